@@ -1,0 +1,63 @@
+#include "rechnung/Betrag.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantor;
+
+TEST(EuroAlsBetrag, RundetAufGeradenCent) {
+    const struct {
+        double euro;
+        Betrag cent;
+    } faelle[] = {
+        {1000.0, 100000},
+        {100000.0, 10000000},
+        {0.125, 12},  // ties go to the even cent
+        {0.375, 38},
+        {0.01, 1},
+        {0.0, 0},
+        {-5.0, 0},
+        {9999999999.99, 999999999999},
+        // Where 32-bit cents wrapped to zero, the amount stays what it is.
+        {42949672.96, 4294967296},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(EuroAlsBetrag(fall.euro), fall.cent) << fall.euro;
+    }
+}
+
+TEST(BetragAlsEuro, TeiltDurchHundert) {
+    EXPECT_EQ(BetragAlsEuro(12876840), 128768.4);
+    EXPECT_EQ(BetragAlsEuro(1), 0.01);
+    EXPECT_EQ(BetragAlsEuro(999999999999), 9999999999.99);
+}
+
+TEST(BetragAlsText, DeutschesMuster) {
+    const struct {
+        Betrag cent;
+        const char* text;
+    } faelle[] = {
+        {0, "0,00"},
+        {5, "0,05"},
+        {99, "0,99"},
+        {100000, "1.000,00"},
+        {9822542, "98.225,42"},
+        {99999999, "999.999,99"},
+        {100000000, "1.000.000,00"},
+        {999999999999, "9.999.999.999,99"},
+        {4294967296, "42.949.672,96"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(BetragAlsText(fall.cent), fall.text) << fall.cent;
+    }
+}
+
+TEST(BetragAlsText, FolgtDenTrennzeichenDerRegion) {
+    Regionaleinstellungen englisch = Regionaleinstellungen::Deutsch();
+    englisch.tausendertrenner = ",";
+    englisch.dezimaltrenner = ".";
+    EXPECT_EQ(BetragAlsText(9822542, englisch), "98,225.42");
+
+    Regionaleinstellungen schweiz = englisch;
+    schweiz.tausendertrenner = "’";  // several bytes
+    EXPECT_EQ(BetragAlsText(123456789, schweiz), "1’234’567.89");
+}
