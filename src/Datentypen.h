@@ -8,11 +8,11 @@ namespace vantor {
 
 // One month of a schedule, as the charts read it. All amounts are cents.
 struct TZeile {
-    std::string Bezeichnung;         // short month label, "Jan 08"
-    std::int64_t Saldo = 0;          // balance at the end of the month
-    std::int64_t Rueckzahlung = 0;   // repayments so far
-    std::int64_t Zinssumme = 0;      // interest credited so far
-    std::int64_t Zinsen = 0;         // interest credited this month
+    std::string Bezeichnung;        // short month label, "Jan 08"
+    std::int64_t Saldo = 0;         // balance at the end of the month
+    std::int64_t Rueckzahlung = 0;  // repayments so far
+    std::int64_t Zinssumme = 0;     // interest credited so far
+    std::int64_t Zinsen = 0;        // interest credited this month
 
     // The numeric fields by series number: 1 Saldo, 2 Rueckzahlung,
     // 3 Zinssumme, 4 Zinsen. Any other number gives 0.
@@ -21,7 +21,7 @@ struct TZeile {
 
 // The rows of the last successful plan, in month order. Owns its rows.
 class TZeilenliste {
-public:
+  public:
     int Count() const { return static_cast<int>(zeilen_.size()); }
 
     // Appends a row and returns its index.
@@ -36,7 +36,7 @@ public:
     std::vector<TZeile>::const_iterator begin() const { return zeilen_.begin(); }
     std::vector<TZeile>::const_iterator end() const { return zeilen_.end(); }
 
-private:
+  private:
     std::vector<TZeile> zeilen_;
 };
 

@@ -8,7 +8,9 @@ namespace vantor::cli {
 
 namespace {
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 struct Zahlbereich {
     const char* option;
@@ -18,8 +20,9 @@ struct Zahlbereich {
     const char* beschreibung;
 };
 
-constexpr Zahlbereich kSumme{"--summe", 2, 1.0, 9999999999.99,
-                             "einen Betrag von 1,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen"};
+constexpr Zahlbereich kSumme{
+    "--summe", 2, 1.0, 9999999999.99,
+    "einen Betrag von 1,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen"};
 constexpr Zahlbereich kZins{"--zins", 4, 0.0, 999.9999,
                             "einen Zinssatz von 0 bis 999,9999 mit höchstens 4 Nachkommastellen"};
 constexpr Zahlbereich kRueckzahlung{
@@ -103,7 +106,8 @@ std::optional<double> LeseDezimalzahl(std::string_view text, int nachkommastelle
 }
 
 Argumentergebnis LeseArgumente(int argc, const char* const* argv, int heuteMonat, int heuteJahr) {
-    CLI::App app{"Plant die Rückzahlung eines Darlehens mit fester monatlicher Rate.", "vantor-cli"};
+    CLI::App app{"Plant die Rückzahlung eines Darlehens mit fester monatlicher Rate.",
+                 "vantor-cli"};
     std::optional<std::string> summe, zins, wertstellung, rueckzahlung, tag, beginn, format;
     app.add_option("--summe", summe, "Vantorsumme in Euro (Vorgabe 100000)");
     app.add_option("--zins", zins, "Nominalzins in Prozent pro Jahr (Vorgabe 5)");
@@ -143,17 +147,20 @@ Argumentergebnis LeseArgumente(int argc, const char* const* argv, int heuteMonat
 
     if (summe) {
         const auto wert = LeseImBereich(*summe, kSumme, fehler);
-        if (!wert) return abbruch(fehler);
+        if (!wert)
+            return abbruch(fehler);
         auftrag.eingaben.vantorsumme = *wert;
     }
     if (zins) {
         const auto wert = LeseImBereich(*zins, kZins, fehler);
-        if (!wert) return abbruch(fehler);
+        if (!wert)
+            return abbruch(fehler);
         auftrag.eingaben.nominalzins = *wert;
     }
     if (rueckzahlung) {
         const auto wert = LeseImBereich(*rueckzahlung, kRueckzahlung, fehler);
-        if (!wert) return abbruch(fehler);
+        if (!wert)
+            return abbruch(fehler);
         auftrag.eingaben.rueckzahlung = *wert;
     }
     if (wertstellung) {
@@ -177,8 +184,9 @@ Argumentergebnis LeseArgumente(int argc, const char* const* argv, int heuteMonat
         }
     }
     if (beginn && !LeseBeginn(*beginn, auftrag.eingaben)) {
-        return abbruch(Ablehnung("--beginn", *beginn,
-                                 "MM.JJJJ mit einem Monat von 1 bis 12 und einem Jahr von 0 bis 9999"));
+        return abbruch(
+            Ablehnung("--beginn", *beginn,
+                      "MM.JJJJ mit einem Monat von 1 bis 12 und einem Jahr von 0 bis 9999"));
     }
     if (format) {
         if (*format == "text") {

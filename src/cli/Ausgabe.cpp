@@ -12,8 +12,9 @@ namespace {
 
 // Width on a terminal: one column per UTF-8 code point.
 std::size_t Breite(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 void Fuelle(std::string& ziel, const std::string& text, std::size_t breite, bool rechts) {
@@ -31,7 +32,9 @@ std::string MitKomma(double wert, int nachkommastellen) {
 }
 
 // Amounts in euros to two decimals with German separators.
-std::string Euro(double euro) { return BetragAlsText(EuroAlsBetrag(euro)); }
+std::string Euro(double euro) {
+    return BetragAlsText(EuroAlsBetrag(euro));
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@ namespace vantor {
 using Erweitert = long double;
 
 // Nearest integer, a tie going to the even one (the default rounding mode).
-inline long long RundeGerade(Erweitert x) { return std::llrint(x); }
+inline long long RundeGerade(Erweitert x) {
+    return std::llrint(x);
+}
 
 // x^n for n >= 0 by repeated squaring: x^12 = x^4 * x^8, x^4 = (x^2)^2.
 inline Erweitert GanzzahligePotenz(Erweitert basis, unsigned exponent) {

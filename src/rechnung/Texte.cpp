@@ -13,7 +13,8 @@ void HaengeMonatsTextAn(std::string& ziel, int jahr, int monat, int zeile, Monat
         ziel += region.langeMonatsnamen[static_cast<std::size_t>(kalendermonat - 1)];
         char jahrText[16];
         jahrText[0] = ' ';
-        const char* ende = std::to_chars(jahrText + 1, jahrText + sizeof jahrText, kalenderjahr).ptr;
+        const char* ende =
+            std::to_chars(jahrText + 1, jahrText + sizeof jahrText, kalenderjahr).ptr;
         ziel.append(jahrText, static_cast<std::size_t>(ende - jahrText));
     } else {
         ziel += region.kurzeMonatsnamen[static_cast<std::size_t>(kalendermonat - 1)];

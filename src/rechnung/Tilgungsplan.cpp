@@ -15,7 +15,9 @@ const std::array<std::string, SpaltenAnzahl>& Tabellenkopf() {
 
 namespace {
 
-Betrag RundeAufCent(Erweitert x) { return static_cast<Betrag>(RundeGerade(x)); }
+Betrag RundeAufCent(Erweitert x) {
+    return static_cast<Betrag>(RundeGerade(x));
+}
 
 // Interest of one month, in (fractional) cents.
 Erweitert Monatszins(Rueckzahlungstag tag, Betrag rueckzahlung, Betrag saldo, Erweitert r) {
@@ -87,8 +89,8 @@ void BerechneTilgungsplan(const Eingaben& eingaben, TZeilenliste& zeilenliste, T
     }
 
     const Betrag ersteTilgung = rate - zinsErsterMonat;
-    plan.anfangstilgungPromille = static_cast<double>(
-        static_cast<Erweitert>(ersteTilgung * 1000) / static_cast<Erweitert>(summe));
+    plan.anfangstilgungPromille = static_cast<double>(static_cast<Erweitert>(ersteTilgung * 1000) /
+                                                      static_cast<Erweitert>(summe));
     plan.anfangstilgungBetrag = BetragAlsEuro(ersteTilgung);
 
     Betrag saldo = summe;

@@ -1,13 +1,13 @@
 // Runs the built vantor-cli as a user would and checks what it prints.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -19,8 +19,7 @@ struct Lauf {
 
 Lauf Starte(const std::string& argumente) {
     const std::string fehlerdatei = testing::TempDir() + "vantor-cli-stderr.txt";
-    const std::string befehl =
-        std::string(VANTOR_CLI_PFAD) + " " + argumente + " 2>" + fehlerdatei;
+    const std::string befehl = std::string(VANTOR_CLI_PFAD) + " " + argumente + " 2>" + fehlerdatei;
     Lauf lauf;
     FILE* rohr = popen(befehl.c_str(), "r");
     if (rohr == nullptr) {
@@ -108,12 +107,15 @@ TEST(VantorCli, FalscheArgumenteMitExitcodeZwei) {
 TEST(VantorCli, TextUndCsv) {
     const Lauf text = Starte(std::string(kBeispiel) + "--tag erster");
     ASSERT_EQ(text.exitcode, 0);
-    EXPECT_NE(text.ausgabe.find("März 2008           3       98.225,42"), std::string::npos) << text.ausgabe.substr(0, 400);
-    EXPECT_NE(text.ausgabe.find("Rückzahlungsdauer          10 Jahre 10 Monate"), std::string::npos);
+    EXPECT_NE(text.ausgabe.find("März 2008           3       98.225,42"), std::string::npos)
+        << text.ausgabe.substr(0, 400);
+    EXPECT_NE(text.ausgabe.find("Rückzahlungsdauer          10 Jahre 10 Monate"),
+              std::string::npos);
 
     const Lauf csv = Starte(std::string(kBeispiel) + "--tag erster --format csv");
     ASSERT_EQ(csv.exitcode, 0);
-    EXPECT_EQ(csv.ausgabe.rfind("Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen\n", 0), 0u);
+    EXPECT_EQ(csv.ausgabe.rfind("Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen\n", 0),
+              0u);
     EXPECT_NE(csv.ausgabe.find("\nMärz 2008;3;98.225,42;3.000,00;1.225,42;1.225,42\n"),
               std::string::npos);
 }

@@ -14,7 +14,8 @@ TEST(PlanAlsCsv, KopfUndZeilen) {
                         0),
               0u);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 131);
-    EXPECT_TRUE(csv.ends_with("Oktober 2018;130;0,00;128.768,40;28.768,40;\n")) << csv.substr(csv.size() - 80);
+    EXPECT_TRUE(csv.ends_with("Oktober 2018;130;0,00;128.768,40;28.768,40;\n"))
+        << csv.substr(csv.size() - 80);
 }
 
 TEST(PlanAlsCsv, QuotetFelderMitTrennzeichen) {

@@ -77,15 +77,13 @@ TEST(Tilgungsplan, AblehnungWennRateNichtUeberDemErstenZins) {
         bool abgelehnt;
     } faelle[] = {
         {100000.0, 5.0, 416.67, true},  // exactly the first month's interest
-        {100000.0, 5.0, 417.00, false},
-        {5.00, 6.0, 0.02, true},  // round(2.5) = 2 cents
-        {5.00, 6.0, 0.03, false},
-        {1000.0, 0.0, 0.0, true},
-        {1000.0, 0.0, 0.01, false},
+        {100000.0, 5.0, 417.00, false}, {5.00, 6.0, 0.02, true},  // round(2.5) = 2 cents
+        {5.00, 6.0, 0.03, false},       {1000.0, 0.0, 0.0, true}, {1000.0, 0.0, 0.01, false},
     };
     for (const auto& f : faelle) {
         const Ergebnis e = Berechne(Mit(f.summe, f.zins, f.rueckzahlung));
-        EXPECT_EQ(e.plan.abgelehnt, f.abgelehnt) << f.summe << " " << f.zins << " " << f.rueckzahlung;
+        EXPECT_EQ(e.plan.abgelehnt, f.abgelehnt)
+            << f.summe << " " << f.zins << " " << f.rueckzahlung;
         if (f.abgelehnt) {
             EXPECT_EQ(e.zeilen.Count(), 0);
             EXPECT_TRUE(e.plan.zeilen.empty());
@@ -121,7 +119,7 @@ TEST(Tilgungsplan, EinMonatUndZinsNurInDerSumme) {
 
 TEST(Tilgungsplan, OhneZinsen) {
     const Ergebnis e = Berechne(Mit(1000.0, 0.0, 300.0));
-    ASSERT_EQ(e.zeilen.Count(), 4);  // 1000 / 300, rounded up
+    ASSERT_EQ(e.zeilen.Count(), 4);               // 1000 / 300, rounded up
     EXPECT_EQ(e.plan.zeilen[2][Zinsen], "0,00");  // March credits, even nothing
     EXPECT_EQ(e.plan.zeilen[0][Zinsen], "");
     EXPECT_EQ(e.plan.zeilen[3][Rueckzahlung], "1.000,00");
