@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+
+#include "Datentypen.h"
+
+class QPainter;
+
+// One bar chart of a schedule series onto any painter: the dialog's drawing
+// areas, an image or a printed page. The painter's font is used for the
+// labels; the scale comes from vantor::diagramm.
+struct Diagramm {
+    const vantor::TZeilenliste& zeilen;
+    int reihe = 1;               // 1 Saldo, 2 Rueckzahlung, 3 Zinssumme, 4 Zinsen
+    QSize flaeche;               // the drawing area; the baseline stands 24 pixels above its bottom
+    double maximalwert = 100.0;  // cents
+    double centProPixel = 1.0;
+    QColor beschriftungsgrund;  // the box behind every label
+};
+
+void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
