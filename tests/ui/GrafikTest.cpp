@@ -1,0 +1,382 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "DGrafik.h"
+#include "rechnung/Diagrammskala.h"
+#include "rechnung/Tilgungsplan.h"
+
+using vantor::TZeile;
+using vantor::TZeilenliste;
+
+namespace {
+
+const char* const kNamen[] = {"Saldo", "Rueckzahlungssumme", "Zinssumme", "Zinsen"};
+
+constexpr QRgb kWeiss = 0xffffffff;
+constexpr QRgb kSchwarz = 0xff000000;
+constexpr QRgb kRot = 0xffff0000;
+
+// 100000 €, 5 %, quarterly, 1000 € on the 1st, January 2008: 130 months.
+TZeilenliste Plan130() {
+    TZeilenliste zeilen;
+    vantor::BerechneTilgungsplan(vantor::Eingaben{}, zeilen);
+    return zeilen;
+}
+
+// 100000 €, 5 %, monthly crediting, 416,68 € at the month's end: 100 years.
+TZeilenliste Plan1200() {
+    vantor::Eingaben eingaben;
+    eingaben.wertstellung = vantor::Wertstellung::Monat;
+    eingaben.rueckzahlung = 416.68;
+    eingaben.tag = vantor::Rueckzahlungstag::Ultimo;
+    TZeilenliste zeilen;
+    vantor::BerechneTilgungsplan(eingaben, zeilen);
+    return zeilen;
+}
+
+// Rows whose balances are the given cents; the other series are 0.
+TZeilenliste Salden(const std::vector<std::int64_t>& salden) {
+    TZeilenliste zeilen;
+    for (std::size_t i = 0; i < salden.size(); ++i) {
+        zeilen.Add(TZeile{"M" + std::to_string(i + 1), salden[i], 0, 0, 0});
+    }
+    return zeilen;
+}
+
+QImage Bild(QWidget* flaeche) {
+    QImage bild(flaeche->size(), QImage::Format_RGB32);
+    bild.fill(Qt::magenta);
+    flaeche->render(&bild);
+    return bild;
+}
+
+// The image a label should leave: its text on the button face.
+QImage Beschriftung(const QWidget* flaeche, const QString& text) {
+    const QFontMetrics metrik(flaeche->font());
+    QImage bild(metrik.horizontalAdvance(text), metrik.height(), QImage::Format_RGB32);
+    bild.fill(flaeche->palette().color(QPalette::Button));
+    QPainter painter(&bild);
+    painter.setFont(flaeche->font());
+    painter.setPen(Qt::black);
+    painter.drawText(bild.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    return bild;
+}
+
+bool EnthaeltBild(const QImage& bild, QPoint ecke, const QImage& teil) {
+    return bild.copy(QRect(ecke, teil.size())) == teil;
+}
+
+// x of every pixel of the given colour in row y, from x0 on.
+std::vector<int> Spalten(const QImage& bild, int y, QRgb farbe, int x0 = 0) {
+    std::vector<int> spalten;
+    for (int x = x0; x < bild.width(); ++x) {
+        if (bild.pixel(x, y) == farbe) {
+            spalten.push_back(x);
+        }
+    }
+    return spalten;
+}
+
+// Where a value stands in an area of the given height.
+int WertY(int hoehe, std::int64_t wert, double maximum) {
+    namespace dg = vantor::diagramm;
+    return dg::WertY(hoehe - 24, wert, dg::CentProPixel(maximum, dg::Plothoehe(hoehe)));
+}
+
+}  // namespace
+
+class GrafikTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TDlg_Grafik> dialog;
+    TZeilenliste zeilen;
+
+    void Oeffne(TZeilenliste liste) {
+        zeilen = std::move(liste);
+        dialog = std::make_unique<TDlg_Grafik>(nullptr);
+        dialog->SetzeZeilenliste(&zeilen);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    QTabWidget* Register() const { return dialog->findChild<QTabWidget*>("PC_Grafiken"); }
+    QWidget* Flaeche(int reihe) const {
+        return dialog->findChild<QWidget*>(QStringLiteral("PB_") + kNamen[reihe - 1]);
+    }
+    QScrollArea* Scrollbox(int reihe) const {
+        return dialog->findChild<QScrollArea*>(QStringLiteral("SBX_") + kNamen[reihe - 1]);
+    }
+    int ErwarteteHoehe() const {
+        const QScrollArea* box = Scrollbox(Register()->currentIndex() + 1);
+        return box->height() - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    }
+
+  private slots:
+    void initTestCase() {
+        QFont schrift(QStringLiteral("Liberation Sans"));
+        schrift.setPixelSize(10);
+        QApplication::setFont(schrift);
+    }
+
+    void cleanup() { dialog.reset(); }
+
+    void FensterUndSeiten() {
+        Oeffne(Plan130());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Vantor - Grafik"));
+        QCOMPARE(dialog->size(), QSize(793, 596));
+        QCOMPARE(dialog->minimumSize(), QSize(256, 256));
+        QVERIFY(dialog->isModal());
+        QVERIFY(dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+        const QRect bildschirm = dialog->screen()->availableGeometry();
+        QVERIFY((dialog->geometry().center() - bildschirm.center()).manhattanLength() <= 2);
+
+        QTabWidget* register_ = Register();
+        QVERIFY(register_ != nullptr);
+        QCOMPARE(register_->count(), 4);
+        QCOMPARE(register_->currentIndex(), 0);
+        const QString titel[] = {"Saldo", "Rückzahlungssumme", "Zinssumme", "Zinsen"};
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            QCOMPARE(register_->tabText(reihe - 1), titel[reihe - 1]);
+            QCOMPARE(register_->widget(reihe - 1)->objectName(),
+                     QStringLiteral("TS_") + kNamen[reihe - 1]);
+            QVERIFY(Scrollbox(reihe) != nullptr);
+            QCOMPARE(Scrollbox(reihe)->widget(), Flaeche(reihe));
+        }
+    }
+
+    void ModalUeberExec() {
+        TZeilenliste liste = Plan130();
+        TDlg_Grafik grafik(nullptr);
+        grafik.SetzeZeilenliste(&liste);
+        bool warModal = false;
+        QTimer::singleShot(0, &grafik, [&] {
+            warModal = QApplication::activeModalWidget() == &grafik;
+            grafik.reject();
+        });
+        grafik.exec();
+        QVERIFY(warModal);
+    }
+
+    void Breite_data() {
+        QTest::addColumn<int>("monate");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("gescrollt");
+        QTest::newRow("130 Monate") << 130 << 588 << false;
+        QTest::newRow("1200 Monate") << 1200 << 4868 << true;
+    }
+    void Breite() {
+        QFETCH(int, monate);
+        QFETCH(int, breite);
+        QFETCH(bool, gescrollt);
+        Oeffne(monate == 130 ? Plan130() : Plan1200());
+        QCOMPARE(zeilen.Count(), monate);
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            QCOMPARE(Flaeche(reihe)->width(), breite);
+        }
+        QScrollBar* balken = Scrollbox(1)->horizontalScrollBar();
+        QCOMPARE(balken->maximum() > 0, gescrollt);
+        QCOMPARE(Scrollbox(1)->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Every area, on hidden pages too, fits above the scroll bar of the page
+    // being shown, also after the dialog changed its size.
+    void HoeheUndSkalaNachGroessenaenderung() {
+        Oeffne(Plan130());
+        const int vorher = ErwarteteHoehe();
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            QCOMPARE(Flaeche(reihe)->height(), vorher);
+        }
+
+        dialog->resize(600, 400);
+        QCoreApplication::processEvents();
+        const int nachher = ErwarteteHoehe();
+        QVERIFY(nachher < vorher - 150);
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            QCOMPARE(Flaeche(reihe)->height(), nachher);
+        }
+
+        // Shown only now: its chart reaches from the top line at 10 down to
+        // the baseline 24 above the bottom.
+        Register()->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(ErwarteteHoehe(), nachher);
+        const QImage bild = Bild(Flaeche(3));
+        const int y0 = nachher - 24;
+        QCOMPARE(bild.pixel(101, y0), kSchwarz);
+        QCOMPARE(bild.pixel(101, y0 + 1), kWeiss);
+        QCOMPARE(bild.pixel(101, 10), kSchwarz);
+        QCOMPARE(bild.pixel(101, 9), kWeiss);
+        // The last bar, the series maximum, reaches the top.
+        QCOMPARE(bild.pixel(48 + 4 * 129 + 2, 10), kRot);
+        QCOMPARE(bild.pixel(48 + 4 * 129 + 2, 9), kWeiss);
+
+        dialog->resize(793, 596);
+        QCoreApplication::processEvents();
+        QCOMPARE(Flaeche(1)->height(), vorher);
+    }
+
+    void OhneZeilenlisteNichts() {
+        TDlg_Grafik grafik(nullptr);
+        grafik.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grafik));
+        grafik.resize(500, 400);
+        QCoreApplication::processEvents();
+        // Nothing to size the area by; given a size, it shows only its own colour.
+        QWidget* flaeche = grafik.findChild<QWidget*>("PB_Saldo");
+        QVERIFY(flaeche->size().isEmpty());
+        flaeche->resize(200, 100);
+        const QImage bild = Bild(flaeche);
+        const QRgb grund = flaeche->palette().color(QPalette::Button).rgb();
+        QCOMPARE(Spalten(bild, bild.height() / 2, grund).size(),
+                 static_cast<std::size_t>(bild.width()));
+    }
+
+    // Lines leave out their end point; bars are open at the bottom and share
+    // their edges; a bar of no height turns its piece of the baseline red.
+    void LinienUndBalken() {
+        Oeffne(Salden({10000, 5000, 0}));
+        QWidget* flaeche = Flaeche(1);
+        const QImage bild = Bild(flaeche);
+        const int y0 = flaeche->height() - 24;
+        const int mitte = WertY(flaeche->height(), 5000, 10000.0);
+        QVERIFY(mitte > 10 && mitte < y0);
+
+        // Bar 1: up the left edge, across the top at 10, down the right edge.
+        for (int y = 10; y <= y0; ++y) {
+            QCOMPARE(bild.pixel(48, y), kRot);
+        }
+        QCOMPARE(bild.pixel(48, 9), kWeiss);
+        QCOMPARE(Spalten(bild, 10, kRot, 46), (std::vector<int>{48, 49, 50, 51, 52}));
+        // Its right edge is the left edge of bar 2 below that bar's top.
+        QCOMPARE(bild.pixel(52, mitte - 1), kRot);
+        // Bar 2: top at the middle, right edge down to the baseline.
+        QCOMPARE(Spalten(bild, mitte, kRot, 53), (std::vector<int>{53, 54, 55, 56}));
+        for (int y = mitte; y < y0; ++y) {
+            QCOMPARE(bild.pixel(56, y), kRot);
+        }
+        // Bar 3 has no height: only its top stroke, on the baseline.
+        QCOMPARE(Spalten(bild, y0, kRot, 48), (std::vector<int>{48, 52, 56, 57, 58, 59}));
+        QCOMPARE(bild.pixel(60, y0 - 1), kWeiss);
+        // The baseline runs from 48 to 4N + 48; its end point 4N + 49 stays white.
+        QCOMPARE(bild.pixel(60, y0), kSchwarz);
+        QCOMPARE(bild.pixel(61, y0), kWeiss);
+        QCOMPARE(bild.pixel(47, y0), kWeiss);
+
+        // The month line runs from the top to 3 below the baseline, the label under it.
+        for (int y = 11; y <= y0 + 3; ++y) {
+            QCOMPARE(bild.pixel(50, y), kSchwarz);
+        }
+        QCOMPARE(bild.pixel(50, 9), kWeiss);
+        QVERIFY(EnthaeltBild(bild, QPoint(50, y0 + 4), Beschriftung(flaeche, "M1")));
+
+        // Value lines from 44 to 4N + 47; the label stands left of 44.
+        QCOMPARE(bild.pixel(44, mitte), kSchwarz);
+        QCOMPARE(bild.pixel(59, 10), kSchwarz);
+        QCOMPARE(bild.pixel(60, 10), kWeiss);
+        const QImage hundert = Beschriftung(flaeche, "100");
+        QVERIFY(EnthaeltBild(bild, QPoint(44 - hundert.width(), 10), hundert));
+        QCOMPARE(bild.pixel(43 - hundert.width(), 10), kWeiss);
+    }
+
+    void Monatslinien_data() {
+        QTest::addColumn<int>("monate");
+        QTest::addColumn<std::vector<int>>("linien");
+        QTest::newRow("11") << 11 << std::vector<int>{50};
+        QTest::newRow("12") << 12 << std::vector<int>{50};
+        QTest::newRow("13") << 13 << std::vector<int>{50, 98};
+        QTest::newRow("25") << 25 << std::vector<int>{50, 98, 146};
+    }
+    void Monatslinien() {
+        QFETCH(int, monate);
+        QFETCH(std::vector<int>, linien);
+        // Balances below 1 €: no bar rises above the baseline.
+        Oeffne(Salden(std::vector<std::int64_t>(static_cast<std::size_t>(monate), 0)));
+        QWidget* flaeche = Flaeche(1);
+        const QImage bild = Bild(flaeche);
+        QCOMPARE(Spalten(bild, 11, kSchwarz, 45), linien);
+        const int y0 = flaeche->height() - 24;
+        for (std::size_t i = 0; i < linien.size(); ++i) {
+            const QString text = QStringLiteral("M%1").arg(12 * i + 1);
+            QVERIFY(EnthaeltBild(bild, QPoint(linien[i], y0 + 4), Beschriftung(flaeche, text)));
+        }
+    }
+
+    void Wertlinien_data() {
+        QTest::addColumn<std::int64_t>("maximum");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("100000 €") << std::int64_t{10000000}
+                                  << QStringList{"10000", "20000", "30000", "40000", "50000",
+                                                 "60000", "70000", "80000", "90000", "100000"};
+        QTest::newRow("Untergrenze 100 Cent")
+            << std::int64_t{99} << QStringList{"0", "0", "0", "0", "1", "1", "1", "1", "1", "1"};
+    }
+    void Wertlinien() {
+        QFETCH(std::int64_t, maximum);
+        QFETCH(QStringList, texte);
+        Oeffne(Salden({maximum / 2, maximum}));
+        QWidget* flaeche = Flaeche(1);
+        const QImage bild = Bild(flaeche);
+        const double m = std::max<double>(100.0, static_cast<double>(maximum));
+        int vorher = flaeche->height() - 24;
+        for (int k = 1; k <= 10; ++k) {
+            const int y =
+                WertY(flaeche->height(), k * std::max<std::int64_t>(100, maximum) / 10, m);
+            QVERIFY(y < vorher);
+            vorher = y;
+            const QImage text = Beschriftung(flaeche, texte[k - 1]);
+            QVERIFY2(EnthaeltBild(bild, QPoint(44 - text.width(), y), text),
+                     qPrintable(texte[k - 1]));
+            QCOMPARE(bild.pixel(44, y), kSchwarz);
+        }
+        QCOMPARE(vorher, 10);
+    }
+
+    // Quarterly crediting: in the two months between credits the bar has no
+    // height and its piece of the baseline is red.
+    void ZinsenRoteGrundlinie() {
+        Oeffne(Plan130());
+        Register()->setCurrentIndex(3);
+        QWidget* flaeche = Flaeche(4);
+        const QImage bild = Bild(flaeche);
+        const int y0 = flaeche->height() - 24;
+        int ohneZins = 0;
+        for (int i = 0; i < zeilen.Count(); ++i) {
+            const int x = 48 + 4 * i;
+            const bool gutgeschrieben = zeilen[i].Zinsen > 0;
+            ohneZins += gutgeschrieben ? 0 : 1;
+            for (int dx = 1; dx <= 3; ++dx) {
+                QCOMPARE(bild.pixel(x + dx, y0), gutgeschrieben ? kSchwarz : kRot);
+                QVERIFY(bild.pixel(x + dx, y0 - 1) != kRot);
+            }
+        }
+        QCOMPARE(ohneZins, 130 - 43);
+    }
+
+    void NeuZeichnenGibtDasselbeBild() {
+        Oeffne(Plan130());
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            const QImage erstes = Bild(Flaeche(reihe));
+            Flaeche(reihe)->update();
+            QCoreApplication::processEvents();
+            QCOMPARE(Bild(Flaeche(reihe)), erstes);
+        }
+    }
+};
+
+QTEST_MAIN(GrafikTest)
+#include "GrafikTest.moc"
