@@ -1,10 +1,12 @@
 #include <QApplication>
 
+#include "Anwendung.h"
 #include "DVantor.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TWnd_Vantor fenster;
-    fenster.show();
-    return app.exec();
+    QApplication anwendung(argc, argv);
+    RichteAnwendungEin(anwendung);
+    TWnd_Vantor Wnd_Vantor;
+    Wnd_Vantor.show();
+    return QApplication::exec();
 }
