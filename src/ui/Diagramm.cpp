@@ -1,10 +1,10 @@
 #include "Diagramm.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
-#include <QLine>
 #include <QPainter>
 #include <QString>
-#include <QVector>
 
 #include "rechnung/Diagrammskala.h"
 
@@ -16,20 +16,39 @@ int Vorzeichen(int wert) {
     return (wert > 0) - (wert < 0);
 }
 
-// A line along a row or a column from a towards b, b itself left out, so that
-// a chain of lines sets each pixel once; a line of no length draws nothing.
-void HaengeStreckeAn(QVector<QLine>& linien, QPoint a, QPoint b) {
+// Lines are one pixel wide, run along a row or a column, and leave out their
+// end point, so that a chain of lines sets each pixel once. They are filled
+// as rectangles: the pixels come out the same on every raster device, and a
+// printed chart keeps the lines' width in proportion to its bars.
+void ZeichneStrecke(QPainter& painter, QPoint a, QPoint b, const QColor& farbe) {
     if (a == b) {
         return;
     }
     const QPoint schritt(Vorzeichen(b.x() - a.x()), Vorzeichen(b.y() - a.y()));
-    linien.append(QLine(a, b - schritt));
+    painter.fillRect(QRect(a, b - schritt).normalized(), farbe);
 }
 
-void ZeichneStrecke(QPainter& painter, QPoint a, QPoint b) {
-    QVector<QLine> linie;
-    HaengeStreckeAn(linie, a, b);
-    painter.drawLines(linie);
+// Each bar is an outline open at the bottom: up its left edge, across its
+// top, down its right edge, which is also the next bar's left edge. Column
+// by column, the bars' strokes make one run from the higher of the two
+// neighbouring tops down to the baseline, filled once: 1200 months are some
+// half a million pixels less.
+void ZeichneBalken(QPainter& painter, const vantor::TZeilenliste& zeilen, int reihe, int y0,
+                   double centProPixel, const QColor& farbe) {
+    int x = dg::kLinks;
+    int vorigeOberkante = y0;
+    for (const vantor::TZeile& zeile : zeilen) {
+        const int y = dg::WertY(y0, zeile.Wert(reihe), centProPixel);
+        // Left edge (y + 1 … y0), the top's first pixel (y) and the
+        // neighbour's right edge (its top … y0 − 1).
+        const int oben = std::min(y, vorigeOberkante);
+        painter.fillRect(QRect(x, oben, 1, y0 - oben + 1), farbe);
+        painter.fillRect(QRect(x + 1, y, dg::kPixelProMonat - 1, 1), farbe);
+        vorigeOberkante = y;
+        x += dg::kPixelProMonat;
+    }
+    // The last bar's right edge, its end on the baseline left out.
+    ZeichneStrecke(painter, QPoint(x, vorigeOberkante), QPoint(x, y0), farbe);
 }
 
 // Labels stand on a box of their own colour so that lines behind them do not
@@ -56,46 +75,34 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
     const int y0 = d.flaeche.height() - dg::kUnten;
     const int oben = dg::ObereKante(y0, d.maximalwert, d.centProPixel);
     const QFontMetrics metrik = painter.fontMetrics();
+    const QColor schwarz(Qt::black);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(QPoint(0, 0), d.flaeche), Qt::white);
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(schwarz);
 
     // A month line and label every twelve months, from the first.
     for (int i = 0; i < n; i += dg::kMonateProBeschriftung) {
         const int x = dg::kPixelProMonat * i + dg::kLinks + dg::kPixelProMonat / 2;
-        ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0 + 4));
+        ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0 + 4), schwarz);
         const QString text = QString::fromStdString(d.zeilen[i].Bezeichnung);
         Beschrifte(painter, ZelleLinksOben(metrik, QPoint(x, y0 + 4), text), text,
                    d.beschriftungsgrund);
     }
 
     ZeichneStrecke(painter, QPoint(dg::kLinks, y0),
-                   QPoint(dg::kLinks + dg::kPixelProMonat * n + 1, y0));
+                   QPoint(dg::kLinks + dg::kPixelProMonat * n + 1, y0), schwarz);
 
     for (const dg::Wertlinie& linie : dg::Wertlinien(y0, d.maximalwert, d.centProPixel)) {
         const QString text = QString::fromStdString(linie.text);
         const QPoint rechtsOben(dg::kBeschriftungRechts, linie.y);
         Beschrifte(painter, ZelleRechtsOben(metrik, rechtsOben, text), text, d.beschriftungsgrund);
-        ZeichneStrecke(painter, rechtsOben, QPoint(dg::kPixelProMonat * n + dg::kLinks, linie.y));
+        ZeichneStrecke(painter, rechtsOben, QPoint(dg::kPixelProMonat * n + dg::kLinks, linie.y),
+                       schwarz);
     }
 
-    // Bars open at the bottom; neighbours share their vertical edges. All go
-    // to the rasteriser at once: 1200 months are 3600 strokes.
-    QVector<QLine> balken;
-    balken.reserve(3 * n);
-    int x = dg::kLinks;
-    for (const vantor::TZeile& zeile : d.zeilen) {
-        const int y = dg::WertY(y0, zeile.Wert(d.reihe), d.centProPixel);
-        const int rechts = x + dg::kPixelProMonat;
-        HaengeStreckeAn(balken, QPoint(x, y0), QPoint(x, y));
-        HaengeStreckeAn(balken, QPoint(x, y), QPoint(rechts, y));
-        HaengeStreckeAn(balken, QPoint(rechts, y), QPoint(rechts, y0));
-        x = rechts;
-    }
-    painter.setPen(QPen(Qt::red, 0));
-    painter.drawLines(balken);
+    ZeichneBalken(painter, d.zeilen, d.reihe, y0, d.centProPixel, QColor(Qt::red));
 
     painter.restore();
 }

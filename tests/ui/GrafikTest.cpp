@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
-#include <cmath>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,6 +93,33 @@ std::vector<int> Spalten(const QImage& bild, int y, QRgb farbe, int x0 = 0) {
 int WertY(int hoehe, std::int64_t wert, double maximum) {
     namespace dg = vantor::diagramm;
     return dg::WertY(hoehe - 24, wert, dg::CentProPixel(maximum, dg::Plothoehe(hoehe)));
+}
+
+// The red pixels the bars should leave: each bar drawn stroke by stroke, up,
+// across and down, every stroke without its end point.
+QImage Balkenstriche(QSize groesse, const TZeilenliste& zeilen, int reihe) {
+    namespace dg = vantor::diagramm;
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const auto strich = [&bild](QPoint a, QPoint b) {
+        const QPoint schritt((b.x() > a.x()) - (b.x() < a.x()), (b.y() > a.y()) - (b.y() < a.y()));
+        for (QPoint p = a; p != b; p += schritt) {
+            if (bild.rect().contains(p)) {
+                bild.setPixel(p, kRot);
+            }
+        }
+    };
+    const int y0 = groesse.height() - 24;
+    const double c =
+        dg::CentProPixel(dg::Maximalwert(zeilen, reihe), dg::Plothoehe(groesse.height()));
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        const int x = 48 + 4 * i;
+        const int y = dg::WertY(y0, zeilen[i].Wert(reihe), c);
+        strich(QPoint(x, y0), QPoint(x, y));
+        strich(QPoint(x, y), QPoint(x + 4, y));
+        strich(QPoint(x + 4, y), QPoint(x + 4, y0));
+    }
+    return bild;
 }
 
 }  // namespace
@@ -331,11 +358,13 @@ class GrafikTest : public QObject {
         Oeffne(Salden({maximum / 2, maximum}));
         QWidget* flaeche = Flaeche(1);
         const QImage bild = Bild(flaeche);
-        const double m = std::max<double>(100.0, static_cast<double>(maximum));
-        int vorher = flaeche->height() - 24;
+        namespace dg = vantor::diagramm;
+        const double m = std::max(100.0, static_cast<double>(maximum));
+        const int y0 = flaeche->height() - 24;
+        const auto linien = dg::Wertlinien(y0, m, dg::CentProPixel(m, dg::Plothoehe(y0 + 24)));
+        int vorher = y0;
         for (int k = 1; k <= 10; ++k) {
-            const int y =
-                WertY(flaeche->height(), k * std::max<std::int64_t>(100, maximum) / 10, m);
+            const int y = linien[static_cast<std::size_t>(k - 1)].y;
             QVERIFY(y < vorher);
             vorher = y;
             const QImage text = Beschriftung(flaeche, texte[k - 1]);
@@ -365,6 +394,32 @@ class GrafikTest : public QObject {
             }
         }
         QCOMPARE(ohneZins, 130 - 43);
+    }
+
+    void BalkenWieEinzelneStriche_data() {
+        QTest::addColumn<int>("reihe");
+        QTest::addColumn<bool>("plan");
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            QTest::addRow("Plan, %s", kNamen[reihe - 1]) << reihe << true;
+        }
+        QTest::newRow("auf und ab") << 1 << false;
+    }
+    void BalkenWieEinzelneStriche() {
+        QFETCH(int, reihe);
+        QFETCH(bool, plan);
+        Oeffne(plan ? Plan130()
+                    : Salden({100, 10000, 50, 50, 0, 7000, 7000, 0, 0, 3000, 2999, 3001, 1}));
+        Register()->setCurrentIndex(reihe - 1);
+        QWidget* flaeche = Flaeche(reihe);
+        const QImage bild = Bild(flaeche);
+        const QImage erwartet = Balkenstriche(flaeche->size(), zeilen, reihe);
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if ((bild.pixel(x, y) == kRot) != (erwartet.pixel(x, y) == kRot)) {
+                    QFAIL(qPrintable(QStringLiteral("Pixel %1, %2").arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     void NeuZeichnenGibtDasselbeBild() {
