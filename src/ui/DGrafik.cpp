@@ -99,7 +99,7 @@ void TDlg_Grafik::PasseZeichenflaecheAn(TZeichenflaeche* flaeche, int reihe) {
     const int scrollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollbox);
     const int hoehe = dg::Flaechenhoehe(scrollbox->height(), scrollbalken);
     // The scroll box keeps the area's position, so a scrolled chart stays put.
-    flaeche->resize(dg::Flaechenbreite(Zeilenliste->Count()), hoehe);
+    flaeche->resize(Diagrammbreite(*Zeilenliste, flaeche->fontMetrics()), hoehe);
 
     const auto index = static_cast<std::size_t>(reihe - 1);
     Maximalwert[index] = dg::Maximalwert(*Zeilenliste, reihe);

@@ -68,7 +68,21 @@ QRect ZelleRechtsOben(const QFontMetrics& metrik, QPoint ecke, const QString& te
     return {QPoint(ecke.x() - breite, ecke.y()), QSize(breite, metrik.height())};
 }
 
+// x of the month line of row i, the middle of its bar.
+int Monatsmitte(int i) {
+    return dg::kPixelProMonat * i + dg::kLinks + dg::kPixelProMonat / 2;
+}
+
 }  // namespace
+
+int Diagrammbreite(const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik) {
+    int breite = dg::Flaechenbreite(zeilen.Count());
+    for (int i = 0; i < zeilen.Count(); i += dg::kMonateProBeschriftung) {
+        const QString text = QString::fromStdString(zeilen[i].Bezeichnung);
+        breite = std::max(breite, Monatsmitte(i) + metrik.horizontalAdvance(text));
+    }
+    return breite;
+}
 
 void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
     const int n = d.zeilen.Count();
@@ -84,7 +98,7 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
 
     // A month line and label every twelve months, from the first.
     for (int i = 0; i < n; i += dg::kMonateProBeschriftung) {
-        const int x = dg::kPixelProMonat * i + dg::kLinks + dg::kPixelProMonat / 2;
+        const int x = Monatsmitte(i);
         ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0 + 4), schwarz);
         const QString text = QString::fromStdString(d.zeilen[i].Bezeichnung);
         Beschrifte(painter, ZelleLinksOben(metrik, QPoint(x, y0 + 4), text), text,

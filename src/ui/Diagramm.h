@@ -5,6 +5,7 @@
 
 #include "Datentypen.h"
 
+class QFontMetrics;
 class QPainter;
 
 // One bar chart of a schedule series onto any painter: the dialog's drawing
@@ -20,3 +21,7 @@ struct Diagramm {
 };
 
 void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
+
+// Width of a drawing area for the rows: what the bars need, and more where a
+// month label would run past the edge (a plan of one or two months).
+int Diagrammbreite(const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik);

@@ -220,6 +220,20 @@ class GrafikTest : public QObject {
         QCOMPARE(Scrollbox(1)->verticalScrollBar()->maximum(), 0);
     }
 
+    // One month: the area grows to show its month label whole.
+    void EinMonatMitGanzerBeschriftung() {
+        TZeilenliste liste;
+        liste.Add(TZeile{"Sep 08", 0, 50000, 0, 0});
+        Oeffne(std::move(liste));
+        for (int reihe = 1; reihe <= 4; ++reihe) {
+            QWidget* flaeche = Flaeche(reihe);
+            const QImage text = Beschriftung(flaeche, "Sep 08");
+            QVERIFY(50 + text.width() > 72);
+            QCOMPARE(flaeche->width(), 50 + text.width());
+            QVERIFY(EnthaeltBild(Bild(flaeche), QPoint(50, flaeche->height() - 20), text));
+        }
+    }
+
     // Every area, on hidden pages too, fits above the scroll bar of the page
     // being shown, also after the dialog changed its size.
     void HoeheUndSkalaNachGroessenaenderung() {
