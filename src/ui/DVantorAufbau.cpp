@@ -92,6 +92,13 @@ QGroupBox* Auswahl(QWidget* eltern, const char* name, const QString& titel,
         punkt->setGeometry(8 + i * spaltenbreite, 17, spaltenbreite, 18);
         gruppe->addButton(punkt, i);
     }
+    // Tab enters the group at its checked item, the arrow keys move within it.
+    QObject::connect(gruppe, &QButtonGroup::buttonToggled, [](QAbstractButton* punkt, bool an) {
+        punkt->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    for (QAbstractButton* punkt : gruppe->buttons()) {
+        punkt->setFocusPolicy(Qt::ClickFocus);
+    }
     return rahmen;
 }
 

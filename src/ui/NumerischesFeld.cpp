@@ -166,7 +166,7 @@ void NumerischesFeld::BeendeBearbeitung() {
     inBearbeitung_ = false;
     qApp->removeEventFilter(this);
     if (!isReadOnly()) {
-        wert_ = Wert();
+        wert_ = vantor::ui::RundeAufStellen(Wert(), maske_.dezimalstellen);
     }
     getippt_ = false;
     Anzeigen();
@@ -264,6 +264,7 @@ bool NumerischesFeld::DarfVerlassen() {
                         window());
     meldung.exec();
     meldet_ = false;
+    window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
     selectAll();
     return false;
