@@ -1,0 +1,46 @@
+// "Berechne" for a plan of 100 years: from the click to a filled table model
+// and a laid-out, painted table. One frame is 16 ms.
+#include <QApplication>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "Anwendung.h"
+#include "DVantor.h"
+#include "NumerischesFeld.h"
+
+class FensterBench : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        RichteAnwendungEin(*qApp);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void berechne1200Monate() {
+        TWnd_Vantor fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // One cent above the first month's interest, paid at the end of the
+        // month: the loan is never paid off.
+        fenster.findChild<NumerischesFeld*>(QStringLiteral("Edt_Rueckzahlung"))->SetzeWert(416.68);
+        fenster.findChild<QRadioButton*>(QStringLiteral("RG_Rueckzahlungstag_1"))->click();
+        auto* berechne = fenster.findChild<QPushButton*>(QStringLiteral("Btn_Berechne"));
+        QTableView* tabelle = fenster.Tabelle();
+        berechne->click();
+        QCOMPARE(tabelle->model()->rowCount(), 1200);
+
+        QBENCHMARK {
+            berechne->click();
+            QCoreApplication::processEvents();  // the view's delayed layout
+            tabelle->grab();
+        }
+        QCOMPARE(tabelle->model()->rowCount(), 1200);
+    }
+};
+
+QTEST_MAIN(FensterBench)
+#include "FensterBench.moc"
