@@ -37,6 +37,7 @@ class FensterTest : public QObject {
     void init();
     void cleanup();
 
+    void anwendungIstEingerichtet();
     void startwerte();
     void nichtsAbgeschnittenNichtsUeberlappt();
     void felderTragenDenNamenIhrerBeschriftung_data();
@@ -101,6 +102,16 @@ void FensterTest::cleanup() {
     const QString unerwartet = waechter_.Stoppe();
     fenster_.reset();
     QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("unexpected modal: ") + unerwartet));
+}
+
+void FensterTest::anwendungIstEingerichtet() {
+    // Standard buttons speak German, and the layout gets the font it is made for.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QApplication::font().pixelSize(), 10);
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!Element<QLabel>("Img_Quirel")->pixmap().isNull());
+    QCOMPARE(Element<QLabel>("Img_Quirel")->pixmap().size(), QSize(48, 48));
 }
 
 void FensterTest::startwerte() {
@@ -443,30 +454,26 @@ void FensterTest::bereichsfehlerHaeltDenFokus() {
 }
 
 void FensterTest::tabulatorfolge() {
+    // From the loan amount, Tab after Tab, back round to it.
+    const auto weg = [this](qsizetype schritte) {
+        Element("Edt_Vantorsumme")->setFocus(Qt::TabFocusReason);
+        QStringList besucht = {QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 0; i < schritte; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            besucht << QApplication::focusWidget()->objectName();
+        }
+        return besucht;
+    };
     const QStringList ohneGrafik = {
         "Edt_Vantorsumme",  "Edt_Nominalzins",       "RG_WertstellungZins_1",
         "Edt_Rueckzahlung", "RG_Rueckzahlungstag_0", "CB_AnfangsMonat",
         "Edt_AnfangsJahr",  "Btn_Berechne",          "Edt_Vantorsumme"};
-    QStringList besucht;
-    Element("Edt_Vantorsumme")->setFocus(Qt::TabFocusReason);
-    besucht << QApplication::focusWidget()->objectName();
-    for (qsizetype i = 1; i < ohneGrafik.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        besucht << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(besucht, ohneGrafik);
+    QCOMPARE(weg(ohneGrafik.size() - 1), ohneGrafik);
 
     Klicke("Btn_Berechne");
     QStringList mitGrafik = ohneGrafik;
     mitGrafik.insert(mitGrafik.size() - 1, QStringLiteral("Btn_Grafik"));
-    besucht.clear();
-    Element("Edt_Vantorsumme")->setFocus(Qt::TabFocusReason);
-    besucht << QApplication::focusWidget()->objectName();
-    for (qsizetype i = 1; i < mitGrafik.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        besucht << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(besucht, mitGrafik);
+    QCOMPARE(weg(mitGrafik.size() - 1), mitGrafik);
 }
 
 void FensterTest::webadressen_data() {
