@@ -1,6 +1,9 @@
 #include "DGrafik.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -10,6 +13,8 @@
 #include "Diagramm.h"
 #include "Registerkarten.h"
 #include "Zeichenflaeche.h"
+#include "export/Dateiwahl.h"
+#include "export/SichereDatei.h"
 #include "rechnung/Diagrammskala.h"
 
 namespace dg = vantor::diagramm;
@@ -63,6 +68,31 @@ void TDlg_Grafik::ErzeugeSeite(int reihe, const QString& name, const QString& ti
     connect(PB[index], &TZeichenflaeche::Paint, this, &TDlg_Grafik::PB_Paint);
 
     PC_Grafiken->addTab(seite, titel);
+
+    auto* bildSpeichern = new QAction(QStringLiteral("Als Bild speichern…"), SBX[index]);
+    connect(bildSpeichern, &QAction::triggered, this, &TDlg_Grafik::SpeichereBild);
+    SBX[index]->addAction(bildSpeichern);
+    SBX[index]->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TDlg_Grafik::SpeichereBild() {
+    const int seite = PC_Grafiken->currentIndex();
+    if (Zeilenliste == nullptr || seite < 0 || seite >= kReihen) {
+        return;
+    }
+    // The whole chart, also the part scrolled out of view.
+    const QImage bild = PB[static_cast<std::size_t>(seite)]->grab().toImage();
+    const QString pfad = WaehleZiel(this, QStringLiteral("Als Bild speichern"),
+                                    PC_Grafiken->tabText(seite) + QStringLiteral(".png"),
+                                    QStringLiteral("PNG-Bilder (*.png)"));
+    if (pfad.isEmpty()) {
+        return;
+    }
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    SpeichereMitMeldung(this, pfad, png);
 }
 
 void TDlg_Grafik::SetzeZeilenliste(const vantor::TZeilenliste* zeilenliste) {

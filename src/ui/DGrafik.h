@@ -30,6 +30,7 @@ class TDlg_Grafik : public QDialog {
     void PasseZeichenflaechenAn();
     void PasseZeichenflaecheAn(TZeichenflaeche* flaeche, int reihe);
     void PB_Paint(TZeichenflaeche* sender);
+    void SpeichereBild();
 
     const vantor::TZeilenliste* Zeilenliste = nullptr;
 

@@ -20,6 +20,7 @@
 #include "PlanModell.h"
 #include "SystemRegion.h"
 #include "Webseite.h"
+#include "export/Tabellenaktionen.h"
 #include "rechnung/Effektivzins.h"
 
 namespace {
@@ -114,14 +115,16 @@ void TWnd_Vantor::Btn_BerechneClick() {
                             QString::fromUtf8(vantor::kMeldungAbgelehnt), QMessageBox::Ok, this);
         warnung.exec();
     } else {
-        ZeigePlan();
+        ZeigePlan(eingaben);
     }
     Btn_Grafik->setEnabled(Zeilenliste.Count() > 0);
 }
 
-void TWnd_Vantor::ZeigePlan() {
+void TWnd_Vantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
     Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); });
+    EingabenDesPlans_ = eingaben;
+    Aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
     Grd_Rueckzahlungsplan->scrollToTop();
     if (bisher.isValid()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "Datentypen.h"
 #include "rechnung/Regionaleinstellungen.h"
@@ -15,6 +16,7 @@ class QPushButton;
 class QTableView;
 class NumerischesFeld;
 class PlanModell;
+class Tabellenaktionen;
 class Verweis;
 
 // The main window: the loan's values on the left, "Berechne", the info box,
@@ -30,6 +32,8 @@ class TWnd_Vantor : public QWidget {
     const vantor::Tilgungsplan& Plan() const { return Plan_; }
     // The rows of the last successful plan; empty after a refused one.
     const vantor::TZeilenliste& Zeilen() const { return Zeilenliste; }
+    // The inputs of the plan the table shows; empty before the first plan.
+    const std::optional<vantor::Eingaben>& EingabenDesPlans() const { return EingabenDesPlans_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -52,13 +56,15 @@ class TWnd_Vantor : public QWidget {
 
     vantor::Eingaben LeseEingaben() const;
     void AktualisiereEffektivzins();
-    void ZeigePlan();
+    void ZeigePlan(const vantor::Eingaben& eingaben);
     void PasseSpaltenbreitenAn();
 
     vantor::Regionaleinstellungen Region_;
     vantor::TZeilenliste Zeilenliste;
     vantor::Tilgungsplan Plan_;      // the plan the table shows
     vantor::Tilgungsplan Rechnung_;  // the next plan, until it is accepted
+    std::optional<vantor::Eingaben> EingabenDesPlans_;
+    Tabellenaktionen* Aktionen_ = nullptr;
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;
 

@@ -14,10 +14,12 @@
 #include <type_traits>
 
 #include "DVantor.h"
+
 #include "NumerischesFeld.h"
 #include "PlanModell.h"
 #include "Verweis.h"
 #include "Webseite.h"
+#include "export/Tabellenaktionen.h"
 
 namespace {
 
@@ -236,7 +238,8 @@ void TWnd_Vantor::ErzeugeTabelle() {
     Grd_Rueckzahlungsplan->setFocusPolicy(Qt::ClickFocus);
     Grd_Rueckzahlungsplan->setTabKeyNavigation(false);
     Grd_Rueckzahlungsplan->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_Rueckzahlungsplan->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several cells at once, for copying them into a spreadsheet.
+    Grd_Rueckzahlungsplan->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grd_Rueckzahlungsplan->setWordWrap(false);
     Grd_Rueckzahlungsplan->setCornerButtonEnabled(false);
     QHeaderView* zeilen = Grd_Rueckzahlungsplan->verticalHeader();
@@ -244,6 +247,8 @@ void TWnd_Vantor::ErzeugeTabelle() {
     zeilen->setMinimumSectionSize(1);
     zeilen->setDefaultSectionSize(16);
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
+    Aktionen_ = new Tabellenaktionen(
+        *Grd_Rueckzahlungsplan, [this] { return EingabenDesPlans_; }, Region_);
 }
 
 void TWnd_Vantor::LegeTabulatorfolgeFest() {

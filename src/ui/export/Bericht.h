@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPageLayout>
+#include <QPair>
+#include <QString>
+
+#include "Datentypen.h"
+#include "rechnung/Tilgungsplan.h"
+
+class QPagedPaintDevice;
+
+// What a printed plan shows besides the schedule: the inputs and the info
+// box's results, each as label and text as the window shows them.
+struct Berichtsinhalt {
+    QList<QPair<QString, QString>> eingaben;
+    QList<QPair<QString, QString>> ergebnisse;
+    const vantor::Tilgungsplan& plan;
+    const vantor::TZeilenliste& zeilen;
+};
+
+// Sets the report onto a PDF writer or a printer: title, inputs and results,
+// the whole table with its header on every page, then the four charts, each
+// page numbered. Returns the number of pages (0 when the device could not be
+// painted on).
+int SetzeBericht(QPagedPaintDevice& geraet, const Berichtsinhalt& inhalt);
+
+// A4 upright with the report's margins.
+QPageLayout BerichtsSeitenlayout();
+
+// The report as an A4 PDF document; seiten (when given) receives its page count.
+QByteArray BerichtAlsPdf(const Berichtsinhalt& inhalt, int* seiten = nullptr);

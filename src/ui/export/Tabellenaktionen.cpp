@@ -1,0 +1,143 @@
+#include "export/Tabellenaktionen.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTableView>
+
+#include "export/Bericht.h"
+#include "export/Berichtsangaben.h"
+#include "export/Dateiwahl.h"
+#include "export/SichereDatei.h"
+#include "export/Tabellentext.h"
+#include "rechnung/CsvExport.h"
+
+namespace {
+
+// A byte order mark lets spreadsheet programs recognise UTF-8 (the umlauts
+// of the header) without asking.
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
+// A plan worked out again from its inputs, with the texts of a region.
+struct Planstand {
+    vantor::TZeilenliste zeilen;
+    vantor::Tilgungsplan plan;
+
+    Planstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region) {
+        vantor::BerechneTilgungsplan(eingaben, zeilen, plan, region);
+    }
+};
+
+// The report of a plan, with the texts of a region and the locale's numbers.
+struct Berichtsstand {
+    Planstand stand;
+    Berichtsinhalt inhalt;
+
+    Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
+        : stand(eingaben, region),
+          inhalt{EingabenAlsText(eingaben, region, QLocale()),
+                 ErgebnisseAlsText(eingaben, stand.plan, QLocale()), stand.plan, stand.zeilen} {}
+};
+
+}  // namespace
+
+Tabellenaktionen::Tabellenaktionen(QTableView& tabelle, Planquelle quelle,
+                                   vantor::Regionaleinstellungen region)
+    : QObject(&tabelle), tabelle_(tabelle), quelle_(std::move(quelle)), region_(std::move(region)) {
+    NeueAktion(QStringLiteral("Kopieren"), QKeySequence::Copy, Qt::WidgetWithChildrenShortcut,
+               &Tabellenaktionen::Kopiere);
+    NeueAktion(QStringLiteral("Als CSV speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               Qt::WindowShortcut, &Tabellenaktionen::SpeichereCsv);
+    NeueAktion(QStringLiteral("Als PDF speichern…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+               Qt::WindowShortcut, &Tabellenaktionen::SpeicherePdf);
+    NeueAktion(QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P), Qt::WindowShortcut,
+               &Tabellenaktionen::Drucke);
+    tabelle_.setContextMenuPolicy(Qt::ActionsContextMenu);
+    AktualisiereZustand();
+}
+
+QAction* Tabellenaktionen::NeueAktion(const QString& text, const QKeySequence& taste,
+                                      Qt::ShortcutContext bereich,
+                                      void (Tabellenaktionen::*ausfuehren)()) {
+    auto* aktion = new QAction(text, this);
+    aktion->setShortcut(taste);
+    aktion->setShortcutContext(bereich);
+    aktion->setShortcutVisibleInContextMenu(true);
+    connect(aktion, &QAction::triggered, this, ausfuehren);
+    tabelle_.addAction(aktion);
+    aktionen_ << aktion;
+    return aktion;
+}
+
+void Tabellenaktionen::AktualisiereZustand() {
+    const bool planDa = quelle_().has_value();
+    for (QAction* aktion : aktionen_) {
+        aktion->setEnabled(planDa);
+    }
+}
+
+void Tabellenaktionen::Kopiere() {
+    if (!quelle_() || tabelle_.model() == nullptr) {
+        return;
+    }
+    const QModelIndexList auswahl = tabelle_.selectionModel() != nullptr
+                                        ? tabelle_.selectionModel()->selectedIndexes()
+                                        : QModelIndexList();
+    QGuiApplication::clipboard()->setText(ZellenAlsTabulatorText(*tabelle_.model(), auswahl));
+}
+
+void Tabellenaktionen::SpeichereCsv() {
+    const auto eingaben = quelle_();
+    if (!eingaben) {
+        return;
+    }
+    const QString pfad =
+        WaehleZiel(tabelle_.window(), QStringLiteral("Als CSV speichern"),
+                   QStringLiteral("Rückzahlungsplan.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+    if (pfad.isEmpty()) {
+        return;
+    }
+    // German spreadsheets read German numbers, whatever the window shows.
+    const Planstand stand(*eingaben, vantor::Regionaleinstellungen::Deutsch());
+    QByteArray daten(kBom);
+    daten += QByteArray::fromStdString(vantor::PlanAlsCsv(stand.plan));
+    SpeichereMitMeldung(tabelle_.window(), pfad, daten);
+}
+
+void Tabellenaktionen::SpeicherePdf() {
+    const auto eingaben = quelle_();
+    if (!eingaben) {
+        return;
+    }
+    const QString pfad =
+        WaehleZiel(tabelle_.window(), QStringLiteral("Als PDF speichern"),
+                   QStringLiteral("Rückzahlungsplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (pfad.isEmpty()) {
+        return;
+    }
+    const Berichtsstand bericht(*eingaben, region_);
+    SpeichereMitMeldung(tabelle_.window(), pfad, BerichtAlsPdf(bericht.inhalt));
+}
+
+void Tabellenaktionen::Drucke() {
+    const auto eingaben = quelle_();
+    if (!eingaben) {
+        return;
+    }
+    QPrinter drucker(QPrinter::HighResolution);
+    // The PDF's page set-up to start with; the printer dialog may change it.
+    drucker.setPageLayout(BerichtsSeitenlayout());
+    drucker.setDocName(QStringLiteral("Rückzahlungsplan"));
+    if (!AktuelleDruckerwahl()(tabelle_.window(), drucker)) {
+        return;
+    }
+    const Berichtsstand bericht(*eingaben, region_);
+    if (SetzeBericht(drucker, bericht.inhalt) == 0) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Der Plan konnte nicht gedruckt werden."), QMessageBox::Ok,
+                        tabelle_.window());
+        box.exec();
+    }
+}

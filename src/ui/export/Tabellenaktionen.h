@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Tilgungsplan.h"
+
+class QAction;
+class QTableView;
+
+// What can be done with the schedule table besides reading it: copy cells,
+// save the plan as CSV or PDF, print it. The actions sit in the table's
+// context menu and have keyboard shortcuts; they are enabled while the table
+// shows a plan.
+class Tabellenaktionen : public QObject {
+    Q_OBJECT
+  public:
+    // The inputs of the plan the table shows; empty while it shows none.
+    using Planquelle = std::function<std::optional<vantor::Eingaben>()>;
+
+    Tabellenaktionen(QTableView& tabelle, Planquelle quelle, vantor::Regionaleinstellungen region);
+
+    // Call whenever the table has been given a new plan.
+    void AktualisiereZustand();
+
+    void Kopiere();
+    void SpeichereCsv();
+    void SpeicherePdf();
+    void Drucke();
+
+  private:
+    QAction* NeueAktion(const QString& text, const QKeySequence& taste, Qt::ShortcutContext bereich,
+                        void (Tabellenaktionen::*ausfuehren)());
+
+    QTableView& tabelle_;
+    Planquelle quelle_;
+    vantor::Regionaleinstellungen region_;
+    QList<QAction*> aktionen_;
+};
