@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -18,7 +19,9 @@ struct Lauf {
 };
 
 Lauf Starte(const std::string& argumente) {
-    const std::string fehlerdatei = testing::TempDir() + "vantor-cli-stderr.txt";
+    // One file per process: ctest runs the tests side by side.
+    const std::string fehlerdatei =
+        testing::TempDir() + "vantor-cli-stderr-" + std::to_string(getpid()) + ".txt";
     const std::string befehl = std::string(VANTOR_CLI_PFAD) + " " + argumente + " 2>" + fehlerdatei;
     Lauf lauf;
     FILE* rohr = popen(befehl.c_str(), "r");
@@ -36,6 +39,7 @@ Lauf Starte(const std::string& argumente) {
     std::stringstream inhalt;
     inhalt << datei.rdbuf();
     lauf.fehler = inhalt.str();
+    std::remove(fehlerdatei.c_str());
     return lauf;
 }
 

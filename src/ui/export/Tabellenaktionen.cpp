@@ -88,37 +88,37 @@ void Tabellenaktionen::Kopiere() {
     QGuiApplication::clipboard()->setText(ZellenAlsTabulatorText(*tabelle_.model(), auswahl));
 }
 
-void Tabellenaktionen::SpeichereCsv() {
+void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
+                                 const QString& filter,
+                                 const std::function<QByteArray(const vantor::Eingaben&)>& inhalt) {
     const auto eingaben = quelle_();
     if (!eingaben) {
         return;
     }
-    const QString pfad =
-        WaehleZiel(tabelle_.window(), QStringLiteral("Als CSV speichern"),
-                   QStringLiteral("Rückzahlungsplan.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+    const QString pfad = WaehleZiel(tabelle_.window(), titel, dateiname, filter);
     if (pfad.isEmpty()) {
         return;
     }
-    // German spreadsheets read German numbers, whatever the window shows.
-    const Planstand stand(*eingaben, vantor::Regionaleinstellungen::Deutsch());
-    QByteArray daten(kBom);
-    daten += QByteArray::fromStdString(vantor::PlanAlsCsv(stand.plan));
-    SpeichereMitMeldung(tabelle_.window(), pfad, daten);
+    SpeichereMitMeldung(tabelle_.window(), pfad, inhalt(*eingaben));
+}
+
+void Tabellenaktionen::SpeichereCsv() {
+    Speichere(QStringLiteral("Als CSV speichern"), QStringLiteral("Rückzahlungsplan.csv"),
+              QStringLiteral("CSV-Dateien (*.csv)"), [](const vantor::Eingaben& eingaben) {
+                  // German spreadsheets read German numbers, whatever the window shows.
+                  const Planstand stand(eingaben, vantor::Regionaleinstellungen::Deutsch());
+                  QByteArray daten(kBom);
+                  daten += QByteArray::fromStdString(vantor::PlanAlsCsv(stand.plan));
+                  return daten;
+              });
 }
 
 void Tabellenaktionen::SpeicherePdf() {
-    const auto eingaben = quelle_();
-    if (!eingaben) {
-        return;
-    }
-    const QString pfad =
-        WaehleZiel(tabelle_.window(), QStringLiteral("Als PDF speichern"),
-                   QStringLiteral("Rückzahlungsplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (pfad.isEmpty()) {
-        return;
-    }
-    const Berichtsstand bericht(*eingaben, region_);
-    SpeichereMitMeldung(tabelle_.window(), pfad, BerichtAlsPdf(bericht.inhalt));
+    Speichere(QStringLiteral("Als PDF speichern"), QStringLiteral("Rückzahlungsplan.pdf"),
+              QStringLiteral("PDF-Dateien (*.pdf)"), [this](const vantor::Eingaben& eingaben) {
+                  const Berichtsstand bericht(eingaben, region_);
+                  return BerichtAlsPdf(bericht.inhalt);
+              });
 }
 
 void Tabellenaktionen::Drucke() {

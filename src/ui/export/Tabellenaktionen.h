@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -31,6 +32,9 @@ class Tabellenaktionen : public QObject {
     void Drucke();
 
   private:
+    // Asks where to save and writes what `inhalt` makes of the plan's inputs.
+    void Speichere(const QString& titel, const QString& dateiname, const QString& filter,
+                   const std::function<QByteArray(const vantor::Eingaben&)>& inhalt);
     QAction* NeueAktion(const QString& text, const QKeySequence& taste, Qt::ShortcutContext bereich,
                         void (Tabellenaktionen::*ausfuehren)());
 
