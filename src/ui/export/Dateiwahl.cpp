@@ -24,7 +24,12 @@ Druckerwahl& AktuelleDruckerwahl() {
 
 QString WaehleZiel(QWidget* eltern, const QString& titel, const QString& dateiname,
                    const QString& filter) {
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString vorschlag = ordner.isEmpty() ? dateiname : QDir(ordner).filePath(dateiname);
+    // The documents folder where there is one, else the home folder: never
+    // wherever the program happened to be started from.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QDir(ordner).exists()) {
+        ordner = QDir::homePath();
+    }
+    const QString vorschlag = QDir(ordner).filePath(dateiname);
     return AktuelleDateiwahl()(eltern, titel, vorschlag, filter);
 }

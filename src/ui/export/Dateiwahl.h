@@ -20,6 +20,6 @@ Dateiwahl& AktuelleDateiwahl();
 Druckerwahl& AktuelleDruckerwahl();
 
 // Asks through AktuelleDateiwahl(), suggesting `dateiname` in the user's
-// documents folder.
+// documents folder (or home folder).
 QString WaehleZiel(QWidget* eltern, const QString& titel, const QString& dateiname,
                    const QString& filter);
