@@ -50,23 +50,29 @@ void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen&
     char puffer[128];
     char* anfang = puffer + sizeof puffer;
     auto schreibe = [&anfang](const std::string& text) {
-        anfang -= text.size();
-        text.copy(anfang, text.size());
+        for (std::size_t i = text.size(); i > 0; --i) {
+            *--anfang = text[i - 1];
+        }
     };
-    *--anfang = static_cast<char>('0' + cent % 10);
-    *--anfang = static_cast<char>('0' + (cent / 10) % 10);
+    auto ziffer = [&anfang](unsigned wert) { *--anfang = static_cast<char>('0' + wert); };
+    const auto cents = static_cast<unsigned>(cent % 100);
+    ziffer(cents % 10);
+    ziffer(cents / 10);
     schreibe(dezimal);
     Betrag euro = cent / 100;
-    for (int stelle = 0;; ++stelle) {
-        if (stelle > 0 && stelle % 3 == 0) {
-            schreibe(tausender);
-        }
-        *--anfang = static_cast<char>('0' + euro % 10);
-        euro /= 10;
-        if (euro == 0) {
-            break;
-        }
+    while (euro >= 1000) {
+        const auto gruppe = static_cast<unsigned>(euro % 1000);
+        euro /= 1000;
+        ziffer(gruppe % 10);
+        ziffer(gruppe / 10 % 10);
+        ziffer(gruppe / 100);
+        schreibe(tausender);
     }
+    auto rest = static_cast<unsigned>(euro);
+    do {
+        ziffer(rest % 10);
+        rest /= 10;
+    } while (rest != 0);
     ziel.append(anfang, static_cast<std::size_t>(puffer + sizeof puffer - anfang));
 }
 
