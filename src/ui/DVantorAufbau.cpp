@@ -199,7 +199,6 @@ void TWnd_Vantor::ErzeugeInfoBox() {
     Edt_Dauer = Platziere(new QLineEdit(GB_Info), "Edt_Dauer", {128, 88, 105, 21});
     Edt_Dauer->setReadOnly(true);
     Edt_Dauer->setFocusPolicy(Qt::ClickFocus);
-    Edt_Dauer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDauer->setBuddy(Edt_Dauer);
     Edt_Rueckzahlungssumme =
         Anzeigefeld(GB_Info, "Edt_Rueckzahlungssumme", kBetragsmaske, {128, 112, 105, 21},

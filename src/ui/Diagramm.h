@@ -22,6 +22,7 @@ struct Diagramm {
 
 void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
 
-// Width of a drawing area for the rows: what the bars need, and more where a
-// month label would run past the edge (a plan of one or two months).
+// Width of a drawing area for the rows: what the bars need, and more where
+// the last month label would run past the edge (a plan of one or two months,
+// or one whose last labelled month is among its last few, as with 13 months).
 int Diagrammbreite(const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik);
