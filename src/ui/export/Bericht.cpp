@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "Diagramm.h"
 #include "rechnung/Diagrammskala.h"
@@ -194,9 +195,23 @@ class Setzer {
             const int jeStreifen = (n + streifen - 1) / streifen;
             monateProStreifen = (jeStreifen + 11) / 12 * 12;
         }
+        std::vector<vantor::TZeilenliste> streifen;
+        for (int anfang = 0; anfang < n; anfang += monateProStreifen) {
+            vantor::TZeilenliste& teil = streifen.emplace_back();
+            for (int i = anfang; i < std::min(n, anfang + monateProStreifen); ++i) {
+                teil.Add(alle[i]);
+            }
+        }
+        // The dialog's font and widths, so that no month label is cut here either.
+        QFont beschriftung(QStringLiteral("Liberation Sans"));
+        beschriftung.setPixelSize(10);
+        const QFontMetrics metrik(beschriftung);
+        int breitester = 0;
+        for (const vantor::TZeilenliste& teil : streifen) {
+            breitester = std::max(breitester, Diagrammbreite(teil, metrik));
+        }
         // One scale for all strips of a series, so that their bars compare.
-        const double massstab =
-            static_cast<double>(seite_.width()) / dg::Flaechenbreite(monateProStreifen);
+        const double massstab = static_cast<double>(seite_.width()) / breitester;
         const int streifenHoehe = Mm(58);
         const int flaechenHoehe = static_cast<int>(streifenHoehe / massstab);
         const double maximalwert = dg::Maximalwert(alle, reihe);
@@ -215,26 +230,17 @@ class Setzer {
         }
         y_ += titelHoehe;
 
-        for (int anfang = 0; anfang < n; anfang += monateProStreifen) {
+        for (const vantor::TZeilenliste& teil : streifen) {
             if (Frei() < streifenHoehe) {
                 BeginneSeite();
             }
             if (zeichnen_) {
-                vantor::TZeilenliste streifen;
-                for (int i = anfang; i < std::min(n, anfang + monateProStreifen); ++i) {
-                    streifen.Add(alle[i]);
-                }
-                const Diagramm diagramm{streifen,
-                                        reihe,
-                                        QSize(dg::Flaechenbreite(streifen.Count()), flaechenHoehe),
-                                        maximalwert,
-                                        centProPixel,
-                                        QColor(0xF0, 0xF0, 0xF0)};
+                const Diagramm diagramm{
+                    teil,        reihe,        QSize(Diagrammbreite(teil, metrik), flaechenHoehe),
+                    maximalwert, centProPixel, QColor(0xF0, 0xF0, 0xF0)};
                 painter_.save();
                 painter_.translate(seite_.left(), y_);
                 painter_.scale(massstab, massstab);
-                QFont beschriftung(QStringLiteral("Liberation Sans"));
-                beschriftung.setPixelSize(10);
                 painter_.setFont(beschriftung);
                 ZeichneDiagramm(painter_, diagramm);
                 painter_.restore();
