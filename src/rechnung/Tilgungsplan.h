@@ -6,23 +6,11 @@
 
 #include "Datentypen.h"
 #include "rechnung/Betrag.h"
+#include "rechnung/Eingaben.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Wertstellung.h"
 
 namespace vantor {
-
-enum class Rueckzahlungstag { ErsterDesMonats, Ultimo };
-
-// What the user entered. The defaults are the window's start values.
-struct Eingaben {
-    double vantorsumme = 100000.0;  // euros
-    double nominalzins = 5.0;       // percent per year
-    Wertstellung wertstellung = Wertstellung::Quartal;
-    double rueckzahlung = 1000.0;  // euros per month
-    Rueckzahlungstag tag = Rueckzahlungstag::ErsterDesMonats;
-    int anfangsMonat = 1;  // 1 … 12
-    int anfangsJahr = 2008;
-};
 
 // The six texts of one table row.
 enum Spalte { Datum, Monat, Saldo, Rueckzahlung, Zinssummen, Zinsen, SpaltenAnzahl };

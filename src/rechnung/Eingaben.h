@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rechnung/Wertstellung.h"
+
+namespace vantor {
+
+enum class Rueckzahlungstag { ErsterDesMonats, Ultimo };
+
+// A one-off special repayment, paid in one calendar month.
+struct Sondertilgung {
+    int monat = 12;       // 1 … 12
+    int jahr = 0;         // 0 … 9999
+    double betrag = 0.0;  // euros
+};
+
+// A special repayment paid every year in the same calendar month.
+struct JaehrlicheSondertilgung {
+    double betrag = 0.0;  // euros
+    int monat = 12;       // 1 … 12
+};
+
+// What the user entered. The defaults are the window's start values; every
+// financing input is optional, and without any of them the plan is the basic one.
+struct Eingaben {
+    double vantorsumme = 100000.0;  // euros
+    double nominalzins = 5.0;       // percent per year
+    Wertstellung wertstellung = Wertstellung::Quartal;
+    double rueckzahlung = 1000.0;  // euros per month
+    Rueckzahlungstag tag = Rueckzahlungstag::ErsterDesMonats;
+    int anfangsMonat = 1;  // 1 … 12
+    int anfangsJahr = 2008;
+
+    // The monthly repayment from an initial repayment rate, or the one that
+    // ends the plan within a number of years; either replaces `rueckzahlung`.
+    std::optional<double> tilgungssatz;  // percent per year
+    std::optional<int> laufzeitJahre;
+
+    // The fixed-rate period and what follows it.
+    std::optional<int> zinsbindungJahre;
+    std::optional<double> anschlusszins;     // percent per year; default the nominal rate
+    std::optional<double> anschlussrate;     // euros per month
+    std::optional<double> anschlusstilgung;  // percent per year
+
+    std::vector<Sondertilgung> sondertilgungen;
+    std::optional<JaehrlicheSondertilgung> sondertilgungJaehrlich;
+};
+
+}  // namespace vantor

@@ -1,0 +1,153 @@
+#include "rechnung/Felder.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+namespace vantor {
+
+namespace {
+
+constexpr double kHoechstbetrag = 9999999999.99;
+constexpr double kHoechstzins = 999.9999;
+
+// clang-format off
+constexpr std::array<Feldangaben, 12> kFelder{{
+    {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
+     10, 2, true, 1.0, kHoechstbetrag, false, 100000.0},
+    {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
+     3, 4, false, 0.0, kHoechstzins, false, 5.0},
+    {Feld::Rueckzahlung, Feldart::Betrag, "monatl. Rückzahlung [€]", "--rueckzahlung", "rueckzahlung",
+     10, 2, true, 0.0, kHoechstbetrag, false, 1000.0},
+    {Feld::AnfangsJahr, Feldart::Jahr, "Rückzahlungsbeginn Jahr", "--beginn", "beginn",
+     4, 0, false, 0.0, 9999.0, false, std::nullopt},
+    {Feld::Tilgungssatz, Feldart::Prozent, "Tilgungssatz [%]", "--tilgung", "",
+     3, 4, false, 0.0, 100.0, true, std::nullopt},
+    {Feld::Laufzeit, Feldart::Jahre, "Laufzeit [Jahre]", "--laufzeit", "",
+     3, 0, false, 1.0, 100.0, false, std::nullopt},
+    {Feld::Zinsbindung, Feldart::Jahre, "Zinsbindung [Jahre]", "--zinsbindung", "zinsbindung",
+     2, 0, false, 1.0, 99.0, false, std::nullopt},
+    {Feld::Anschlusszins, Feldart::Prozent, "Anschlusszins [%]", "--anschlusszins", "anschlusszins",
+     3, 4, false, 0.0, kHoechstzins, false, std::nullopt},
+    {Feld::Anschlussrate, Feldart::Betrag, "Anschlussrate [€]", "--anschlussrate", "anschlussrate",
+     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+    {Feld::Anschlusstilgung, Feldart::Prozent, "Anschlusstilgung [%]", "--anschlusstilgung",
+     "anschlusstilgung", 3, 4, false, 0.0, 100.0, true, std::nullopt},
+    {Feld::SondertilgungJaehrlich, Feldart::Betrag, "Sondertilgung p.a. [€]",
+     "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kHoechstbetrag, false,
+     std::nullopt},
+    {Feld::Sondertilgung, Feldart::Betrag, "Betrag", "--sondertilgung", "sondertilgungen",
+     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+}};
+// clang-format on
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A limit as a message shows it: German decimal comma, the field's decimals.
+std::string Grenze(double wert, int dezimalstellen) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", dezimalstellen, wert);
+    std::string text(puffer);
+    for (char& c : text) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+const Feldangaben& Angaben(Feld feld) {
+    for (const Feldangaben& angaben : kFelder) {
+        if (angaben.feld == feld) {
+            return angaben;
+        }
+    }
+    return kFelder.front();
+}
+
+std::span<const Feldangaben> AlleFelder() {
+    return kFelder;
+}
+
+bool ImBereich(const Feldangaben& angaben, double wert) {
+    const bool untenGut =
+        angaben.minimumAusgeschlossen ? wert > angaben.minimum : wert >= angaben.minimum;
+    return untenGut && wert <= angaben.maximum;
+}
+
+std::string Erlaubt(const Feldangaben& angaben) {
+    const int stellen = angaben.dezimalstellen;
+    const std::string bis = Grenze(angaben.maximum, stellen);
+    const std::string von = Grenze(angaben.minimum, stellen);
+    const std::string nachkomma = " mit höchstens " + std::to_string(stellen) + " Nachkommastellen";
+    switch (angaben.art) {
+        case Feldart::Betrag:
+            return "einen Betrag von " + von + " bis " + bis + nachkomma;
+        case Feldart::Prozent:
+            if (angaben.minimumAusgeschlossen) {
+                return "einen Prozentsatz über " + Grenze(angaben.minimum, 0) + " bis " +
+                       Grenze(angaben.maximum, 0) + nachkomma;
+            }
+            return "einen Zinssatz von " + Grenze(angaben.minimum, 0) + " bis " + bis + nachkomma;
+        case Feldart::Jahre:
+            return "eine ganze Zahl von Jahren von " + von + " bis " + bis;
+        case Feldart::Jahr:
+            return "ein Jahr von " + von + " bis " + bis;
+    }
+    return {};
+}
+
+std::optional<double> LeseDezimalzahl(std::string_view text, int dezimalstellen) {
+    // Every text a field admits is short; longer ones need not be converted.
+    if (text.size() > 64) {
+        return std::nullopt;
+    }
+    char normiert[72];
+    std::size_t laenge = 0;
+    int vorkomma = 0;
+    int nachkomma = 0;
+    bool trenner = false;
+    for (const char c : text) {
+        if (IstZiffer(c)) {
+            (trenner ? nachkomma : vorkomma) += 1;
+            normiert[laenge++] = c;
+        } else if ((c == '.' || c == ',') && !trenner) {
+            trenner = true;
+            if (vorkomma == 0) {
+                normiert[laenge++] = '0';
+            }
+            normiert[laenge++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (vorkomma + nachkomma == 0 || nachkomma > dezimalstellen) {
+        return std::nullopt;
+    }
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(normiert, normiert + laenge, wert);
+    if (fehler != std::errc{} || ende != normiert + laenge) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::optional<double> LeseFeldwert(const Feldangaben& angaben, std::string_view text) {
+    const auto wert = LeseDezimalzahl(text, angaben.dezimalstellen);
+    if (!wert || !ImBereich(angaben, *wert)) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::string FeldwertAlsText(const Feldangaben& angaben, double wert) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", angaben.dezimalstellen, wert);
+    return puffer;
+}
+
+}  // namespace vantor
