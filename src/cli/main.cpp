@@ -22,22 +22,21 @@ int main(int argc, char** argv) {
     }
     const cli::Auftrag& auftrag = *argumente.auftrag;
 
-    TZeilenliste zeilen;
-    const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben, zeilen);
+    const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben);
     const double effektivzins =
         Effektivzins(auftrag.eingaben.nominalzins, auftrag.eingaben.wertstellung);
 
     if (auftrag.format == cli::Format::Json) {
-        std::cout << cli::AlsJson(plan, zeilen, effektivzins);
+        std::cout << cli::AlsJson(plan, effektivzins);
     }
-    if (plan.abgelehnt) {
-        std::cerr << kMeldungAbgelehnt << '\n';
+    if (plan.abgelehnt()) {
+        std::cerr << Meldung(plan) << '\n';
         return 1;
     }
     if (auftrag.format == cli::Format::Text) {
-        std::cout << cli::AlsText(plan, effektivzins);
+        std::cout << cli::AlsText(plan, auftrag.eingaben, effektivzins, Ansicht::Monate);
     } else if (auftrag.format == cli::Format::Csv) {
-        std::cout << PlanAlsCsv(plan);
+        std::cout << AlsCsv(Tabellenansicht(plan, Ansicht::Monate));
     }
     return 0;
 }
