@@ -1,24 +1,40 @@
 // vantor-cli: the repayment plan on the command line, with the same figures
 // as the window.
 #include <ctime>
-#include <iostream>
+#include <string>
 
 #include "cli/Argumente.h"
 #include "cli/Ausgabe.h"
+#include "cli/Standardkanaele.h"
 #include "rechnung/CsvExport.h"
 #include "rechnung/Effektivzins.h"
 
+namespace {
+
+// Exit status when the output could not be written.
+constexpr int kNichtGeschrieben = 3;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace vantor;
+    cli::SichereStandardkanaele();
+
     const std::time_t jetzt = std::time(nullptr);
     std::tm heute{};
     localtime_r(&jetzt, &heute);
+    cli::Umgebung umgebung;
+    umgebung.heuteMonat = heute.tm_mon + 1;
+    umgebung.heuteJahr = heute.tm_year + 1900;
+    umgebung.version = VANTOR_VERSION;
 
-    const cli::Argumentergebnis argumente =
-        cli::LeseArgumente(argc, argv, heute.tm_mon + 1, heute.tm_year + 1900);
+    const cli::Argumentergebnis argumente = cli::LeseArgumente(argc, argv, umgebung);
     if (!argumente.auftrag) {
-        (argumente.exitcode == 0 ? std::cout : std::cerr) << argumente.ausgabe << '\n';
-        return argumente.exitcode;
+        if (argumente.exitcode != 0) {
+            cli::SchreibeMeldung(argumente.ausgabe);
+            return argumente.exitcode;
+        }
+        return cli::SchreibeAusgabe(argumente.ausgabe + '\n') ? 0 : kNichtGeschrieben;
     }
     const cli::Auftrag& auftrag = *argumente.auftrag;
 
@@ -27,17 +43,22 @@ int main(int argc, char** argv) {
     const double effektivzins =
         Effektivzins(auftrag.eingaben.nominalzins, auftrag.eingaben.wertstellung);
 
+    std::string ausgabe;
     if (auftrag.format == cli::Format::Json) {
-        std::cout << cli::AlsJson(plan, zeilen, effektivzins);
+        ausgabe = cli::AlsJson(plan, zeilen, effektivzins);
+    } else if (plan.abgelehnt) {
+        // Text and CSV show nothing of a refused plan; the reason goes to stderr.
+    } else if (auftrag.format == cli::Format::Text) {
+        ausgabe = cli::AlsText(plan, effektivzins);
+    } else {
+        ausgabe = PlanAlsCsv(plan);
+    }
+    if (!cli::SchreibeAusgabe(ausgabe)) {
+        return kNichtGeschrieben;
     }
     if (plan.abgelehnt) {
-        std::cerr << kMeldungAbgelehnt << '\n';
+        cli::SchreibeMeldung(kMeldungAbgelehnt);
         return 1;
-    }
-    if (auftrag.format == cli::Format::Text) {
-        std::cout << cli::AlsText(plan, effektivzins);
-    } else if (auftrag.format == cli::Format::Csv) {
-        std::cout << PlanAlsCsv(plan);
     }
     return 0;
 }
