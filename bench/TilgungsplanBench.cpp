@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
 
 using namespace vantor;
@@ -13,29 +14,68 @@ Eingaben LangerPlan() {
     return eingaben;
 }
 
-void BM_Tilgungsplan_Texte(benchmark::State& state) {
+// The yardstick: the same months with the arithmetic alone.
+void BM_Nur_Rechnung(benchmark::State& state) {
     const Eingaben eingaben = LangerPlan();
-    // As in the window: one row list and one result, refilled for every plan.
-    TZeilenliste zeilen;
-    Tilgungsplan plan;
     for (auto _ : state) {
-        zeilen.Clear();
-        BerechneTilgungsplan(eingaben, zeilen, plan);
-        benchmark::DoNotOptimize(plan);
+        benchmark::DoNotOptimize(ZaehleMonate(eingaben));
     }
-    state.counters["Monate"] = static_cast<double>(zeilen.Count());
 }
-BENCHMARK(BM_Tilgungsplan_Texte)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Nur_Rechnung)->Unit(benchmark::kMicrosecond);
 
-// A fresh result every time, as the command line computes its one plan.
-void BM_Tilgungsplan_Neu(benchmark::State& state) {
+// A fresh plan with every row's numbers, as the window needs it.
+void BM_Plan_Zahlen(benchmark::State& state) {
     const Eingaben eingaben = LangerPlan();
     for (auto _ : state) {
-        TZeilenliste zeilen;
-        Tilgungsplan plan = BerechneTilgungsplan(eingaben, zeilen);
+        Tilgungsplan plan = BerechneTilgungsplan(eingaben);
         benchmark::DoNotOptimize(plan);
     }
 }
-BENCHMARK(BM_Tilgungsplan_Neu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Plan_Zahlen)->Unit(benchmark::kMicrosecond);
+
+void FormatiereAlles(const Tilgungsplan& plan, std::string& text) {
+    const Tabellenansicht ansicht(plan, Ansicht::Monate);
+    for (int z = 0; z < ansicht.Zeilen(); ++z) {
+        for (int s = 0; s < ansicht.Spalten(); ++s) {
+            text.clear();
+            ansicht.HaengeZelleAn(text, z, s);
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+}
+
+// A fresh plan with all six texts of every row formatted, as the command line needs it.
+void BM_Plan_Texte(benchmark::State& state) {
+    const Eingaben eingaben = LangerPlan();
+    std::string text;
+    for (auto _ : state) {
+        const Tilgungsplan plan = BerechneTilgungsplan(eingaben);
+        FormatiereAlles(plan, text);
+    }
+}
+BENCHMARK(BM_Plan_Texte)->Unit(benchmark::kMicrosecond);
+
+// The same plan with a Zinsbindung, an Anschlusszins and a yearly Sondertilgung.
+void BM_Plan_Finanz(benchmark::State& state) {
+    Eingaben eingaben = LangerPlan();
+    eingaben.zinsbindungJahre = 10;
+    eingaben.anschlusszins = 5.0;
+    eingaben.sondertilgungJaehrlich = JaehrlicheSondertilgung{1.0, 12};
+    std::string text;
+    for (auto _ : state) {
+        const Tilgungsplan plan = BerechneTilgungsplan(eingaben);
+        FormatiereAlles(plan, text);
+    }
+}
+BENCHMARK(BM_Plan_Finanz)->Unit(benchmark::kMicrosecond);
+
+// The search for the repayment that ends the plan within 100 years.
+void BM_Laufzeit(benchmark::State& state) {
+    const Eingaben eingaben = LangerPlan();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RateFuerLaufzeit(eingaben, 100));
+    }
+}
+BENCHMARK(BM_Laufzeit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,34 +1,38 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace vantor {
 
-// One month of a schedule, as the charts read it. All amounts are cents.
+// One month of a schedule. All amounts are cents; the texts of a row are made
+// from these numbers when they are shown.
 struct TZeile {
-    std::string Bezeichnung;        // short month label, "Jan 08"
-    std::int64_t Saldo = 0;         // balance at the end of the month
-    std::int64_t Rueckzahlung = 0;  // repayments so far
-    std::int64_t Zinssumme = 0;     // interest credited so far
-    std::int64_t Zinsen = 0;        // interest credited this month
-
-    // The numeric fields by series number: 1 Saldo, 2 Rueckzahlung,
-    // 3 Zinssumme, 4 Zinsen. Any other number gives 0.
-    std::int64_t Wert(int reihe) const;
+    int Monat = 0;                   // month of the schedule, 1-based
+    int Kalenderjahr = 0;            // the calendar month it falls in
+    int Kalendermonat = 0;           // 1 … 12
+    bool Wertstellung = false;       // interest was credited this month (shown even when 0,00)
+    std::int64_t Saldo = 0;          // balance at the end of the month
+    std::int64_t Rueckzahlung = 0;   // repayments so far, special repayments included
+    std::int64_t Zinssumme = 0;      // interest credited so far
+    std::int64_t Zinsen = 0;         // interest credited this month
+    std::int64_t Sondertilgung = 0;  // special repayment paid this month
 };
 
-// The rows of the last successful plan, in month order. Owns its rows.
+// The rows of a plan, in month order. Owns its rows.
 class TZeilenliste {
   public:
     int Count() const { return static_cast<int>(zeilen_.size()); }
 
     // Appends a row and returns its index.
-    int Add(TZeile zeile);
+    int Add(const TZeile& zeile) {
+        zeilen_.push_back(zeile);
+        return Count() - 1;
+    }
 
     const TZeile& operator[](int i) const { return zeilen_[static_cast<std::size_t>(i)]; }
     TZeile& operator[](int i) { return zeilen_[static_cast<std::size_t>(i)]; }
+    const TZeile& Letzte() const { return zeilen_.back(); }
 
     void Clear() { zeilen_.clear(); }
     void Reserve(int anzahl) { zeilen_.reserve(static_cast<std::size_t>(anzahl)); }

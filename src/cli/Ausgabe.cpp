@@ -2,113 +2,274 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "rechnung/Texte.h"
+#include "rechnung/Zahlformat.h"
 
 namespace vantor::cli {
 
 namespace {
 
 // Width on a terminal: one column per UTF-8 code point.
-std::size_t Breite(const std::string& text) {
+std::size_t Breite(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
 
-void Fuelle(std::string& ziel, const std::string& text, std::size_t breite, bool rechts) {
-    const std::string luecke(breite - std::min(breite, Breite(text)), ' ');
-    ziel += rechts ? luecke + text : text + luecke;
+void Fuelle(std::string& ziel, std::string_view text, std::size_t breite, bool rechts) {
+    const std::size_t luecke = breite - std::min(breite, Breite(text));
+    if (rechts) {
+        ziel.append(luecke, ' ');
+    }
+    ziel += text;
+    if (!rechts) {
+        ziel.append(luecke, ' ');
+    }
 }
 
-// A double with a fixed number of decimals, German style: "5,094534".
-std::string MitKomma(double wert, int nachkommastellen) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkommastellen, wert);
-    std::string text(puffer);
-    std::replace(text.begin(), text.end(), '.', ',');
+void EntferneLeerzeichenAmEnde(std::string& text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+}
+
+std::string Tabelle(const Tabellenansicht& tabelle) {
+    std::vector<std::size_t> breiten(static_cast<std::size_t>(tabelle.Spalten()));
+    std::string zelle;
+    for (int s = 0; s < tabelle.Spalten(); ++s) {
+        std::size_t& breite = breiten[static_cast<std::size_t>(s)];
+        breite = std::max(Breite(tabelle.Kopf(s)), Breite(tabelle.GroessterText(s)));
+        if (tabelle.Art() == Ansicht::Monate && s == 0) {
+            for (int z = 0; z < tabelle.Zeilen(); ++z) {
+                zelle.clear();
+                tabelle.HaengeZelleAn(zelle, z, s);
+                breite = std::max(breite, Breite(zelle));
+            }
+        }
+    }
+    std::string text;
+    text.reserve(80 * static_cast<std::size_t>(tabelle.Zeilen() + 1));
+    for (int s = 0; s < tabelle.Spalten(); ++s) {
+        if (s > 0) {
+            text += "  ";
+        }
+        Fuelle(text, tabelle.Kopf(s), breiten[static_cast<std::size_t>(s)],
+               !tabelle.Linksbuendig(s));
+    }
+    EntferneLeerzeichenAmEnde(text);
+    text += '\n';
+    for (int z = 0; z < tabelle.Zeilen(); ++z) {
+        for (int s = 0; s < tabelle.Spalten(); ++s) {
+            if (s > 0) {
+                text += "  ";
+            }
+            zelle.clear();
+            tabelle.HaengeZelleAn(zelle, z, s);
+            Fuelle(text, zelle, breiten[static_cast<std::size_t>(s)], !tabelle.Linksbuendig(s));
+        }
+        EntferneLeerzeichenAmEnde(text);
+        text += '\n';
+    }
     return text;
 }
 
-// Amounts in euros to two decimals with German separators.
-std::string Euro(double euro) {
-    return BetragAlsText(EuroAlsBetrag(euro));
+// Strings of the plan are the program's own, so nearly all of them go out as
+// they are; anything that would need escaping goes through the JSON library.
+void HaengeJsonTextAn(std::string& ziel, std::string_view text) {
+    const bool schlicht = std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+    });
+    if (schlicht) {
+        ziel += '"';
+        ziel += text;
+        ziel += '"';
+    } else {
+        ziel += nlohmann::json(std::string(text)).dump();
+    }
+}
+
+// Doubles in the shortest text that reads back as the same double.
+void HaengeJsonZahlAn(std::string& ziel, double wert) {
+    ziel += nlohmann::json(wert).dump();
+}
+
+void HaengeGanzzahlAn(std::string& ziel, std::uint64_t wert) {
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    ziel.append(puffer, static_cast<std::size_t>(ende - puffer));
+}
+
+void HaengeGanzzahlAn(std::string& ziel, std::int64_t wert) {
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    ziel.append(puffer, static_cast<std::size_t>(ende - puffer));
+}
+
+class JsonObjekt {
+  public:
+    explicit JsonObjekt(std::string& ziel) : ziel_(ziel) { ziel_ += '{'; }
+    ~JsonObjekt() { ziel_ += '}'; }
+    JsonObjekt(const JsonObjekt&) = delete;
+    JsonObjekt& operator=(const JsonObjekt&) = delete;
+
+    std::string& Feld(std::string_view name) {
+        if (!erstes_) {
+            ziel_ += ',';
+        }
+        erstes_ = false;
+        ziel_ += '"';
+        ziel_ += name;
+        ziel_ += "\":";
+        return ziel_;
+    }
+    void Ganzzahl(std::string_view name, std::uint64_t wert) { HaengeGanzzahlAn(Feld(name), wert); }
+    void Ganzzahl(std::string_view name, std::int64_t wert) { HaengeGanzzahlAn(Feld(name), wert); }
+    void Ganzzahl(std::string_view name, int wert) {
+        HaengeGanzzahlAn(Feld(name), static_cast<std::int64_t>(wert));
+    }
+    void Zahl(std::string_view name, double wert) { HaengeJsonZahlAn(Feld(name), wert); }
+    void Text(std::string_view name, std::string_view wert) { HaengeJsonTextAn(Feld(name), wert); }
+    void Wahrheit(std::string_view name, bool wert) { Feld(name) += wert ? "true" : "false"; }
+
+  private:
+    std::string& ziel_;
+    bool erstes_ = true;
+};
+
+void HaengeZinsbindungAn(std::string& ziel, const std::optional<Zinsbindungsergebnis>& zb) {
+    if (!zb) {
+        ziel += "null";
+        return;
+    }
+    JsonObjekt objekt(ziel);
+    objekt.Ganzzahl("monate", zb->monate);
+    objekt.Ganzzahl("raten", zb->raten);
+    objekt.Ganzzahl("restschuld", zb->restschuld);
+    objekt.Ganzzahl("zinsen", zb->zinsen);
+    objekt.Ganzzahl("tilgung", zb->tilgung);
+    objekt.Ganzzahl("rueckzahlung", zb->rueckzahlung);
+}
+
+void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
+    ziel += '[';
+    for (std::size_t i = 0; i < plan.jahre.size(); ++i) {
+        if (i > 0) {
+            ziel += ',';
+        }
+        const Jahreszeile& jahr = plan.jahre[i];
+        JsonObjekt objekt(ziel);
+        objekt.Ganzzahl("jahr", jahr.jahr);
+        objekt.Ganzzahl("rueckzahlung", jahr.rueckzahlung);
+        objekt.Ganzzahl("sondertilgung", jahr.sondertilgung);
+        objekt.Ganzzahl("zinsen", jahr.zinsen);
+        objekt.Ganzzahl("saldo", jahr.saldo);
+    }
+    ziel += ']';
+}
+
+void HaengeZeilenAn(std::string& ziel, const Tilgungsplan& plan) {
+    const auto texte = Tabellenansicht::SechsSpalten(plan, Regionaleinstellungen::Deutsch());
+    std::string text;
+    ziel += '[';
+    for (int z = 0; z < plan.Monate(); ++z) {
+        if (z > 0) {
+            ziel += ',';
+        }
+        const TZeile& zeile = plan.zeilen[z];
+        JsonObjekt objekt(ziel);
+        text.clear();
+        HaengeKalendermonatAn(text, zeile.Kalenderjahr, zeile.Kalendermonat, Monatsform::Kurz,
+                              Regionaleinstellungen::Deutsch());
+        objekt.Text("bezeichnung", text);
+        objekt.Ganzzahl("saldo", zeile.Saldo);
+        objekt.Ganzzahl("rueckzahlung", zeile.Rueckzahlung);
+        objekt.Ganzzahl("zinssumme", zeile.Zinssumme);
+        objekt.Ganzzahl("zinsen", zeile.Zinsen);
+        objekt.Ganzzahl("sondertilgung", zeile.Sondertilgung);
+        std::string& liste = objekt.Feld("texte");
+        liste += '[';
+        for (int s = 0; s < texte.Spalten(); ++s) {
+            if (s > 0) {
+                liste += ',';
+            }
+            text.clear();
+            texte.HaengeZelleAn(text, z, s);
+            HaengeJsonTextAn(liste, text);
+        }
+        liste += ']';
+    }
+    ziel += ']';
 }
 
 }  // namespace
 
-std::string AlsText(const Tilgungsplan& plan, double effektivzins) {
-    std::array<std::size_t, SpaltenAnzahl> breiten{};
-    for (std::size_t s = 0; s < SpaltenAnzahl; ++s) {
-        breiten[s] = Breite(Tabellenkopf()[s]);
-        for (const Planzeile& zeile : plan.zeilen) {
-            breiten[s] = std::max(breiten[s], Breite(zeile[s]));
-        }
-    }
-    auto zeileAlsText = [&](const auto& felder, std::string& ziel) {
-        for (std::size_t s = 0; s < SpaltenAnzahl; ++s) {
-            if (s > 0) {
-                ziel += "  ";
-            }
-            Fuelle(ziel, felder[s], breiten[s], s != Datum);
-        }
-        while (!ziel.empty() && ziel.back() == ' ') {
-            ziel.pop_back();
-        }
-        ziel += '\n';
+std::string AlsText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
+                    Ansicht ansicht) {
+    std::string text = Tabelle(Tabellenansicht(plan, ansicht));
+
+    const auto& region = Regionaleinstellungen::Deutsch();
+    std::vector<std::array<std::string, 2>> info{
+        {"Effektivzins [%]", DezimalAlsText(effektivzins, 6)},
+        {"mtl. Anfangstlg. [Prom.]", DezimalAlsText(plan.anfangstilgungPromille, 6)},
+        {"monatl. Anfangstilung [€]", BetragAlsText(plan.anfangstilgung, region)},
+        {"Rückzahlungsdauer", Dauer(plan)},
+        {"Rückzahlungssumme [€]", BetragAlsText(plan.rueckzahlungssumme, region)},
+        {"Zinssumme [€]", BetragAlsText(plan.zinssumme, region)},
     };
-
-    std::string text;
-    zeileAlsText(Tabellenkopf(), text);
-    for (const Planzeile& zeile : plan.zeilen) {
-        zeileAlsText(zeile, text);
+    if (eingaben.tilgungssatz || eingaben.laufzeitJahre) {
+        info.insert(info.begin(),
+                    {"monatl. Rückzahlung [€]", BetragAlsText(plan.rueckzahlungMonatlich, region)});
     }
-
-    const std::array<std::array<std::string, 2>, 6> info{{
-        {"Effektivzins [%]", MitKomma(effektivzins, 6)},
-        {"mtl. Anfangstlg. [Prom.]", MitKomma(plan.anfangstilgungPromille, 6)},
-        {"monatl. Anfangstilung [€]", Euro(plan.anfangstilgungBetrag)},
-        {"Rückzahlungsdauer", plan.dauer},
-        {"Rückzahlungssumme [€]", Euro(plan.rueckzahlungssumme)},
-        {"Zinssumme [€]", Euro(plan.zinssumme)},
-    }};
+    if (plan.zinsbindung) {
+        const Zinsbindungsergebnis& zb = *plan.zinsbindung;
+        info.push_back({"Restschuld nach Zinsbindung [€]", BetragAlsText(zb.restschuld, region)});
+        info.push_back({"Zinsen in der Zinsbindung [€]", BetragAlsText(zb.zinsen, region)});
+        info.push_back({"Tilgung in der Zinsbindung [€]", BetragAlsText(zb.tilgung, region)});
+        info.push_back({"Raten in der Zinsbindung", GanzzahlAlsText(zb.raten)});
+    }
+    std::size_t breite = 27;
+    for (const auto& [bezeichnung, wert] : info) {
+        breite = std::max(breite, Breite(bezeichnung) + 1);
+    }
     text += '\n';
     for (const auto& [bezeichnung, wert] : info) {
-        Fuelle(text, bezeichnung, 27, false);
-        text += wert + '\n';
+        Fuelle(text, bezeichnung, breite, false);
+        text += wert;
+        text += '\n';
     }
     return text;
 }
 
-std::string AlsJson(const Tilgungsplan& plan, const TZeilenliste& zeilen, double effektivzins) {
-    nlohmann::ordered_json json;
-    json["abgelehnt"] = plan.abgelehnt;
-    if (plan.abgelehnt) {
-        json["meldung"] = kMeldungAbgelehnt;
-        json["effektivzins"] = effektivzins;
-        return json.dump() + '\n';
+std::string AlsJson(const Tilgungsplan& plan, double effektivzins) {
+    std::string json;
+    json.reserve(plan.abgelehnt() ? 200 : 300 * static_cast<std::size_t>(plan.Monate() + 1));
+    {
+        JsonObjekt objekt(json);
+        objekt.Wahrheit("abgelehnt", plan.abgelehnt());
+        if (plan.abgelehnt()) {
+            objekt.Text("meldung", Meldung(plan));
+            objekt.Zahl("effektivzins", effektivzins);
+        } else {
+            objekt.Zahl("effektivzins", effektivzins);
+            objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
+            objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
+            objekt.Text("dauer", Dauer(plan));
+            objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
+            objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
+            objekt.Ganzzahl("restschuld", plan.restschuld);
+            objekt.Ganzzahl("rueckzahlung_monatlich", plan.rueckzahlungMonatlich);
+            HaengeZinsbindungAn(objekt.Feld("zinsbindung"), plan.zinsbindung);
+            HaengeJahreAn(objekt.Feld("jahre"), plan);
+            HaengeZeilenAn(objekt.Feld("zeilen"), plan);
+        }
     }
-    json["effektivzins"] = effektivzins;
-    json["anfangstilgung_promille"] = plan.anfangstilgungPromille;
-    json["anfangstilgung_betrag"] = plan.anfangstilgungBetrag;
-    json["dauer"] = plan.dauer;
-    json["rueckzahlungssumme"] = plan.rueckzahlungssumme;
-    json["zinssumme"] = plan.zinssumme;
-    json["restschuld"] = plan.restschuld;
-    auto& zeilenJson = json["zeilen"] = nlohmann::ordered_json::array();
-    for (int i = 0; i < zeilen.Count(); ++i) {
-        const TZeile& zeile = zeilen[i];
-        zeilenJson.push_back({
-            {"bezeichnung", zeile.Bezeichnung},
-            {"saldo", zeile.Saldo},
-            {"rueckzahlung", zeile.Rueckzahlung},
-            {"zinssumme", zeile.Zinssumme},
-            {"zinsen", zeile.Zinsen},
-            {"texte", plan.zeilen[static_cast<std::size_t>(i)]},
-        });
-    }
-    return json.dump() + '\n';
+    json += '\n';
+    return json;
 }
 
 }  // namespace vantor::cli

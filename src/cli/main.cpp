@@ -38,26 +38,26 @@ int main(int argc, char** argv) {
     }
     const cli::Auftrag& auftrag = *argumente.auftrag;
 
-    TZeilenliste zeilen;
-    const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben, zeilen);
+    const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben);
     const double effektivzins =
         Effektivzins(auftrag.eingaben.nominalzins, auftrag.eingaben.wertstellung);
+    const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
 
+    // Text and CSV show nothing of a refused plan; its reason goes to stderr.
     std::string ausgabe;
     if (auftrag.format == cli::Format::Json) {
-        ausgabe = cli::AlsJson(plan, zeilen, effektivzins);
-    } else if (plan.abgelehnt) {
-        // Text and CSV show nothing of a refused plan; the reason goes to stderr.
+        ausgabe = cli::AlsJson(plan, effektivzins);
+    } else if (plan.abgelehnt()) {
     } else if (auftrag.format == cli::Format::Text) {
-        ausgabe = cli::AlsText(plan, effektivzins);
+        ausgabe = cli::AlsText(plan, auftrag.eingaben, effektivzins, ansicht);
     } else {
-        ausgabe = PlanAlsCsv(plan);
+        ausgabe = AlsCsv(Tabellenansicht(plan, ansicht));
     }
     if (!cli::SchreibeAusgabe(ausgabe)) {
         return kNichtGeschrieben;
     }
-    if (plan.abgelehnt) {
-        cli::SchreibeMeldung(kMeldungAbgelehnt);
+    if (plan.abgelehnt()) {
+        cli::SchreibeMeldung(Meldung(plan));
         return 1;
     }
     return 0;

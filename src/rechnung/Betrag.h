@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
-#include "rechnung/Regionaleinstellungen.h"
 
 namespace vantor {
 
@@ -11,18 +8,15 @@ namespace vantor {
 // fields admit (up to 9,999,999,999.99 €) and every sum of 1200 repayments of it.
 using Betrag = std::uint64_t;
 
+// The largest amount of a plan: every cent count up to it is exact in a
+// double, so in every JSON reader too. 90.071.992.547.409,91 €.
+inline constexpr Betrag kHoechstbetrag = (Betrag{1} << 53) - 1;
+
 // value × 100, rounded to the nearest cent (ties to even). Negative values and
 // NaN give 0: no field admits them.
 Betrag EuroAlsBetrag(double euro);
 
 // cents ÷ 100, rounded to the nearest double.
 double BetragAlsEuro(Betrag cent);
-
-// "#,##0.00" with the given separators, e.g. 9822542 → "98.225,42".
-std::string BetragAlsText(Betrag cent,
-                          const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
-
-// Appends BetragAlsText(cent) to ziel without building a temporary string.
-void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region);
 
 }  // namespace vantor

@@ -4,8 +4,8 @@ namespace vantor {
 
 namespace {
 
-void HaengeFeldAn(std::string& ziel, const std::string& feld) {
-    if (feld.find_first_of(";\"\r\n") == std::string::npos) {
+void HaengeFeldAn(std::string& ziel, std::string_view feld) {
+    if (feld.find_first_of(";\"\r\n") == std::string_view::npos) {
         ziel += feld;
         return;
     }
@@ -19,25 +19,29 @@ void HaengeFeldAn(std::string& ziel, const std::string& feld) {
     ziel.push_back('"');
 }
 
-template <typename Zeile>
-void HaengeZeileAn(std::string& ziel, const Zeile& felder) {
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i > 0) {
-            ziel.push_back(';');
-        }
-        HaengeFeldAn(ziel, felder[i]);
-    }
-    ziel.push_back('\n');
-}
-
 }  // namespace
 
-std::string PlanAlsCsv(const Tilgungsplan& plan) {
+std::string AlsCsv(const Tabellenansicht& tabelle) {
     std::string csv;
-    csv.reserve(64 * (plan.zeilen.size() + 1));
-    HaengeZeileAn(csv, Tabellenkopf());
-    for (const Planzeile& zeile : plan.zeilen) {
-        HaengeZeileAn(csv, zeile);
+    csv.reserve(64 * static_cast<std::size_t>(tabelle.Zeilen() + 1));
+    for (int s = 0; s < tabelle.Spalten(); ++s) {
+        if (s > 0) {
+            csv.push_back(';');
+        }
+        HaengeFeldAn(csv, tabelle.Kopf(s));
+    }
+    csv.push_back('\n');
+    std::string zelle;
+    for (int z = 0; z < tabelle.Zeilen(); ++z) {
+        for (int s = 0; s < tabelle.Spalten(); ++s) {
+            if (s > 0) {
+                csv.push_back(';');
+            }
+            zelle.clear();
+            tabelle.HaengeZelleAn(zelle, z, s);
+            HaengeFeldAn(csv, zelle);
+        }
+        csv.push_back('\n');
     }
     return csv;
 }

@@ -18,10 +18,10 @@ int Plothoehe(int flaechenhoehe) {
     return h < 1 ? 1 : h;
 }
 
-double Maximalwert(const TZeilenliste& zeilen, int reihe) {
+double Maximalwert(const TZeilenliste& zeilen, Reihe reihe) {
     double maximum = kMindestMaximum;
     for (const TZeile& zeile : zeilen) {
-        const auto wert = static_cast<Erweitert>(zeile.Wert(reihe));
+        const auto wert = static_cast<Erweitert>(Wert(zeile, reihe));
         if (wert > static_cast<Erweitert>(maximum)) {
             maximum = static_cast<double>(wert);
         }

@@ -6,6 +6,7 @@
 
 #include "Datentypen.h"
 #include "rechnung/Erweitert.h"
+#include "rechnung/Reihe.h"
 
 // The geometry and scale of one chart of the schedule, free of any toolkit so
 // that the dialog, a printed report and the tests all place every pixel alike.
@@ -32,7 +33,7 @@ int Flaechenhoehe(int scrollboxHoehe, int scrollbalkenHoehe);
 int Plothoehe(int flaechenhoehe);
 
 // The largest value of a series in cents, never below kMindestMaximum.
-double Maximalwert(const TZeilenliste& zeilen, int reihe);
+double Maximalwert(const TZeilenliste& zeilen, Reihe reihe);
 
 // Cents per vertical pixel.
 double CentProPixel(double maximalwert, int plothoehe);

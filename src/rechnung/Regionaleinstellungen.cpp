@@ -9,6 +9,7 @@ const Regionaleinstellungen& Regionaleinstellungen::Deutsch() {
         {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
         ".",
         ",",
+        "-",
     };
     return deutsch;
 }

@@ -12,6 +12,7 @@ struct Regionaleinstellungen {
     std::array<std::string, 12> kurzeMonatsnamen;  // "Jan" … "Dez"
     std::string tausendertrenner;                  // "."
     std::string dezimaltrenner;                    // ","
+    std::string minuszeichen = "-";
 
     static const Regionaleinstellungen& Deutsch();
 };

@@ -7,8 +7,11 @@ namespace vantor {
 void HaengeMonatsTextAn(std::string& ziel, int jahr, int monat, int zeile, Monatsform form,
                         const Regionaleinstellungen& region) {
     const int seitJanuar = monat + zeile - 2;
-    const int kalenderjahr = jahr + seitJanuar / 12;
-    const int kalendermonat = seitJanuar % 12 + 1;
+    HaengeKalendermonatAn(ziel, jahr + seitJanuar / 12, seitJanuar % 12 + 1, form, region);
+}
+
+void HaengeKalendermonatAn(std::string& ziel, int kalenderjahr, int kalendermonat, Monatsform form,
+                           const Regionaleinstellungen& region) {
     if (form == Monatsform::Lang) {
         ziel += region.langeMonatsnamen[static_cast<std::size_t>(kalendermonat - 1)];
         char jahrText[16];

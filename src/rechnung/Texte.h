@@ -18,6 +18,10 @@ std::string MonatsText(int jahr, int monat, int zeile, Monatsform form,
 void HaengeMonatsTextAn(std::string& ziel, int jahr, int monat, int zeile, Monatsform form,
                         const Regionaleinstellungen& region);
 
+// The same for a calendar month (1 … 12) of a calendar year.
+void HaengeKalendermonatAn(std::string& ziel, int jahr, int monat, Monatsform form,
+                           const Regionaleinstellungen& region);
+
 // "" for 0, "1 Jahr" for 1, "10 Monate" otherwise.
 std::string AnzahlText(long long anzahl, std::string_view einzahl, std::string_view mehrzahl);
 

@@ -1,17 +1,11 @@
 #include "rechnung/Tilgungsplan.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "rechnung/Erweitert.h"
 #include "rechnung/Texte.h"
 
 namespace vantor {
-
-const std::array<std::string, SpaltenAnzahl>& Tabellenkopf() {
-    static const std::array<std::string, SpaltenAnzahl> kopf{
-        "Datum", "Monat", "Saldo (Ultimo)", "Rückzahlung", "Zinssummen", "Zinsen"};
-    return kopf;
-}
 
 namespace {
 
@@ -38,7 +32,271 @@ Erweitert Monatszins(Rueckzahlungstag tag, Betrag rueckzahlung, Betrag saldo, Er
     return vorher + nachher;
 }
 
-std::string Dauer(int monate) {
+// round((betrag × (zins + tilgung)) ÷ 1200), the sum formed first.
+Betrag Annuitaet(Betrag betrag, double zins, double tilgung) {
+    const Erweitert satz = static_cast<Erweitert>(zins) + static_cast<Erweitert>(tilgung);
+    Erweitert x = static_cast<Erweitert>(betrag) * satz;
+    x = x / 1200.0L;
+    return RundeAufCent(x);
+}
+
+Betrag Summe(Betrag a, Betrag b) {
+    // Special repayments of one month can be given any number of times; their
+    // sum stops where no balance could ever reach.
+    return a > kHoechstbetrag - std::min(b, kHoechstbetrag) ? kHoechstbetrag : a + b;
+}
+
+// Everything of the inputs the monthly loop reads, worked out once.
+struct Vorgaben {
+    Betrag summe = 0;
+    Erweitert zins = 0.0L;
+    int periode = 1;
+    Rueckzahlungstag tag = Rueckzahlungstag::ErsterDesMonats;
+    int anfangsMonat = 1;
+    int anfangsJahr = 0;
+    int zinsbindungMonate = 0;  // 0: none
+    Erweitert anschlusszins = 0.0L;
+    double anschlusszinsDouble = 0.0;
+    std::optional<Betrag> anschlussrate;
+    std::optional<double> anschlusstilgung;
+    // One-off special repayments by plan month, in month order, one entry a month.
+    std::vector<std::pair<int, Betrag>> sondertilgungen;
+    Betrag jaehrlich = 0;
+    int jaehrlichMonat = 12;
+};
+
+Vorgaben Bereite(const Eingaben& e) {
+    Vorgaben v;
+    v.summe = EuroAlsBetrag(e.vantorsumme);
+    v.zins = e.nominalzins;
+    v.periode = Wertstellungsmonate(e.wertstellung);
+    v.tag = e.tag;
+    v.anfangsMonat = e.anfangsMonat;
+    v.anfangsJahr = e.anfangsJahr;
+    if (e.zinsbindungJahre && *e.zinsbindungJahre > 0) {
+        v.zinsbindungMonate = 12 * *e.zinsbindungJahre;
+        v.anschlusszinsDouble = e.anschlusszins.value_or(e.nominalzins);
+        v.anschlusszins = v.anschlusszinsDouble;
+        if (e.anschlussrate) {
+            v.anschlussrate = EuroAlsBetrag(*e.anschlussrate);
+        }
+        v.anschlusstilgung = e.anschlusstilgung;
+    }
+    for (const Sondertilgung& s : e.sondertilgungen) {
+        const long long monat =
+            (static_cast<long long>(s.jahr) - e.anfangsJahr) * 12 + (s.monat - e.anfangsMonat) + 1;
+        if (monat >= 1 && monat <= kHoechstensMonate) {
+            v.sondertilgungen.emplace_back(static_cast<int>(monat), EuroAlsBetrag(s.betrag));
+        }
+    }
+    std::sort(v.sondertilgungen.begin(), v.sondertilgungen.end());
+    std::size_t ziel = 0;
+    for (std::size_t i = 0; i < v.sondertilgungen.size(); ++i) {
+        if (ziel > 0 && v.sondertilgungen[ziel - 1].first == v.sondertilgungen[i].first) {
+            v.sondertilgungen[ziel - 1].second =
+                Summe(v.sondertilgungen[ziel - 1].second, v.sondertilgungen[i].second);
+        } else {
+            v.sondertilgungen[ziel++] = v.sondertilgungen[i];
+        }
+    }
+    v.sondertilgungen.resize(ziel);
+    if (e.sondertilgungJaehrlich) {
+        v.jaehrlich = EuroAlsBetrag(e.sondertilgungJaehrlich->betrag);
+        v.jaehrlichMonat = e.sondertilgungJaehrlich->monat;
+    }
+    return v;
+}
+
+Betrag ZinsErsterMonat(const Vorgaben& v) {
+    Erweitert x = static_cast<Erweitert>(v.summe) * v.zins;
+    x = x / 1200.0L;
+    return RundeAufCent(x);
+}
+
+enum class Ende { Getilgt, Grenze, ZuGross };
+
+struct Ablauf {
+    Ende ende = Ende::Grenze;
+    int monate = 0;
+};
+
+// The monthly loop. With a plan it records rows, the yearly summary and the
+// fixed-rate figures; without one it only counts, as the search for the
+// Laufzeit's repayment needs it. It stops after `hoechstens` months.
+template <bool MitPlan>
+Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan) {
+    const Betrag summe = v.summe;
+    Erweitert r = v.zins;
+    Betrag saldo = summe;
+    Betrag gezahlt = 0;
+    Betrag aufgelaufen = 0;  // accrued, not yet credited
+    Betrag zinssumme = 0;    // credited so far
+    std::size_t naechsteSondertilgung = 0;
+    int kalendermonat = v.anfangsMonat;
+    int kalenderjahr = v.anfangsJahr;
+    Jahreszeile* jahr = nullptr;
+
+    auto zahle = [&](Betrag& betrag) {
+        if (saldo < betrag) {
+            betrag = saldo;
+        }
+        saldo -= betrag;
+        gezahlt += betrag;
+    };
+
+    Ablauf ablauf;
+    for (int n = 1;; ++n) {
+        if (n == v.zinsbindungMonate + 1 && v.zinsbindungMonate > 0) {
+            r = v.anschlusszins;
+            if (v.anschlussrate) {
+                rate = *v.anschlussrate;
+            } else if (v.anschlusstilgung) {
+                rate = Annuitaet(saldo + aufgelaufen, v.anschlusszinsDouble, *v.anschlusstilgung);
+            }
+        }
+
+        Betrag sonder = 0;
+        if (naechsteSondertilgung < v.sondertilgungen.size() &&
+            v.sondertilgungen[naechsteSondertilgung].first == n) {
+            sonder = v.sondertilgungen[naechsteSondertilgung++].second;
+        }
+        if (v.jaehrlich > 0 && kalendermonat == v.jaehrlichMonat) {
+            sonder = Summe(sonder, v.jaehrlich);
+        }
+        const Betrag vorher = gezahlt;
+        Betrag gutgeschrieben = 0;
+        const bool wertstellung = kalendermonat % v.periode == 0;
+
+        if (v.tag == Rueckzahlungstag::ErsterDesMonats) {
+            zahle(rate);
+            zahle(sonder);
+        }
+        aufgelaufen += RundeAufCent(Monatszins(v.tag, rate, saldo, r));
+        if (wertstellung) {
+            saldo += aufgelaufen;
+            zinssumme += aufgelaufen;
+            gutgeschrieben = aufgelaufen;
+            aufgelaufen = 0;
+        }
+        if (v.tag == Rueckzahlungstag::Ultimo) {
+            zahle(rate);
+            zahle(sonder);
+        }
+
+        if (gezahlt + saldo + aufgelaufen > kHoechstbetrag) {
+            ablauf.ende = Ende::ZuGross;
+            ablauf.monate = n;
+            return ablauf;
+        }
+
+        if constexpr (MitPlan) {
+            TZeile zeile;
+            zeile.Monat = n;
+            zeile.Kalenderjahr = kalenderjahr;
+            zeile.Kalendermonat = kalendermonat;
+            zeile.Wertstellung = wertstellung;
+            zeile.Saldo = static_cast<std::int64_t>(saldo);
+            zeile.Rueckzahlung = static_cast<std::int64_t>(gezahlt);
+            zeile.Zinssumme = static_cast<std::int64_t>(zinssumme);
+            zeile.Zinsen = static_cast<std::int64_t>(gutgeschrieben);
+            zeile.Sondertilgung = static_cast<std::int64_t>(sonder);
+            plan->zeilen.Add(zeile);
+            plan->hatSondertilgung = plan->hatSondertilgung || sonder > 0;
+
+            if (jahr == nullptr || jahr->jahr != kalenderjahr) {
+                jahr = &plan->jahre.emplace_back();
+                jahr->jahr = kalenderjahr;
+            }
+            jahr->rueckzahlung += gezahlt - vorher;
+            jahr->sondertilgung += sonder;
+            jahr->zinsen += gutgeschrieben;
+            jahr->saldo = saldo;
+
+            if (n == v.zinsbindungMonate && saldo != 0) {
+                Zinsbindungsergebnis& zb = plan->zinsbindung.emplace();
+                zb.monate = n;
+                zb.raten = n;
+                zb.restschuld = saldo + aufgelaufen;
+                zb.zinsen = zinssumme + aufgelaufen;
+                zb.tilgung = summe - std::min(summe, zb.restschuld);
+                zb.rueckzahlung = gezahlt;
+            }
+        } else {
+            (void)vorher;
+        }
+
+        if (saldo == 0 || n == hoechstens) {
+            ablauf.ende = saldo == 0 ? Ende::Getilgt : Ende::Grenze;
+            ablauf.monate = n;
+            if constexpr (MitPlan) {
+                // Interest accrued since the last crediting goes with the last repayment.
+                gezahlt += aufgelaufen;
+                zinssumme += aufgelaufen;
+                jahr->rueckzahlung += aufgelaufen;
+                jahr->zinsen += aufgelaufen;
+                plan->rueckzahlungssumme = gezahlt;
+                plan->zinssumme = zinssumme;
+                plan->restschuld = saldo;
+            }
+            return ablauf;
+        }
+        if (++kalendermonat > 12) {
+            kalendermonat = 1;
+            ++kalenderjahr;
+        }
+    }
+}
+
+std::optional<Betrag> SucheRate(const Vorgaben& v, Betrag zinsErsterMonat, int jahre) {
+    const int monate = 12 * jahre;
+    auto endetRechtzeitig = [&](Betrag rate) {
+        const Ablauf ablauf = Rechne<false>(v, rate, monate, nullptr);
+        return ablauf.ende == Ende::Getilgt;
+    };
+    // The months needed never grow with the repayment, so the smallest
+    // repayment that ends in time lies between the refused first month's
+    // interest and the whole loan amount.
+    Betrag zuKlein = zinsErsterMonat;
+    Betrag reicht = std::max(v.summe, zinsErsterMonat + 1);
+    if (!endetRechtzeitig(reicht)) {
+        return std::nullopt;
+    }
+    while (reicht - zuKlein > 1) {
+        const Betrag mitte = zuKlein + (reicht - zuKlein) / 2;
+        (endetRechtzeitig(mitte) ? reicht : zuKlein) = mitte;
+    }
+    return reicht;
+}
+
+void Leere(Tilgungsplan& plan) {
+    TZeilenliste zeilen = std::move(plan.zeilen);
+    std::vector<Jahreszeile> jahre = std::move(plan.jahre);
+    plan = Tilgungsplan{};
+    zeilen.Clear();
+    jahre.clear();
+    plan.zeilen = std::move(zeilen);
+    plan.jahre = std::move(jahre);
+}
+
+}  // namespace
+
+std::string Meldung(const Tilgungsplan& plan) {
+    switch (plan.ablehnung) {
+        case Ablehnung::Keine:
+            return {};
+        case Ablehnung::RateZuKlein:
+            return kMeldungAbgelehnt;
+        case Ablehnung::SaldoZuGross:
+            return kMeldungSaldoZuGross;
+        case Ablehnung::LaufzeitUnerreichbar:
+            return "Keine Rate tilgt den Kredit in " + std::to_string(plan.laufzeitJahre) +
+                   " Jahren";
+    }
+    return {};
+}
+
+std::string Dauer(const Tilgungsplan& plan) {
+    const int monate = plan.Monate();
     if (monate >= kHoechstensMonate) {
         return "> 100 Jahre";
     }
@@ -50,117 +308,78 @@ std::string Dauer(int monate) {
            AnzahlText(monate % 12, "Monat", "Monate");
 }
 
-void SetzeZahl(std::string& ziel, int zahl) {
-    char puffer[16];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
-    ziel.assign(puffer, ende);
-}
-
-}  // namespace
-
-Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben, TZeilenliste& zeilenliste,
-                                  const Regionaleinstellungen& region) {
+Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben) {
     Tilgungsplan plan;
-    BerechneTilgungsplan(eingaben, zeilenliste, plan, region);
+    BerechneTilgungsplan(eingaben, plan);
     return plan;
 }
 
-void BerechneTilgungsplan(const Eingaben& eingaben, TZeilenliste& zeilenliste, Tilgungsplan& plan,
-                          const Regionaleinstellungen& region) {
-    std::vector<Planzeile> vorige = std::move(plan.zeilen);
-    plan = Tilgungsplan{};
-    plan.zeilen = std::move(vorige);
-    plan.zeilen.clear();
-    const Betrag summe = EuroAlsBetrag(eingaben.vantorsumme);
-    Betrag rate = EuroAlsBetrag(eingaben.rueckzahlung);
-    const int periode = Wertstellungsmonate(eingaben.wertstellung);
-    const Erweitert r = eingaben.nominalzins;
-    const Rueckzahlungstag tag = eingaben.tag;
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
+    Leere(plan);
+    const Vorgaben v = Bereite(eingaben);
+    const Betrag zinsErsterMonat = ZinsErsterMonat(v);
 
-    Erweitert ersterZins = static_cast<Erweitert>(summe) * r;
-    ersterZins = ersterZins / 1200.0L;
-    const Betrag zinsErsterMonat = RundeAufCent(ersterZins);
+    Betrag rate = 0;
+    if (eingaben.tilgungssatz) {
+        rate = RateAusTilgungssatz(eingaben, *eingaben.tilgungssatz);
+    } else if (eingaben.laufzeitJahre) {
+        const auto gefunden = SucheRate(v, zinsErsterMonat, *eingaben.laufzeitJahre);
+        if (!gefunden) {
+            plan.ablehnung = Ablehnung::LaufzeitUnerreichbar;
+            plan.laufzeitJahre = *eingaben.laufzeitJahre;
+            return;
+        }
+        rate = *gefunden;
+    } else {
+        rate = EuroAlsBetrag(eingaben.rueckzahlung);
+    }
 
     // A loan of nothing cannot be planned (no field admits one); refusing it
     // keeps the per-mille share below from dividing by zero.
-    if (!(rate > zinsErsterMonat) || summe == 0) {
-        plan.abgelehnt = true;
+    if (!(rate > zinsErsterMonat) || v.summe == 0) {
+        plan.ablehnung = Ablehnung::RateZuKlein;
         return;
     }
 
-    const Betrag ersteTilgung = rate - zinsErsterMonat;
-    plan.anfangstilgungPromille = static_cast<double>(static_cast<Erweitert>(ersteTilgung * 1000) /
-                                                      static_cast<Erweitert>(summe));
-    plan.anfangstilgungBetrag = BetragAlsEuro(ersteTilgung);
+    plan.rueckzahlungMonatlich = rate;
+    plan.anfangstilgung = rate - zinsErsterMonat;
+    plan.anfangstilgungPromille = static_cast<double>(
+        static_cast<Erweitert>(plan.anfangstilgung * 1000) / static_cast<Erweitert>(v.summe));
 
-    Betrag saldo = summe;
-    Betrag gezahlt = 0;
-    Betrag aufgelaufen = 0;  // accrued, not yet credited
-    int n = 1;
-
-    // Plans of more than a few years are the rule; starting at 256 rows saves
-    // most of the reallocations without holding memory for 100 years every time.
-    plan.zeilen.reserve(256);
-    zeilenliste.Reserve(256);
-
-    auto repay = [&] {
-        if (saldo < rate) {
-            rate = saldo;
-        }
-        saldo -= rate;
-        gezahlt += rate;
-    };
-
-    for (;;) {
-        Planzeile& texte = plan.zeilen.emplace_back();
-        HaengeMonatsTextAn(texte[Datum], eingaben.anfangsJahr, eingaben.anfangsMonat, n,
-                           Monatsform::Lang, region);
-        SetzeZahl(texte[Monat], n);
-
-        TZeile& zeile = zeilenliste[zeilenliste.Add(TZeile{})];
-        HaengeMonatsTextAn(zeile.Bezeichnung, eingaben.anfangsJahr, eingaben.anfangsMonat, n,
-                           Monatsform::Kurz, region);
-
-        if (tag == Rueckzahlungstag::ErsterDesMonats) {
-            repay();
-        }
-
-        aufgelaufen += RundeAufCent(Monatszins(tag, rate, saldo, r));
-
-        if ((eingaben.anfangsMonat - 1 + n) % periode == 0) {
-            saldo += aufgelaufen;
-            HaengeBetragAn(texte[Zinsen], aufgelaufen, region);
-            zeile.Zinsen = static_cast<std::int64_t>(aufgelaufen);
-            aufgelaufen = 0;
-        }
-
-        if (tag == Rueckzahlungstag::Ultimo) {
-            repay();
-        }
-
-        // The balance never falls below the part of the loan not yet repaid,
-        // so this difference (the interest credited so far) is never negative.
-        const Betrag zinssumme = gezahlt + saldo - summe;
-        HaengeBetragAn(texte[Saldo], saldo, region);
-        HaengeBetragAn(texte[Rueckzahlung], gezahlt, region);
-        HaengeBetragAn(texte[Zinssummen], zinssumme, region);
-        zeile.Saldo = static_cast<std::int64_t>(saldo);
-        zeile.Rueckzahlung = static_cast<std::int64_t>(gezahlt);
-        zeile.Zinssumme = static_cast<std::int64_t>(zinssumme);
-
-        if (saldo == 0 || n == kHoechstensMonate) {
-            break;
-        }
-        ++n;
+    // One allocation for the longest plan costs less than growing step by step.
+    plan.zeilen.Reserve(kHoechstensMonate);
+    plan.jahre.reserve(kHoechstensMonate / 12 + 1);
+    const Ablauf ablauf = Rechne<true>(v, rate, kHoechstensMonate, &plan);
+    if (ablauf.ende == Ende::ZuGross) {
+        Leere(plan);
+        plan.ablehnung = Ablehnung::SaldoZuGross;
+        return;
     }
+    if (v.zinsbindungMonate > 0 && !plan.zinsbindung) {
+        // The plan ends inside the fixed-rate period: its figures are the whole plan's.
+        Zinsbindungsergebnis& zb = plan.zinsbindung.emplace();
+        zb.monate = v.zinsbindungMonate;
+        zb.raten = plan.Monate();
+        zb.restschuld = 0;
+        zb.zinsen = plan.zinssumme;
+        zb.tilgung = v.summe;
+        zb.rueckzahlung = plan.rueckzahlungssumme;
+    }
+}
 
-    // Interest accrued since the last crediting goes with the last repayment.
-    gezahlt += aufgelaufen;
+Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz) {
+    return Annuitaet(EuroAlsBetrag(eingaben.vantorsumme), eingaben.nominalzins, tilgungssatz);
+}
 
-    plan.dauer = Dauer(n);
-    plan.restschuld = saldo;
-    plan.rueckzahlungssumme = BetragAlsEuro(gezahlt);
-    plan.zinssumme = BetragAlsEuro(gezahlt + saldo - summe);
+std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre) {
+    const Vorgaben v = Bereite(eingaben);
+    return SucheRate(v, ZinsErsterMonat(v), jahre);
+}
+
+int ZaehleMonate(const Eingaben& eingaben) {
+    const Vorgaben v = Bereite(eingaben);
+    return Rechne<false>(v, EuroAlsBetrag(eingaben.rueckzahlung), kHoechstensMonate, nullptr)
+        .monate;
 }
 
 }  // namespace vantor

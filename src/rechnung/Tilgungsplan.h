@@ -1,51 +1,91 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Datentypen.h"
 #include "rechnung/Betrag.h"
 #include "rechnung/Eingaben.h"
-#include "rechnung/Regionaleinstellungen.h"
-#include "rechnung/Wertstellung.h"
 
 namespace vantor {
 
-// The six texts of one table row.
-enum Spalte { Datum, Monat, Saldo, Rueckzahlung, Zinssummen, Zinsen, SpaltenAnzahl };
-using Planzeile = std::array<std::string, SpaltenAnzahl>;
-
-// The table's column headers.
-const std::array<std::string, SpaltenAnzahl>& Tabellenkopf();
+inline constexpr int kHoechstensMonate = 1200;
 
 inline constexpr const char* kMeldungAbgelehnt =
     "Der Rückzahlungsbetrag ist kleiner als die Zinsen";
-inline constexpr int kHoechstensMonate = 1200;
+inline constexpr const char* kMeldungSaldoZuGross = "Der Saldo übersteigt 90.071.992.547.409,91 €";
 
-struct Tilgungsplan {
-    // Set when the repayment does not exceed the first month's interest;
-    // nothing below is filled then.
-    bool abgelehnt = false;
-    double anfangstilgungPromille = 0.0;
-    double anfangstilgungBetrag = 0.0;  // euros
-    std::vector<Planzeile> zeilen;
-    std::string dauer;                // "10 Jahre 10 Monate"
-    double rueckzahlungssumme = 0.0;  // euros, including interest still accrued at the end
-    double zinssumme = 0.0;           // euros, interest incurred; never negative
-    Betrag restschuld = 0;            // cents; above 0 only when 100 years did not suffice
+enum class Ablehnung {
+    Keine,
+    RateZuKlein,           // the repayment does not exceed the first month's interest
+    SaldoZuGross,          // the plan's sums would pass kHoechstbetrag
+    LaufzeitUnerreichbar,  // no repayment ends the plan within the Laufzeit
 };
 
-// Works out the schedule month by month, appending one TZeile per month to
-// zeilenliste (which the caller has emptied).
-Tilgungsplan BerechneTilgungsplan(
-    const Eingaben& eingaben, TZeilenliste& zeilenliste,
-    const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+// The figures of the fixed-rate period, at the end of its last month.
+struct Zinsbindungsergebnis {
+    int monate = 0;           // 12 × years
+    int raten = 0;            // repayments made in it: fewer when the plan ends earlier
+    Betrag restschuld = 0;    // balance + interest accrued but not yet credited
+    Betrag zinsen = 0;        // interest of the period, the accrued part included
+    Betrag tilgung = 0;       // loan − restschuld
+    Betrag rueckzahlung = 0;  // repayments of the period = tilgung + zinsen
+};
 
-// The same into an existing result, whose storage is reused: a caller that
-// plans again and again (the window) then allocates nothing after the first plan.
-void BerechneTilgungsplan(const Eingaben& eingaben, TZeilenliste& zeilenliste,
-                          Tilgungsplan& ergebnis,
-                          const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+// One calendar year of a plan.
+struct Jahreszeile {
+    int jahr = 0;
+    Betrag rueckzahlung = 0;   // regular and special repayments of the year
+    Betrag sondertilgung = 0;  // the special ones alone
+    Betrag zinsen = 0;         // interest credited in the year
+    Betrag saldo = 0;          // balance at the end of the year's last plan month
+};
+
+// A plan: its rows and what the info box shows, all in cents. Texts are made
+// from these numbers where they are shown.
+struct Tilgungsplan {
+    Ablehnung ablehnung = Ablehnung::Keine;
+    int laufzeitJahre = 0;  // the Laufzeit asked for, for its refusal's message
+
+    Betrag rueckzahlungMonatlich = 0;  // the first month's repayment, as worked out
+    Betrag anfangstilgung = 0;         // principal part of the first repayment
+    double anfangstilgungPromille = 0.0;
+    Betrag rueckzahlungssumme = 0;  // including interest still accrued at the end
+    Betrag zinssumme = 0;           // interest incurred; never negative
+    Betrag restschuld = 0;          // above 0 only when 100 years did not suffice
+
+    TZeilenliste zeilen;  // empty when refused
+    bool hatSondertilgung = false;
+    std::optional<Zinsbindungsergebnis> zinsbindung;
+    std::vector<Jahreszeile> jahre;
+
+    bool abgelehnt() const { return ablehnung != Ablehnung::Keine; }
+    int Monate() const { return zeilen.Count(); }
+};
+
+// The warning of a refused plan; empty for a plan that was not refused.
+std::string Meldung(const Tilgungsplan& plan);
+
+// "10 Jahre 10 Monate"; whole years keep a trailing blank; "> 100 Jahre".
+std::string Dauer(const Tilgungsplan& plan);
+
+// Works out the schedule month by month.
+Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben);
+
+// The same into an existing plan, whose storage is reused: a caller that plans
+// again and again (the window) then allocates nothing after the first plan.
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan);
+
+// The monthly repayment for an initial repayment rate: round(A × (R + T) ÷ 1200).
+Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz);
+
+// The smallest whole-cent repayment whose plan, with every other input, ends
+// within 12 × jahre months; nothing when not even the whole loan amount does.
+std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre);
+
+// The plan's months with the arithmetic alone: no rows, no texts, no
+// allocation. For measuring what everything else costs.
+int ZaehleMonate(const Eingaben& eingaben);
 
 }  // namespace vantor

@@ -1,4 +1,5 @@
 #include "rechnung/Betrag.h"
+#include "rechnung/Zahlformat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vantor;
 
-TEST(PlanAlsCsv, KopfUndZeilen) {
-    TZeilenliste zeilen;
-    const std::string csv = PlanAlsCsv(BerechneTilgungsplan(Eingaben{}, zeilen));
+TEST(AlsCsv, KopfUndZeilen) {
+    const Tilgungsplan plan = BerechneTilgungsplan(Eingaben{});
+    const std::string csv = AlsCsv(Tabellenansicht(plan, Ansicht::Monate));
     EXPECT_EQ(csv.rfind("Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen\n"
                         "Januar 2008;1;99.000,00;1.000,00;0,00;\n"
                         "Februar 2008;2;98.000,00;2.000,00;0,00;\n"
@@ -18,9 +20,29 @@ TEST(PlanAlsCsv, KopfUndZeilen) {
         << csv.substr(csv.size() - 80);
 }
 
-TEST(PlanAlsCsv, QuotetFelderMitTrennzeichen) {
-    Tilgungsplan plan;
-    plan.zeilen.push_back(Planzeile{"a;b", "say \"x\"", "", "", "", ""});
-    const std::string csv = PlanAlsCsv(plan);
-    EXPECT_TRUE(csv.ends_with("\"a;b\";\"say \"\"x\"\"\";;;;\n")) << csv;
+TEST(AlsCsv, SondertilgungUndJahresuebersicht) {
+    Eingaben eingaben;
+    eingaben.sondertilgungJaehrlich = JaehrlicheSondertilgung{2000.0, 12};
+    const Tilgungsplan plan = BerechneTilgungsplan(eingaben);
+    const std::string monate = AlsCsv(Tabellenansicht(plan, Ansicht::Monate));
+    EXPECT_EQ(monate.rfind("Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen;"
+                           "Sondertilgung\nJanuar 2008;1;99.000,00;1.000,00;0,00;;\n",
+                           0),
+              0u);
+    EXPECT_NE(monate.find("\nDezember 2008;12;90.759,12;14.000,00;4.759,12;1.149,70;2.000,00\n"),
+              std::string::npos);
+
+    const std::string jahre = AlsCsv(Tabellenansicht(plan, Ansicht::Jahre));
+    EXPECT_EQ(jahre.rfind("Jahr;Rückzahlung;Sondertilgung;Zinsen;Saldo\n"
+                          "2008;14.000,00;2.000,00;4.759,12;90.759,12\n",
+                          0),
+              0u);
+}
+
+TEST(AlsCsv, QuotetFelderMitTrennzeichen) {
+    Regionaleinstellungen region = Regionaleinstellungen::Deutsch();
+    region.langeMonatsnamen[0] = "Jan;\"uar\"";
+    const Tilgungsplan plan = BerechneTilgungsplan(Eingaben{});
+    const std::string csv = AlsCsv(Tabellenansicht(plan, Ansicht::Monate, region));
+    EXPECT_NE(csv.find("\n\"Jan;\"\"uar\"\" 2008\";1;"), std::string::npos) << csv.substr(0, 200);
 }

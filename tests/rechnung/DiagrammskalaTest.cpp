@@ -37,29 +37,38 @@ TEST(Diagrammskala, PlothoeheMindestensEinPixel) {
 
 TEST(Diagrammskala, MaximalwertJeReiheMitUntergrenze) {
     TZeilenliste zeilen;
-    EXPECT_EQ(Maximalwert(zeilen, 1), 100.0);
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Saldo), 100.0);
 
-    zeilen.Add({"Jan 08", 5000, 99, 0, 0});
-    zeilen.Add({"Feb 08", 7000, 12, 0, 0});
-    zeilen.Add({"Mär 08", 6000, 3, 0, 100});
-    EXPECT_EQ(Maximalwert(zeilen, 1), 7000.0);
-    EXPECT_EQ(Maximalwert(zeilen, 2), 100.0);  // every value below the floor
-    EXPECT_EQ(Maximalwert(zeilen, 3), 100.0);
-    EXPECT_EQ(Maximalwert(zeilen, 4), 100.0);
+    auto zeile = [](std::int64_t saldo, std::int64_t rueckzahlung, std::int64_t zinsen) {
+        TZeile z;
+        z.Saldo = saldo;
+        z.Rueckzahlung = rueckzahlung;
+        z.Zinsen = zinsen;
+        return z;
+    };
+    zeilen.Add(zeile(5000, 99, 0));
+    zeilen.Add(zeile(7000, 12, 0));
+    zeilen.Add(zeile(6000, 3, 100));
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Saldo), 7000.0);
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Rueckzahlung), 100.0);  // every value below the floor
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Zinssumme), 100.0);
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Zinsen), 100.0);
 
     // Amounts beyond 32 bits are taken exactly.
-    zeilen.Add({"Apr 08", 999999999999, 0, 0, 0});
-    EXPECT_EQ(Maximalwert(zeilen, 1), 999999999999.0);
+    zeilen.Add(zeile(999999999999, 0, 0));
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Saldo), 999999999999.0);
 }
 
 TEST(Diagrammskala, MaximalwertDesPlans) {
-    TZeilenliste zeilen;
-    BerechneTilgungsplan(Eingaben{}, zeilen);  // 100000 €, 5 %, quarterly, 1000 €
+    const Tilgungsplan plan = BerechneTilgungsplan(Eingaben{});  // 100000 €, 5 %, quarterly
+    const TZeilenliste& zeilen = plan.zeilen;
     ASSERT_EQ(zeilen.Count(), 130);
-    EXPECT_EQ(Maximalwert(zeilen, 1), 9900000.0);
-    EXPECT_EQ(Maximalwert(zeilen, 2), static_cast<double>(zeilen[129].Rueckzahlung));
-    EXPECT_EQ(Maximalwert(zeilen, 3), static_cast<double>(zeilen[129].Zinssumme));
-    EXPECT_EQ(Maximalwert(zeilen, 4), static_cast<double>(zeilen[2].Zinsen));  // the first credit
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Saldo), 9900000.0);
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Rueckzahlung),
+              static_cast<double>(zeilen[129].Rueckzahlung));
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Zinssumme), static_cast<double>(zeilen[129].Zinssumme));
+    EXPECT_EQ(Maximalwert(zeilen, Reihe::Zinsen),
+              static_cast<double>(zeilen[2].Zinsen));  // the first credit
 }
 
 // The maximum stands exactly on the plot's top for every height and size of

@@ -2,19 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "rechnung/Tabellenansicht.h"
+
 using namespace vantor;
 
 namespace {
 
+using Planzeile = std::array<std::string, 6>;
+enum Spalte { Datum, Monat, Saldo, Rueckzahlung, Zinssummen, Zinsen };
+
+// A plan with what its table shows, as the tests read them.
 struct Ergebnis {
     Tilgungsplan plan;
-    TZeilenliste zeilen;
+    TZeilenliste zeilen = plan.zeilen;
+
+    Planzeile Texte(int zeile) const {
+        const Tabellenansicht ansicht(plan, Ansicht::Monate);
+        Planzeile texte;
+        for (int s = 0; s < 6; ++s) {
+            texte[static_cast<std::size_t>(s)] = ansicht.Zelle(zeile, s);
+        }
+        return texte;
+    }
 };
 
 Ergebnis Berechne(const Eingaben& eingaben) {
-    Ergebnis e;
-    e.plan = BerechneTilgungsplan(eingaben, e.zeilen);
-    return e;
+    Tilgungsplan plan = BerechneTilgungsplan(eingaben);
+    TZeilenliste zeilen = plan.zeilen;
+    return Ergebnis{std::move(plan), std::move(zeilen)};
 }
 
 Eingaben Mit(double summe, double zins, double rueckzahlung) {
@@ -31,15 +48,14 @@ Eingaben Mit(double summe, double zins, double rueckzahlung) {
 TEST(Tilgungsplan, BeispielErsterDesMonats) {
     const Ergebnis e = Berechne(Eingaben{});
     const Tilgungsplan& p = e.plan;
-    ASSERT_FALSE(p.abgelehnt);
-    EXPECT_EQ(p.anfangstilgungBetrag, 583.33);
+    ASSERT_FALSE(p.abgelehnt());
+    EXPECT_EQ(p.anfangstilgung, 58333u);
     EXPECT_EQ(p.anfangstilgungPromille, 5.8333);
 
-    ASSERT_EQ(p.zeilen.size(), 130u);
     ASSERT_EQ(e.zeilen.Count(), 130);
-    EXPECT_EQ(p.zeilen[0], (Planzeile{"Januar 2008", "1", "99.000,00", "1.000,00", "0,00", ""}));
-    EXPECT_EQ(p.zeilen[1][Zinsen], "");
-    EXPECT_EQ(p.zeilen[2],
+    EXPECT_EQ(e.Texte(0), (Planzeile{"Januar 2008", "1", "99.000,00", "1.000,00", "0,00", ""}));
+    EXPECT_EQ(e.Texte(1)[Zinsen], "");
+    EXPECT_EQ(e.Texte(2),
               (Planzeile{"März 2008", "3", "98.225,42", "3.000,00", "1.225,42", "1.225,42"}));
     EXPECT_EQ(e.zeilen[1].Saldo, 9800000);
     EXPECT_EQ(e.zeilen[2].Saldo, 9822542);
@@ -48,13 +64,13 @@ TEST(Tilgungsplan, BeispielErsterDesMonats) {
     EXPECT_EQ(e.zeilen[2].Rueckzahlung, 300000);
     EXPECT_EQ(e.zeilen[5].Zinsen, 120323);
     EXPECT_EQ(e.zeilen[128].Zinsen, 1087);
-    EXPECT_EQ(p.zeilen[129][Datum], "Oktober 2018");
+    EXPECT_EQ(e.Texte(129)[Datum], "Oktober 2018");
     EXPECT_EQ(e.zeilen[129].Saldo, 0);
 
-    EXPECT_EQ(p.rueckzahlungssumme, 128768.4);
-    EXPECT_EQ(p.zinssumme, 28768.4);
+    EXPECT_EQ(p.rueckzahlungssumme, 12876840u);
+    EXPECT_EQ(p.zinssumme, 2876840u);
     EXPECT_EQ(p.restschuld, 0u);
-    EXPECT_EQ(p.dauer, "10 Jahre 10 Monate");
+    EXPECT_EQ(Dauer(p), "10 Jahre 10 Monate");
 }
 
 TEST(Tilgungsplan, BeispielUltimo) {
@@ -67,8 +83,8 @@ TEST(Tilgungsplan, BeispielUltimo) {
     EXPECT_EQ(e.zeilen[129].Saldo, 0);
     EXPECT_EQ(e.zeilen[129].Rueckzahlung, 12944993);
     // The 187 cents accrued after the last crediting go into the totals only.
-    EXPECT_EQ(e.plan.rueckzahlungssumme, 129451.8);
-    EXPECT_EQ(e.plan.zinssumme, 29451.8);
+    EXPECT_EQ(e.plan.rueckzahlungssumme, 12945180u);
+    EXPECT_EQ(e.plan.zinssumme, 2945180u);
 }
 
 TEST(Tilgungsplan, AblehnungWennRateNichtUeberDemErstenZins) {
@@ -82,32 +98,32 @@ TEST(Tilgungsplan, AblehnungWennRateNichtUeberDemErstenZins) {
     };
     for (const auto& f : faelle) {
         const Ergebnis e = Berechne(Mit(f.summe, f.zins, f.rueckzahlung));
-        EXPECT_EQ(e.plan.abgelehnt, f.abgelehnt)
+        EXPECT_EQ(e.plan.abgelehnt(), f.abgelehnt)
             << f.summe << " " << f.zins << " " << f.rueckzahlung;
         if (f.abgelehnt) {
             EXPECT_EQ(e.zeilen.Count(), 0);
-            EXPECT_TRUE(e.plan.zeilen.empty());
+            EXPECT_EQ(Meldung(e.plan), "Der Rückzahlungsbetrag ist kleiner als die Zinsen");
         }
     }
 }
 
 TEST(Tilgungsplan, GrosseErsteTilgung) {
     const Ergebnis e = Berechne(Mit(1000000.0, 5.0, 50000.0));
-    EXPECT_EQ(e.plan.anfangstilgungBetrag, 45833.33);
+    EXPECT_EQ(e.plan.anfangstilgung, 4583333u);
     EXPECT_EQ(e.plan.anfangstilgungPromille, 45.83333);
 }
 
 TEST(Tilgungsplan, EinMonatUndZinsNurInDerSumme) {
     Eingaben eingaben = Mit(10000.0, 5.0, 10000.0);
     const Ergebnis januar = Berechne(eingaben);
-    EXPECT_EQ(januar.plan.anfangstilgungBetrag, 9958.33);
+    EXPECT_EQ(januar.plan.anfangstilgung, 995833u);
     EXPECT_EQ(januar.plan.anfangstilgungPromille, 995.833);
     ASSERT_EQ(januar.zeilen.Count(), 1);
     EXPECT_EQ(januar.zeilen[0].Saldo, 0);
     EXPECT_EQ(januar.zeilen[0].Rueckzahlung, 1000000);
-    EXPECT_EQ(januar.plan.rueckzahlungssumme, 10001.39);
-    EXPECT_EQ(januar.plan.zinssumme, 1.39);
-    EXPECT_EQ(januar.plan.dauer, "1 Monat");
+    EXPECT_EQ(januar.plan.rueckzahlungssumme, 1000139u);
+    EXPECT_EQ(januar.plan.zinssumme, 139u);
+    EXPECT_EQ(Dauer(januar.plan), "1 Monat");
 
     // Credited in March, the 139 cents make the balance positive again.
     eingaben.anfangsMonat = 3;
@@ -119,17 +135,17 @@ TEST(Tilgungsplan, EinMonatUndZinsNurInDerSumme) {
 
 TEST(Tilgungsplan, OhneZinsen) {
     const Ergebnis e = Berechne(Mit(1000.0, 0.0, 300.0));
-    ASSERT_EQ(e.zeilen.Count(), 4);               // 1000 / 300, rounded up
-    EXPECT_EQ(e.plan.zeilen[2][Zinsen], "0,00");  // March credits, even nothing
-    EXPECT_EQ(e.plan.zeilen[0][Zinsen], "");
-    EXPECT_EQ(e.plan.zeilen[3][Rueckzahlung], "1.000,00");
-    EXPECT_EQ(e.plan.zinssumme, 0.0);
-    EXPECT_EQ(e.plan.dauer, "4 Monate");
+    ASSERT_EQ(e.zeilen.Count(), 4);         // 1000 / 300, rounded up
+    EXPECT_EQ(e.Texte(2)[Zinsen], "0,00");  // March credits, even nothing
+    EXPECT_EQ(e.Texte(0)[Zinsen], "");
+    EXPECT_EQ(e.Texte(3)[Rueckzahlung], "1.000,00");
+    EXPECT_EQ(e.plan.zinssumme, 0u);
+    EXPECT_EQ(Dauer(e.plan), "4 Monate");
 }
 
 TEST(Tilgungsplan, DauerGanzeJahreEndetMitLeerzeichen) {
     const Ergebnis e = Berechne(Mit(1200.0, 0.0, 100.0));
-    EXPECT_EQ(e.plan.dauer, "1 Jahr ");
+    EXPECT_EQ(Dauer(e.plan), "1 Jahr ");
 }
 
 TEST(Tilgungsplan, HundertJahreOhneTilgung) {
@@ -138,12 +154,11 @@ TEST(Tilgungsplan, HundertJahreOhneTilgung) {
     eingaben.tag = Rueckzahlungstag::Ultimo;
     const Ergebnis e = Berechne(eingaben);
     ASSERT_EQ(e.zeilen.Count(), 1200);
-    EXPECT_EQ(e.plan.dauer, "> 100 Jahre");
+    EXPECT_EQ(Dauer(e.plan), "> 100 Jahre");
     ASSERT_GT(e.plan.restschuld, 0u);
     // Interest incurred: what was repaid plus what is still owed, less the loan.
-    const Betrag gezahlt = EuroAlsBetrag(e.plan.rueckzahlungssumme);
-    EXPECT_EQ(EuroAlsBetrag(e.plan.zinssumme), gezahlt + e.plan.restschuld - 10000000);
-    EXPECT_GT(e.plan.zinssumme, 0.0);
+    EXPECT_EQ(e.plan.zinssumme, e.plan.rueckzahlungssumme + e.plan.restschuld - 10000000);
+    EXPECT_GT(e.plan.zinssumme, 0u);
 }
 
 TEST(Tilgungsplan, JaehrlichAbMaiErstImDezember) {
@@ -155,19 +170,19 @@ TEST(Tilgungsplan, JaehrlichAbMaiErstImDezember) {
         EXPECT_EQ(e.zeilen[i].Zinsen, 0) << i;
     }
     EXPECT_GT(e.zeilen[7].Zinsen, 0);
-    EXPECT_EQ(e.plan.zeilen[7][Datum], "Dezember 2008");
+    EXPECT_EQ(e.Texte(7)[Datum], "Dezember 2008");
 }
 
 TEST(Tilgungsplan, BetraegeUeber32Bit) {
     // 42,949,672.96 € is 2^32 cents: the loan stays that large, nothing wraps.
     const Ergebnis e = Berechne(Mit(42949672.96, 5.0, 200000.0));
-    ASSERT_FALSE(e.plan.abgelehnt);
+    ASSERT_FALSE(e.plan.abgelehnt());
     EXPECT_EQ(e.zeilen[0].Saldo, 4294967296 - 20000000);
-    EXPECT_EQ(e.plan.zeilen[0][Saldo], "42.749.672,96");
+    EXPECT_EQ(e.Texte(0)[Saldo], "42.749.672,96");
 
     const Ergebnis groesst = Berechne(Mit(9999999999.99, 0.0, 9999999999.99));
     ASSERT_EQ(groesst.zeilen.Count(), 1);
     EXPECT_EQ(groesst.zeilen[0].Rueckzahlung, 999999999999);
-    EXPECT_EQ(groesst.plan.rueckzahlungssumme, 9999999999.99);
+    EXPECT_EQ(groesst.plan.rueckzahlungssumme, 999999999999u);
     EXPECT_EQ(groesst.plan.anfangstilgungPromille, 1000.0);
 }

@@ -12,25 +12,18 @@ TEST(TZeilenliste, ClearAufLeererListe) {
 }
 
 TEST(TZeilenliste, HaeltDenPlanInMonatsfolge) {
-    TZeilenliste liste;
-    Eingaben eingaben;  // start values, January 2008
-    BerechneTilgungsplan(eingaben, liste);
+    Tilgungsplan plan = BerechneTilgungsplan(Eingaben{});  // start values, January 2008
+    TZeilenliste& liste = plan.zeilen;
     ASSERT_EQ(liste.Count(), 130);
-    EXPECT_EQ(liste[0].Bezeichnung, "Jan 08");
+    EXPECT_EQ(liste[0].Monat, 1);
+    EXPECT_EQ(liste[0].Kalendermonat, 1);
+    EXPECT_EQ(liste[0].Kalenderjahr, 2008);
     EXPECT_EQ(liste[0].Saldo, 9900000);
-    EXPECT_EQ(liste[129].Bezeichnung, "Okt 18");
+    EXPECT_EQ(liste[129].Monat, 130);
+    EXPECT_EQ(liste[129].Kalendermonat, 10);
+    EXPECT_EQ(liste[129].Kalenderjahr, 2018);
     EXPECT_EQ(liste[129].Saldo, 0);
 
     liste.Clear();
     EXPECT_EQ(liste.Count(), 0);
-}
-
-TEST(TZeile, WertNachReihe) {
-    const TZeile zeile{"Jan 08", 11, 22, 33, 44};
-    EXPECT_EQ(zeile.Wert(1), 11);
-    EXPECT_EQ(zeile.Wert(2), 22);
-    EXPECT_EQ(zeile.Wert(3), 33);
-    EXPECT_EQ(zeile.Wert(4), 44);
-    EXPECT_EQ(zeile.Wert(0), 0);
-    EXPECT_EQ(zeile.Wert(5), 0);
 }

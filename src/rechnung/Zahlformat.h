@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "rechnung/Betrag.h"
+#include "rechnung/Regionaleinstellungen.h"
+
+// The one formatter of every figure the program shows: the table, the info
+// box, the command line's text and CSV, the report and the clipboard all ask
+// it, so no two of them can disagree.
+namespace vantor {
+
+// "#,##0.00" with the given separators, e.g. 9822542 → "98.225,42". Exact for
+// every cent count, unlike a round trip through a floating-point euro value.
+std::string BetragAlsText(Betrag cent,
+                          const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+
+// Appends BetragAlsText(cent) to ziel without building a temporary string.
+void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region);
+
+// wert with exactly `stellen` decimals (at most kHoechstensStellen), a half
+// going away from zero as the entry fields round, decided on the double's
+// exact decimal value: 0.0078125 gives "0,007813" with 6 decimals, while
+// 1.005 (stored as 1.00499…) gives "1,00" with 2. Thousands separators only
+// when asked for. NaN and infinities give an empty text.
+inline constexpr int kHoechstensStellen = 20;
+std::string DezimalAlsText(double wert, int stellen,
+                           const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch(),
+                           bool gruppiert = false);
+
+// wert rounded as DezimalAlsText rounds it.
+double RundeAufStellen(double wert, int stellen);
+
+// A whole number in decimal, without separators: the month column.
+std::string GanzzahlAlsText(long long wert);
+void HaengeGanzzahlAn(std::string& ziel, long long wert);
+
+}  // namespace vantor

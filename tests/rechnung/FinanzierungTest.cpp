@@ -1,0 +1,260 @@
+// Zinsbindung, Anschluss, Sondertilgungen, Tilgungssatz, Laufzeit and the
+// yearly summary, and the bound on amounts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rechnung/Kombination.h"
+#include "rechnung/Tabellenansicht.h"
+#include "rechnung/Tilgungsplan.h"
+
+using namespace vantor;
+
+namespace {
+
+// The worked example: 100000 €, 5 %, quarterly, 1000 € on the 1st, January
+// 2008, a Zinsbindung of 5 years and 2000 € every December.
+Eingaben Beispiel() {
+    Eingaben e;
+    e.zinsbindungJahre = 5;
+    e.sondertilgungJaehrlich = JaehrlicheSondertilgung{2000.0, 12};
+    return e;
+}
+
+// What must hold in every plan, whatever its inputs.
+void PruefeInvarianten(const Eingaben& eingaben, const Tilgungsplan& plan) {
+    if (plan.abgelehnt()) {
+        EXPECT_FALSE(Meldung(plan).empty());
+        EXPECT_EQ(plan.Monate(), 0);
+        return;
+    }
+    const auto summe = static_cast<std::int64_t>(EuroAlsBetrag(eingaben.vantorsumme));
+    ASSERT_LE(plan.Monate(), kHoechstensMonate);
+    std::int64_t saldoVorher = summe;
+    for (const TZeile& z : plan.zeilen) {
+        EXPECT_GE(z.Saldo, 0);
+        EXPECT_GE(z.Sondertilgung, 0);
+        EXPECT_GE(z.Zinsen, 0);
+        EXPECT_EQ(z.Rueckzahlung - z.Zinssumme, summe - z.Saldo) << "Monat " << z.Monat;
+        EXPECT_LE(z.Sondertilgung, saldoVorher) << "Monat " << z.Monat;
+        saldoVorher = z.Saldo;
+    }
+    Betrag vorher = static_cast<Betrag>(summe);
+    Betrag rueckzahlung = 0;
+    for (const Jahreszeile& j : plan.jahre) {
+        EXPECT_EQ(vorher + j.zinsen - j.rueckzahlung, j.saldo) << j.jahr;
+        vorher = j.saldo;
+        rueckzahlung += j.rueckzahlung;
+    }
+    EXPECT_EQ(rueckzahlung, plan.rueckzahlungssumme);
+    EXPECT_EQ(vorher, plan.restschuld);
+    if (plan.zinsbindung) {
+        const Zinsbindungsergebnis& zb = *plan.zinsbindung;
+        EXPECT_EQ(zb.rueckzahlung, zb.tilgung + zb.zinsen);
+    }
+}
+
+}  // namespace
+
+TEST(Finanzierung, BeispielMitZinsbindungUndSondertilgung) {
+    const Tilgungsplan plan = BerechneTilgungsplan(Beispiel());
+    ASSERT_FALSE(plan.abgelehnt());
+    PruefeInvarianten(Beispiel(), plan);
+
+    const Tabellenansicht monate(plan, Ansicht::Monate);
+    ASSERT_EQ(monate.Spalten(), 7);
+    EXPECT_EQ(monate.Kopf(6), "Sondertilgung");
+    const std::array<const char*, 7> dezember2008{
+        "Dezember 2008", "12", "90.759,12", "14.000,00", "4.759,12", "1.149,70", "2.000,00"};
+    for (int s = 0; s < 7; ++s) {
+        EXPECT_EQ(monate.Zelle(11, s), dezember2008[static_cast<std::size_t>(s)]) << s;
+    }
+    EXPECT_EQ(monate.Zelle(10, 6), "");  // no special repayment in November
+
+    ASSERT_TRUE(plan.zinsbindung);
+    EXPECT_EQ(plan.zinsbindung->monate, 60);
+    EXPECT_EQ(plan.zinsbindung->raten, 60);
+    EXPECT_EQ(plan.zinsbindung->restschuld, 4884183u);
+    EXPECT_EQ(plan.zinsbindung->zinsen, 1884183u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, 5115817u);
+    EXPECT_EQ(plan.zinsbindung->rueckzahlung, 7000000u);
+
+    const Tabellenansicht jahre(plan, Ansicht::Jahre);
+    ASSERT_EQ(jahre.Zeilen(), 10);
+    EXPECT_EQ(jahre.Zelle(0, 0), "2008");
+    EXPECT_EQ(jahre.Zelle(0, 1), "14.000,00");
+    EXPECT_EQ(jahre.Zelle(0, 2), "2.000,00");
+    EXPECT_EQ(jahre.Zelle(0, 3), "4.759,12");
+    EXPECT_EQ(jahre.Zelle(0, 4), "90.759,12");
+    // In December 2016 nothing is left to repay before that month's crediting.
+    EXPECT_EQ(jahre.Zelle(8, 0), "2016");
+    EXPECT_EQ(jahre.Zelle(8, 1), "11.706,44");
+    EXPECT_EQ(jahre.Zelle(8, 2), "0,00");
+    EXPECT_EQ(jahre.Zelle(8, 3), "257,89");
+    EXPECT_EQ(jahre.Zelle(8, 4), "10,43");
+
+    EXPECT_EQ(plan.Monate(), 109);
+    EXPECT_EQ(Dauer(plan), "9 Jahre 1 Monat");
+    EXPECT_EQ(plan.rueckzahlungssumme, 12371687u);
+    EXPECT_EQ(plan.zinssumme, 2371687u);
+}
+
+TEST(Finanzierung, OhneFinanzierungKeineSondertilgungsspalte) {
+    const Tilgungsplan plan = BerechneTilgungsplan(Eingaben{});
+    EXPECT_FALSE(plan.hatSondertilgung);
+    EXPECT_FALSE(plan.zinsbindung);
+    EXPECT_EQ(Tabellenansicht(plan, Ansicht::Monate).Spalten(), 6);
+    PruefeInvarianten(Eingaben{}, plan);
+}
+
+TEST(Finanzierung, PlanEndetInDerZinsbindung) {
+    Eingaben e;
+    e.zinsbindungJahre = 20;
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    ASSERT_TRUE(plan.zinsbindung);
+    EXPECT_EQ(plan.zinsbindung->raten, 130);
+    EXPECT_EQ(plan.zinsbindung->restschuld, 0u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, 10000000u);
+    EXPECT_EQ(plan.zinsbindung->zinsen, plan.zinssumme);
+    EXPECT_EQ(plan.zinsbindung->rueckzahlung, plan.rueckzahlungssumme);
+}
+
+TEST(Finanzierung, AnschlussAendertZinsUndRate) {
+    Eingaben basis;
+    basis.zinsbindungJahre = 5;
+    const Tilgungsplan ohne = BerechneTilgungsplan(basis);
+
+    Eingaben hoeher = basis;
+    hoeher.anschlusszins = 7.0;
+    const Tilgungsplan mitZins = BerechneTilgungsplan(hoeher);
+    EXPECT_EQ(mitZins.zinsbindung->restschuld, ohne.zinsbindung->restschuld);
+    EXPECT_GT(mitZins.Monate(), ohne.Monate());
+    EXPECT_EQ(mitZins.zeilen[59].Saldo, ohne.zeilen[59].Saldo);
+    PruefeInvarianten(hoeher, mitZins);
+
+    Eingaben rate = basis;
+    rate.anschlussrate = 2000.0;
+    const Tilgungsplan mitRate = BerechneTilgungsplan(rate);
+    EXPECT_EQ(mitRate.zeilen[60].Rueckzahlung - mitRate.zeilen[59].Rueckzahlung, 200000);
+    PruefeInvarianten(rate, mitRate);
+
+    // The follow-up repayment from a rate: round(K × (R2 + T2) ÷ 1200).
+    Eingaben tilgung = basis;
+    tilgung.anschlusszins = 4.0;
+    tilgung.anschlusstilgung = 3.0;
+    const Tilgungsplan mitTilgung = BerechneTilgungsplan(tilgung);
+    const Betrag k = mitTilgung.zinsbindung->restschuld;
+    const auto erwartet = static_cast<std::int64_t>(std::llrint(k * 7.0L / 1200.0L));
+    EXPECT_EQ(mitTilgung.zeilen[60].Rueckzahlung - mitTilgung.zeilen[59].Rueckzahlung, erwartet);
+    PruefeInvarianten(tilgung, mitTilgung);
+}
+
+TEST(Finanzierung, EinmaligeSondertilgungen) {
+    Eingaben e;
+    e.sondertilgungen = {{3, 2008, 1000.0},
+                         {3, 2008, 500.0},    // one month's amounts add up
+                         {1, 2007, 9999.0},   // before the plan: ignored
+                         {1, 2200, 9999.0}};  // after it: ignored
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    EXPECT_EQ(plan.zeilen[2].Sondertilgung, 150000);
+    EXPECT_EQ(plan.zeilen[1].Sondertilgung, 0);
+    PruefeInvarianten(e, plan);
+
+    // Never more than the balance.
+    Eingaben gross;
+    gross.sondertilgungen = {{2, 2008, 1e9}};
+    const Tilgungsplan getilgt = BerechneTilgungsplan(gross);
+    ASSERT_EQ(getilgt.Monate(), 2);
+    EXPECT_EQ(getilgt.zeilen[1].Sondertilgung, 9900000 - 100000);
+    PruefeInvarianten(gross, getilgt);
+}
+
+TEST(Finanzierung, RateAusTilgungssatz) {
+    Eingaben e;
+    EXPECT_EQ(RateAusTilgungssatz(e, 2.0), 58333u);  // 100000 × 7 % ÷ 12
+    e.tilgungssatz = 2.0;
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    EXPECT_EQ(plan.rueckzahlungMonatlich, 58333u);
+    EXPECT_EQ(plan.zeilen[0].Rueckzahlung, 58333);
+}
+
+TEST(Finanzierung, RateFuerLaufzeitIstDieKleinste) {
+    for (const int jahre : {1, 10, 25}) {
+        for (const auto tag : {Rueckzahlungstag::ErsterDesMonats, Rueckzahlungstag::Ultimo}) {
+            Eingaben e = Beispiel();
+            e.tag = tag;
+            const auto rate = RateFuerLaufzeit(e, jahre);
+            ASSERT_TRUE(rate) << jahre;
+            e.rueckzahlung = BetragAlsEuro(*rate);
+            EXPECT_LE(BerechneTilgungsplan(e).Monate(), 12 * jahre);
+            e.rueckzahlung = BetragAlsEuro(*rate - 1);
+            const Tilgungsplan knapp = BerechneTilgungsplan(e);
+            EXPECT_TRUE(knapp.abgelehnt() || knapp.Monate() > 12 * jahre || knapp.restschuld > 0)
+                << jahre;
+        }
+    }
+    Eingaben e;
+    e.laufzeitJahre = 10;
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    EXPECT_EQ(plan.rueckzahlungMonatlich, *RateFuerLaufzeit(Eingaben{}, 10));
+    EXPECT_LE(plan.Monate(), 120);
+}
+
+// Plans whose sums would pass 2^53 − 1 cents are refused instead of wrapping.
+TEST(Finanzierung, SaldoUebersteigtDieGrenze) {
+    const struct {
+        double zins, rueckzahlung;
+        int monat;
+        Wertstellung wertstellung;
+    } faelle[] = {
+        {100.0, 99990.0, 2, Wertstellung::Quartal},
+        {50.0, 99999.0, 2, Wertstellung::Quartal},
+    };
+    for (const auto& f : faelle) {
+        Eingaben e;
+        e.nominalzins = f.zins;
+        e.rueckzahlung = f.rueckzahlung;
+        e.anfangsMonat = f.monat;
+        e.anfangsJahr = 2024;
+        e.wertstellung = f.wertstellung;
+        const Tilgungsplan plan = BerechneTilgungsplan(e);
+        EXPECT_EQ(plan.ablehnung, Ablehnung::SaldoZuGross) << f.zins;
+        EXPECT_EQ(Meldung(plan), "Der Saldo übersteigt 90.071.992.547.409,91 €");
+        EXPECT_EQ(plan.Monate(), 0);
+    }
+    // A plan that stays below it is not touched, even over 100 years.
+    Eingaben lang;
+    lang.rueckzahlung = 416.68;
+    PruefeInvarianten(lang, BerechneTilgungsplan(lang));
+}
+
+TEST(Kombination, AbgelehnteKombinationen) {
+    const struct {
+        void (*setze)(Eingaben&);
+        Feld feld, anderes;
+        bool braucht;
+    } faelle[] = {
+        {[](Eingaben& e) { e.tilgungssatz = 2.0, e.laufzeitJahre = 10; }, Feld::Tilgungssatz,
+         Feld::Laufzeit, false},
+        {[](Eingaben& e) { e.anschlusszins = 4.0; }, Feld::Anschlusszins, Feld::Zinsbindung, true},
+        {[](Eingaben& e) { e.anschlussrate = 900.0; }, Feld::Anschlussrate, Feld::Zinsbindung,
+         true},
+        {[](Eingaben& e) { e.zinsbindungJahre = 5, e.anschlussrate = 9, e.anschlusstilgung = 2; },
+         Feld::Anschlussrate, Feld::Anschlusstilgung, false},
+        {[](Eingaben& e) { e.zinsbindungJahre = 5, e.laufzeitJahre = 20, e.anschlusstilgung = 2; },
+         Feld::Laufzeit, Feld::Anschlusstilgung, false},
+    };
+    for (const auto& f : faelle) {
+        Eingaben e;
+        f.setze(e);
+        const auto konflikt = PruefeKombination(e);
+        ASSERT_TRUE(konflikt);
+        EXPECT_EQ(konflikt->feld, f.feld);
+        EXPECT_EQ(konflikt->anderes, f.anderes);
+        EXPECT_EQ(konflikt->braucht, f.braucht);
+    }
+    Eingaben gut = Beispiel();
+    gut.anschlusszins = 4.0;
+    gut.laufzeitJahre = 20;
+    EXPECT_FALSE(PruefeKombination(gut));
+}
