@@ -90,24 +90,14 @@ bool SiehtAusWieOption(const std::string& wort) {
            wort[1] != '.' && wort[1] != ',';
 }
 
-// Words the parser could not place: unknown options first, then stray values.
+// Words the parser could not place: unknown options first, then stray
+// values, those after "--" last.
 void PruefeUebrige(const std::vector<std::string>& uebrige,
-                   const std::vector<std::string>& argumente) {
-    // Every word after "--" is a plain word, even one that starts with a dash;
-    // the parser lists them last. It keeps the "--" itself among them, or
-    // drops it when it follows an option's value.
-    const auto ende = std::find(argumente.begin(), argumente.end(), "--");
-    const std::size_t nachEnde =
-        ende == argumente.end() ? 0 : static_cast<std::size_t>(argumente.end() - ende - 1);
-    const std::size_t vorEnde = uebrige.size() - std::min(nachEnde, uebrige.size());
+                   const std::vector<std::string>& nachEnde) {
     std::vector<std::string> unbekannt;
     std::vector<std::string> woerter;
-    for (std::size_t i = 0; i < uebrige.size(); ++i) {
-        const std::string& wort = uebrige[i];
-        if (i < vorEnde && wort == "--") {
-            continue;
-        }
-        if (i < vorEnde && SiehtAusWieOption(wort)) {
+    for (const std::string& wort : uebrige) {
+        if (SiehtAusWieOption(wort)) {
             const auto gleich = wort.find('=');
             unbekannt.push_back(Lesbar(gleich > 2 && gleich != std::string::npos
                                            ? std::string_view(wort).substr(0, gleich)
@@ -115,6 +105,9 @@ void PruefeUebrige(const std::vector<std::string>& uebrige,
         } else {
             woerter.push_back(Zitat(wort));
         }
+    }
+    for (const std::string& wort : nachEnde) {
+        woerter.push_back(Zitat(wort));
     }
     if (!unbekannt.empty()) {
         Lehne((unbekannt.size() == 1 ? "Unbekannte Option " : "Unbekannte Optionen ") +
@@ -351,9 +344,16 @@ Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
         optionen.emplace_back(eintrag, &option);
     }
 
+    // The program takes no plain words, so everything after "--" is stray.
+    // The parser does not see it: after an option's value it would drop the
+    // "--" and read on as if it were not there.
+    const auto ende = std::find(argumente.begin(), argumente.end(), "--");
+    const std::vector<std::string> nachEnde(ende == argumente.end() ? ende : ende + 1,
+                                            argumente.end());
+
     Argumentergebnis ergebnis;
     try {
-        app.parse(std::vector<std::string>(argumente.rbegin(), argumente.rend()));
+        app.parse(std::vector<std::string>(std::make_reverse_iterator(ende), argumente.rend()));
     } catch (const CLI::CallForHelp&) {
         ergebnis.ausgabe = Hilfetext();
         return ergebnis;
@@ -363,14 +363,14 @@ Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
                            Lesbar(fehler.what(), 200) + ").";
         return ergebnis;
     }
-    if (app.count(Name(Option::Version)) > 0) {
-        ergebnis.ausgabe = "vantor-cli " + std::string(umgebung.version);
-        return ergebnis;
-    }
 
     try {
         PruefeGleichheitszeichen(argumente);
-        PruefeUebrige(app.remaining(), argumente);
+        if (app.count(Name(Option::Version)) > 0) {
+            ergebnis.ausgabe = "vantor-cli " + std::string(umgebung.version);
+            return ergebnis;
+        }
+        PruefeUebrige(app.remaining(), nachEnde);
         std::vector<Angabe> angaben;
         std::vector<std::size_t> gelesen(optionen.size(), 0);
         for (const CLI::Option* eintrag : app.parse_order()) {
