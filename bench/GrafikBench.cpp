@@ -18,9 +18,7 @@ vantor::TZeilenliste Plan1200() {
     eingaben.wertstellung = vantor::Wertstellung::Monat;
     eingaben.rueckzahlung = 416.68;
     eingaben.tag = vantor::Rueckzahlungstag::Ultimo;
-    vantor::TZeilenliste zeilen;
-    vantor::BerechneTilgungsplan(eingaben, zeilen);
-    return zeilen;
+    return vantor::BerechneTilgungsplan(eingaben).zeilen;
 }
 
 }  // namespace
@@ -37,12 +35,13 @@ class GrafikBench : public QObject {
 
     // The whole 4868 × 530 area of the dialog's default size, every series.
     void Diagramm1200Monate_data() {
-        QTest::addColumn<int>("reihe");
+        QTest::addColumn<int>("nummer");
         QTest::newRow("Saldo") << 1;
         QTest::newRow("Zinsen") << 4;
     }
     void Diagramm1200Monate() {
-        QFETCH(int, reihe);
+        QFETCH(int, nummer);
+        const vantor::Reihe reihe = vantor::kReihen[static_cast<std::size_t>(nummer - 1)].reihe;
         const vantor::TZeilenliste zeilen = Plan1200();
         QVERIFY(zeilen.Count() == 1200);
         const QSize flaeche(dg::Flaechenbreite(zeilen.Count()), 530);

@@ -62,9 +62,9 @@ Betrag Jahreswert(const Jahreszeile& zeile, int spalte) {
 
 Tabellenansicht::Tabellenansicht(const Tilgungsplan& plan, Ansicht ansicht,
                                  const Regionaleinstellungen& region)
-    : plan_(plan),
+    : plan_(&plan),
       ansicht_(ansicht),
-      region_(region),
+      region_(&region),
       spalten_(ansicht == Ansicht::Jahre ? 5 : (plan.hatSondertilgung ? 7 : 6)) {}
 
 Tabellenansicht Tabellenansicht::SechsSpalten(const Tilgungsplan& plan,
@@ -75,7 +75,7 @@ Tabellenansicht Tabellenansicht::SechsSpalten(const Tilgungsplan& plan,
 }
 
 int Tabellenansicht::Zeilen() const {
-    return ansicht_ == Ansicht::Jahre ? static_cast<int>(plan_.jahre.size()) : plan_.Monate();
+    return ansicht_ == Ansicht::Jahre ? static_cast<int>(plan_->jahre.size()) : plan_->Monate();
 }
 
 std::string_view Tabellenansicht::Kopf(int spalte) const {
@@ -91,19 +91,19 @@ void Tabellenansicht::HaengeZelleAn(std::string& ziel, int zeile, int spalte) co
         return;
     }
     if (ansicht_ == Ansicht::Jahre) {
-        const Jahreszeile& jahr = plan_.jahre[static_cast<std::size_t>(zeile)];
+        const Jahreszeile& jahr = plan_->jahre[static_cast<std::size_t>(zeile)];
         if (spalte == Jahr) {
             HaengeGanzzahlAn(ziel, jahr.jahr);
         } else {
-            HaengeBetragAn(ziel, Jahreswert(jahr, spalte), region_);
+            HaengeBetragAn(ziel, Jahreswert(jahr, spalte), *region_);
         }
         return;
     }
-    const TZeile& monat = plan_.zeilen[zeile];
+    const TZeile& monat = plan_->zeilen[zeile];
     switch (spalte) {
         case Datum:
             HaengeKalendermonatAn(ziel, monat.Kalenderjahr, monat.Kalendermonat, Monatsform::Lang,
-                                  region_);
+                                  *region_);
             return;
         case Monat:
             HaengeGanzzahlAn(ziel, monat.Monat);
@@ -111,16 +111,16 @@ void Tabellenansicht::HaengeZelleAn(std::string& ziel, int zeile, int spalte) co
         case Zinsen:
             // Crediting months show their interest even when it is nothing.
             if (monat.Wertstellung) {
-                HaengeBetragAn(ziel, Cent(monat.Zinsen), region_);
+                HaengeBetragAn(ziel, Cent(monat.Zinsen), *region_);
             }
             return;
         case MSondertilgung:
             if (monat.Sondertilgung > 0) {
-                HaengeBetragAn(ziel, Cent(monat.Sondertilgung), region_);
+                HaengeBetragAn(ziel, Cent(monat.Sondertilgung), *region_);
             }
             return;
         default:
-            HaengeBetragAn(ziel, Monatswert(monat, spalte), region_);
+            HaengeBetragAn(ziel, Monatswert(monat, spalte), *region_);
     }
 }
 
@@ -137,17 +137,17 @@ std::string Tabellenansicht::GroessterText(int spalte) const {
     }
     Betrag groesster = 0;
     if (ansicht_ == Ansicht::Jahre) {
-        for (const Jahreszeile& jahr : plan_.jahre) {
+        for (const Jahreszeile& jahr : plan_->jahre) {
             groesster = std::max(groesster, Jahreswert(jahr, spalte));
         }
         return spalte == Jahr ? GanzzahlAlsText(static_cast<long long>(groesster))
-                              : BetragAlsText(groesster, region_);
+                              : BetragAlsText(groesster, *region_);
     }
-    for (const TZeile& monat : plan_.zeilen) {
+    for (const TZeile& monat : plan_->zeilen) {
         groesster = std::max(groesster, Monatswert(monat, spalte));
     }
     return spalte == Monat ? GanzzahlAlsText(static_cast<long long>(groesster))
-                           : BetragAlsText(groesster, region_);
+                           : BetragAlsText(groesster, *region_);
 }
 
 }  // namespace vantor

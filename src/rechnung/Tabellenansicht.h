@@ -40,9 +40,9 @@ class Tabellenansicht {
     std::string GroessterText(int spalte) const;
 
   private:
-    const Tilgungsplan& plan_;
+    const Tilgungsplan* plan_;
     Ansicht ansicht_;
-    const Regionaleinstellungen& region_;
+    const Regionaleinstellungen* region_;
     int spalten_;
 };
 

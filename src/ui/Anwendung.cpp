@@ -6,11 +6,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <VantorVersion.h>
 
 void RichteAnwendungEin(QApplication& anwendung) {
     QApplication::setApplicationName(QStringLiteral("Vantor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.2.3"));
-    QApplication::setDesktopFileName(QStringLiteral("vantor"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
 
     // A fresh system without regional settings gets German ones: the program
     // speaks German, and "1,000.00" next to "Rückzahlung" would read wrongly.

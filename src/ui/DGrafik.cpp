@@ -35,10 +35,9 @@ TDlg_Grafik::TDlg_Grafik(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PC_Grafiken);
 
-    ErzeugeSeite(1, QStringLiteral("Saldo"), QStringLiteral("Saldo"));
-    ErzeugeSeite(2, QStringLiteral("Rueckzahlungssumme"), QStringLiteral("Rückzahlungssumme"));
-    ErzeugeSeite(3, QStringLiteral("Zinssumme"), QStringLiteral("Zinssumme"));
-    ErzeugeSeite(4, QStringLiteral("Zinsen"), QStringLiteral("Zinsen"));
+    for (const vantor::Reihenangaben& angaben : vantor::kReihen) {
+        ErzeugeSeite(angaben.reihe);
+    }
     PC_Grafiken->setCurrentIndex(0);
     connect(PC_Grafiken, &TRegisterkarten::Resize, this, &TDlg_Grafik::PC_GrafikenResize);
 
@@ -50,8 +49,11 @@ TDlg_Grafik::TDlg_Grafik(QWidget* owner)
     }
 }
 
-void TDlg_Grafik::ErzeugeSeite(int reihe, const QString& name, const QString& titel) {
-    const auto index = static_cast<std::size_t>(reihe - 1);
+void TDlg_Grafik::ErzeugeSeite(vantor::Reihe reihe) {
+    const auto index = static_cast<std::size_t>(reihe);
+    const auto& angaben = vantor::kReihen[index];
+    const QString name = QString::fromUtf8(angaben.wort.data(), angaben.wort.size());
+    const QString titel = QString::fromUtf8(angaben.titel.data(), angaben.titel.size());
 
     auto* seite = new QWidget(PC_Grafiken);
     seite->setObjectName(QStringLiteral("TS_") + name);
@@ -116,12 +118,12 @@ void TDlg_Grafik::PasseZeichenflaechenAn() {
     if (Zeilenliste == nullptr) {
         return;
     }
-    for (int reihe = 1; reihe <= kReihen; ++reihe) {
-        PasseZeichenflaecheAn(PB[static_cast<std::size_t>(reihe - 1)], reihe);
+    for (const vantor::Reihenangaben& angaben : vantor::kReihen) {
+        PasseZeichenflaecheAn(PB[static_cast<std::size_t>(angaben.reihe)], angaben.reihe);
     }
 }
 
-void TDlg_Grafik::PasseZeichenflaecheAn(TZeichenflaeche* flaeche, int reihe) {
+void TDlg_Grafik::PasseZeichenflaecheAn(TZeichenflaeche* flaeche, vantor::Reihe reihe) {
     // The tab control lays out only its current page; the others keep their
     // old size until shown. All pages are alike, so the current page's scroll
     // box speaks for every area.
@@ -129,9 +131,9 @@ void TDlg_Grafik::PasseZeichenflaecheAn(TZeichenflaeche* flaeche, int reihe) {
     const int scrollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollbox);
     const int hoehe = dg::Flaechenhoehe(scrollbox->height(), scrollbalken);
     // The scroll box keeps the area's position, so a scrolled chart stays put.
-    flaeche->resize(Diagrammbreite(*Zeilenliste, flaeche->fontMetrics()), hoehe);
+    flaeche->resize(Diagrammbreite(*Zeilenliste, flaeche->fontMetrics(), Region_), hoehe);
 
-    const auto index = static_cast<std::size_t>(reihe - 1);
+    const auto index = static_cast<std::size_t>(reihe);
     Maximalwert[index] = dg::Maximalwert(*Zeilenliste, reihe);
     CentProPixel[index] = dg::CentProPixel(Maximalwert[index], dg::Plothoehe(hoehe));
 }
@@ -148,7 +150,7 @@ void TDlg_Grafik::PB_Paint(TZeichenflaeche* sender) {
         return;
     }
     QPainter painter(sender);
-    ZeichneDiagramm(painter, Diagramm{*Zeilenliste, static_cast<int>(index) + 1, sender->size(),
+    ZeichneDiagramm(painter, Diagramm{*Zeilenliste, vantor::kReihen[index].reihe, sender->size(),
                                       Maximalwert[index], CentProPixel[index],
-                                      sender->palette().color(QPalette::Button)});
+                                      sender->palette().color(QPalette::Button), &Region_});
 }

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "Datentypen.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Reihe.h"
 
 class QScrollArea;
 class TRegisterkarten;
@@ -17,6 +19,8 @@ class TDlg_Grafik : public QDialog {
 
     // The main window's rows; not owned, never changed here.
     void SetzeZeilenliste(const vantor::TZeilenliste* zeilenliste);
+    // The month names of the labels; German until set.
+    void SetzeRegion(const vantor::Regionaleinstellungen& region) { Region_ = region; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -24,22 +28,23 @@ class TDlg_Grafik : public QDialog {
   private:
     static constexpr int kReihen = 4;
 
-    void ErzeugeSeite(int reihe, const QString& name, const QString& titel);
+    void ErzeugeSeite(vantor::Reihe reihe);
     void FormShow();
     void PC_GrafikenResize();
     void PasseZeichenflaechenAn();
-    void PasseZeichenflaecheAn(TZeichenflaeche* flaeche, int reihe);
+    void PasseZeichenflaecheAn(TZeichenflaeche* flaeche, vantor::Reihe reihe);
     void PB_Paint(TZeichenflaeche* sender);
     void SpeichereBild();
 
     const vantor::TZeilenliste* Zeilenliste = nullptr;
+    vantor::Regionaleinstellungen Region_ = vantor::Regionaleinstellungen::Deutsch();
 
     TRegisterkarten* PC_Grafiken = nullptr;
-    // By series number − 1: Saldo, Rueckzahlungssumme, Zinssumme, Zinsen.
+    // In the order of the series: Saldo, Rueckzahlungssumme, Zinssumme, Zinsen.
     std::array<QScrollArea*, kReihen> SBX{};
     std::array<TZeichenflaeche*, kReihen> PB{};
 
-    // Per series number − 1: the largest value in cents and the cents per pixel.
+    // Per series: the largest value in cents and the cents per pixel.
     std::array<double, kReihen> Maximalwert{};
     std::array<double, kReihen> CentProPixel{};
 };

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "DGrafik.h"
@@ -22,10 +23,13 @@
 #include "Webseite.h"
 #include "export/Tabellenaktionen.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Texte.h"
 
 namespace {
 
-constexpr std::array<int, vantor::SpaltenAnzahl> kSpaltenbreiten = {88, 40, 80, 80, 80, 80};
+// The columns' widths while their texts fit.
+constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
+constexpr std::array<int, 5> kJahresspalten = {88, 80, 80, 80, 80};
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -60,10 +64,7 @@ void TWnd_Vantor::FormCreate() {
     CB_AnfangsMonat->setCurrentIndex(heute.month() - 1);
     Edt_AnfangsJahr->SetzeText(heute.toString(QStringLiteral("yyyy")));
 
-    for (int spalte = 0; spalte < vantor::SpaltenAnzahl; ++spalte) {
-        Grd_Rueckzahlungsplan->setColumnWidth(spalte,
-                                              kSpaltenbreiten[static_cast<std::size_t>(spalte)]);
-    }
+    PasseSpaltenbreitenAn();
 }
 
 void TWnd_Vantor::showEvent(QShowEvent* event) {
@@ -107,22 +108,22 @@ void TWnd_Vantor::RG_WertstellungZinsClick() {
 void TWnd_Vantor::Btn_BerechneClick() {
     const vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
-    Zeilenliste.Clear();
     // Worked out aside: a refused plan leaves the table showing the last one.
-    vantor::BerechneTilgungsplan(eingaben, Zeilenliste, Rechnung_, Region_);
-    if (Rechnung_.abgelehnt) {
+    vantor::BerechneTilgungsplan(eingaben, Rechnung_);
+    ZeilenGueltig_ = !Rechnung_.abgelehnt();
+    if (Rechnung_.abgelehnt()) {
         QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
-                            QString::fromUtf8(vantor::kMeldungAbgelehnt), QMessageBox::Ok, this);
+                            AlsQString(vantor::Meldung(Rechnung_)), QMessageBox::Ok, this);
         warnung.exec();
     } else {
         ZeigePlan(eingaben);
     }
-    Btn_Grafik->setEnabled(Zeilenliste.Count() > 0);
+    Btn_Grafik->setEnabled(Zeilen().Count() > 0);
 }
 
 void TWnd_Vantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
-    Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); });
+    Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, vantor::Ansicht::Monate);
     EingabenDesPlans_ = eingaben;
     Aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
@@ -132,41 +133,73 @@ void TWnd_Vantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     }
 
     Edt_AnfangstilgungPromille->SetzeWert(Plan_.anfangstilgungPromille);
-    Edt_AnfangstilgungBetrag->SetzeWert(Plan_.anfangstilgungBetrag);
-    Edt_Dauer->setText(AlsQString(Plan_.dauer));
-    Edt_Rueckzahlungssumme->SetzeWert(Plan_.rueckzahlungssumme);
-    Edt_Zinssumme->SetzeWert(Plan_.zinssumme);
+    Edt_AnfangstilgungBetrag->SetzeWert(vantor::BetragAlsEuro(Plan_.anfangstilgung));
+    Edt_Dauer->setText(AlsQString(vantor::Dauer(Plan_)));
+    Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
+    Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
 }
 
 void TWnd_Vantor::PasseSpaltenbreitenAn() {
-    // Amounts from a hundred million euros on are wider than their column:
-    // the column grows so that no digit is cut off.
-    const QFontMetrics masse(Grd_Rueckzahlungsplan->font());
+    // Wide amounts (from a hundred million euros on) get a wider column, so
+    // that no digit is cut off. The widest text of a column of figures is its
+    // largest value's, digits being all alike wide; the month column's is the
+    // widest month name with the last year.
+    const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
+    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
     const int rand =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grd_Rueckzahlungsplan) +
              1) +
         1;
-    for (std::size_t spalte = 0; spalte < kSpaltenbreiten.size(); ++spalte) {
-        const std::string* laengster = nullptr;
-        for (const vantor::Planzeile& zeile : Plan_.zeilen) {
-            if (laengster == nullptr || zeile[spalte].size() > laengster->size()) {
-                laengster = &zeile[spalte];
-            }
+    const bool jahre = ansicht.Art() == vantor::Ansicht::Jahre;
+    for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
+        const auto i = static_cast<std::size_t>(spalte);
+        int breite = jahre ? kJahresspalten[i] : kMonatsspalten[i];
+        QString laengster = AlsQString(ansicht.GroessterText(spalte));
+        if (!jahre && spalte == 0 && Plan_.Monate() > 0) {
+            laengster = BreitesterMonat();
         }
-        int breite = kSpaltenbreiten[spalte];
-        if (laengster != nullptr) {
-            breite = std::max(breite, masse.horizontalAdvance(AlsQString(*laengster)) + rand);
+        if (!laengster.isEmpty()) {
+            const double noetig = masse.horizontalAdvance(laengster) + rand;
+            breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
         }
-        Grd_Rueckzahlungsplan->setColumnWidth(static_cast<int>(spalte), breite);
+        Grd_Rueckzahlungsplan->setColumnWidth(spalte, breite);
     }
 }
 
+QString TWnd_Vantor::BreitesterMonat() const {
+    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
+    std::array<bool, 12> kommtVor{};
+    for (const vantor::TZeile& zeile : Plan_.zeilen) {
+        kommtVor[static_cast<std::size_t>(zeile.Kalendermonat - 1)] = true;
+        if (std::all_of(kommtVor.begin(), kommtVor.end(), [](bool b) { return b; })) {
+            break;
+        }
+    }
+    const int letztesJahr = Plan_.zeilen.Letzte().Kalenderjahr;
+    QString breitester;
+    double breite = -1.0;
+    for (int monat = 1; monat <= 12; ++monat) {
+        if (!kommtVor[static_cast<std::size_t>(monat - 1)]) {
+            continue;
+        }
+        std::string text;
+        vantor::HaengeKalendermonatAn(text, letztesJahr, monat, vantor::Monatsform::Lang, Region_);
+        const QString kandidat = AlsQString(text);
+        if (const double b = masse.horizontalAdvance(kandidat); b > breite) {
+            breite = b;
+            breitester = kandidat;
+        }
+    }
+    return breitester;
+}
+
 void TWnd_Vantor::Btn_GrafikClick() {
-    if (Zeilenliste.Count() == 0) {
+    if (Zeilen().Count() == 0) {
         return;
     }
     TDlg_Grafik grafik(this);
-    grafik.SetzeZeilenliste(&Zeilenliste);
+    grafik.SetzeRegion(Region_);
+    grafik.SetzeZeilenliste(&Zeilen());
     grafik.exec();
 }
 

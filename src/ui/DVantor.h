@@ -31,7 +31,9 @@ class TWnd_Vantor : public QWidget {
     QTableView* Tabelle() const { return Grd_Rueckzahlungsplan; }
     const vantor::Tilgungsplan& Plan() const { return Plan_; }
     // The rows of the last successful plan; empty after a refused one.
-    const vantor::TZeilenliste& Zeilen() const { return Zeilenliste; }
+    const vantor::TZeilenliste& Zeilen() const { return ZeilenGueltig_ ? Plan_.zeilen : Leer_; }
+    // The names and separators the window's texts are made with.
+    const vantor::Regionaleinstellungen& Region() const { return Region_; }
     // The inputs of the plan the table shows; empty before the first plan.
     const std::optional<vantor::Eingaben>& EingabenDesPlans() const { return EingabenDesPlans_; }
 
@@ -58,9 +60,11 @@ class TWnd_Vantor : public QWidget {
     void AktualisiereEffektivzins();
     void ZeigePlan(const vantor::Eingaben& eingaben);
     void PasseSpaltenbreitenAn();
+    QString BreitesterMonat() const;
 
     vantor::Regionaleinstellungen Region_;
-    vantor::TZeilenliste Zeilenliste;
+    vantor::TZeilenliste Leer_;
+    bool ZeilenGueltig_ = false;
     vantor::Tilgungsplan Plan_;      // the plan the table shows
     vantor::Tilgungsplan Rechnung_;  // the next plan, until it is accepted
     std::optional<vantor::Eingaben> EingabenDesPlans_;

@@ -231,7 +231,7 @@ void TWnd_Vantor::ErzeugeCopyright() {
 void TWnd_Vantor::ErzeugeTabelle() {
     Grd_Rueckzahlungsplan =
         Platziere(new QTableView(this), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
-    Modell_ = new PlanModell(Plan_, this);
+    Modell_ = new PlanModell(Plan_, Region_, this);
     Grd_Rueckzahlungsplan->setModel(Modell_);
     Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
     Grd_Rueckzahlungsplan->setFocusPolicy(Qt::ClickFocus);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "rechnung/Diagrammskala.h"
+#include "rechnung/Texte.h"
 
 namespace dg = vantor::diagramm;
 
@@ -33,12 +34,12 @@ void ZeichneStrecke(QPainter& painter, QPoint a, QPoint b, const QColor& farbe) 
 // by column, the bars' strokes make one run from the higher of the two
 // neighbouring tops down to the baseline, filled once: 1200 months are some
 // half a million pixels less.
-void ZeichneBalken(QPainter& painter, const vantor::TZeilenliste& zeilen, int reihe, int y0,
-                   double centProPixel, const QColor& farbe) {
+void ZeichneBalken(QPainter& painter, const vantor::TZeilenliste& zeilen, vantor::Reihe reihe,
+                   int y0, double centProPixel, const QColor& farbe) {
     int x = dg::kLinks;
     int vorigeOberkante = y0;
     for (const vantor::TZeile& zeile : zeilen) {
-        const int y = dg::WertY(y0, zeile.Wert(reihe), centProPixel);
+        const int y = dg::WertY(y0, vantor::Wert(zeile, reihe), centProPixel);
         // Left edge (y + 1 … y0), the top's first pixel (y) and the
         // neighbour's right edge (its top … y0 − 1).
         const int oben = std::min(y, vorigeOberkante);
@@ -75,10 +76,19 @@ int Monatsmitte(int i) {
 
 }  // namespace
 
-int Diagrammbreite(const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik) {
+QString Monatsbeschriftung(const vantor::TZeile& zeile,
+                           const vantor::Regionaleinstellungen& region) {
+    std::string text;
+    vantor::HaengeKalendermonatAn(text, zeile.Kalenderjahr, zeile.Kalendermonat,
+                                  vantor::Monatsform::Kurz, region);
+    return QString::fromStdString(text);
+}
+
+int Diagrammbreite(const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik,
+                   const vantor::Regionaleinstellungen& region) {
     int breite = dg::Flaechenbreite(zeilen.Count());
     for (int i = 0; i < zeilen.Count(); i += dg::kMonateProBeschriftung) {
-        const QString text = QString::fromStdString(zeilen[i].Bezeichnung);
+        const QString text = Monatsbeschriftung(zeilen[i], region);
         breite = std::max(breite, Monatsmitte(i) + metrik.horizontalAdvance(text));
     }
     return breite;
@@ -100,7 +110,7 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
     for (int i = 0; i < n; i += dg::kMonateProBeschriftung) {
         const int x = Monatsmitte(i);
         ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0 + 4), schwarz);
-        const QString text = QString::fromStdString(d.zeilen[i].Bezeichnung);
+        const QString text = Monatsbeschriftung(d.zeilen[i], *d.region);
         Beschrifte(painter, ZelleLinksOben(metrik, QPoint(x, y0 + 4), text), text,
                    d.beschriftungsgrund);
     }

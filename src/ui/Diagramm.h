@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QSize>
+#include <QString>
 
 #include "Datentypen.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Reihe.h"
 
 class QFontMetrics;
 class QPainter;
@@ -13,11 +16,13 @@ class QPainter;
 // labels; the scale comes from vantor::diagramm.
 struct Diagramm {
     const vantor::TZeilenliste& zeilen;
-    int reihe = 1;               // 1 Saldo, 2 Rueckzahlung, 3 Zinssumme, 4 Zinsen
+    vantor::Reihe reihe = vantor::Reihe::Saldo;
     QSize flaeche;               // the drawing area; the baseline stands 24 pixels above its bottom
     double maximalwert = 100.0;  // cents
     double centProPixel = 1.0;
     QColor beschriftungsgrund;  // the box behind every label
+    // The month names of the labels.
+    const vantor::Regionaleinstellungen* region = &vantor::Regionaleinstellungen::Deutsch();
 };
 
 void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
@@ -25,4 +30,10 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
 // Width of a drawing area for the rows: what the bars need, and more where
 // the last month label would run past the edge (a plan of one or two months,
 // or one whose last labelled month is among its last few, as with 13 months).
-int Diagrammbreite(const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik);
+int Diagrammbreite(
+    const vantor::TZeilenliste& zeilen, const QFontMetrics& metrik,
+    const vantor::Regionaleinstellungen& region = vantor::Regionaleinstellungen::Deutsch());
+
+// The label of a month on the time axis: "Jan 08".
+QString Monatsbeschriftung(const vantor::TZeile& zeile,
+                           const vantor::Regionaleinstellungen& region);

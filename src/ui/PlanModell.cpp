@@ -1,34 +1,39 @@
 #include "PlanModell.h"
 
 #include <algorithm>
+#include <string>
 
-PlanModell::PlanModell(const vantor::Tilgungsplan& plan, QObject* parent)
-    : QAbstractTableModel(parent), plan_(plan) {}
+PlanModell::PlanModell(const vantor::Tilgungsplan& plan,
+                       const vantor::Regionaleinstellungen& region, QObject* parent)
+    : QAbstractTableModel(parent),
+      plan_(plan),
+      region_(region),
+      ansicht_(plan, vantor::Ansicht::Monate, region) {}
 
 int PlanModell::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    return std::max(1, static_cast<int>(plan_.zeilen.size()));
+    return std::max(1, ansicht_.Zeilen());
 }
 
 int PlanModell::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : vantor::SpaltenAnzahl;
+    return parent.isValid() ? 0 : ansicht_.Spalten();
 }
 
 QVariant PlanModell::data(const QModelIndex& index, int role) const {
-    const auto zeile = static_cast<std::size_t>(index.row());
-    if (!index.isValid() || zeile >= plan_.zeilen.size()) {
+    if (!index.isValid() || index.row() >= ansicht_.Zeilen()) {
         return {};
     }
     switch (role) {
         case Qt::DisplayRole: {
-            const std::string& text = plan_.zeilen[zeile][static_cast<std::size_t>(index.column())];
+            std::string text;
+            ansicht_.HaengeZelleAn(text, index.row(), index.column());
             return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
         case Qt::TextAlignmentRole:
             // Figures line up on their last digit.
-            if (index.column() == vantor::Datum) {
+            if (ansicht_.Linksbuendig(index.column())) {
                 return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
             }
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -39,8 +44,9 @@ QVariant PlanModell::data(const QModelIndex& index, int role) const {
 
 QVariant PlanModell::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= vantor::SpaltenAnzahl) {
+        section >= ansicht_.Spalten()) {
         return {};
     }
-    return QString::fromStdString(vantor::Tabellenkopf()[static_cast<std::size_t>(section)]);
+    const std::string_view kopf = ansicht_.Kopf(section);
+    return QString::fromUtf8(kopf.data(), static_cast<qsizetype>(kopf.size()));
 }

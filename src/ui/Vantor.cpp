@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "Anwendung.h"
 #include "DVantor.h"
@@ -6,6 +7,19 @@
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     RichteAnwendungEin(anwendung);
+    // Only --version and --help are the program's own; anything else is left
+    // to Qt (-platform, -style …) and otherwise ignored.
+    QCommandLineParser argumente;
+    argumente.setApplicationDescription(QStringLiteral("Plant die Rückzahlung eines Darlehens."));
+    argumente.addHelpOption();
+    argumente.addVersionOption();
+    (void)argumente.parse(QApplication::arguments());
+    if (argumente.isSet(QStringLiteral("version"))) {
+        argumente.showVersion();
+    }
+    if (argumente.isSet(QStringLiteral("help"))) {
+        argumente.showHelp();
+    }
     TWnd_Vantor Wnd_Vantor;
     Wnd_Vantor.show();
     return QApplication::exec();

@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include "DVantor.h"
+#include "Diagramm.h"
 #include "NumerischesFeld.h"
 
 // Takes the addresses the window hands to the desktop.
@@ -264,7 +265,8 @@ void FensterTest::beispielrechnung() {
     QCOMPARE(Text("Edt_Zinssumme"), QStringLiteral("28.768,40"));
     QVERIFY(Element("Btn_Grafik")->isEnabled());
     QCOMPARE(fenster_->Zeilen().Count(), 130);
-    QCOMPARE(fenster_->Zeilen()[129].Bezeichnung, std::string("Okt 18"));
+    QCOMPARE(Monatsbeschriftung(fenster_->Zeilen()[129], fenster_->Region()),
+             QStringLiteral("Okt 18"));
 }
 
 void FensterTest::ablehnungNachErfolg() {
@@ -516,7 +518,9 @@ void FensterTest::regionaleEinstellungen() {
     Klicke("Btn_Berechne");
     QCOMPARE(Zelle(2, 0), QStringLiteral("March 2008"));
     QCOMPARE(Zelle(0, 2), QStringLiteral("98,999.50"));
-    QCOMPARE(fenster_->Zeilen()[2].Bezeichnung, std::string("Mar 08"));
+    // The charts label their months in the same language.
+    QCOMPARE(Monatsbeschriftung(fenster_->Zeilen()[2], fenster_->Region()),
+             QStringLiteral("Mar 08"));
 }
 
 QTEST_MAIN(FensterTest)

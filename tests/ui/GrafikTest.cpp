@@ -30,9 +30,7 @@ constexpr QRgb kRot = 0xffff0000;
 
 // 100000 €, 5 %, quarterly, 1000 € on the 1st, January 2008: 130 months.
 TZeilenliste Plan130() {
-    TZeilenliste zeilen;
-    vantor::BerechneTilgungsplan(vantor::Eingaben{}, zeilen);
-    return zeilen;
+    return vantor::BerechneTilgungsplan(vantor::Eingaben{}).zeilen;
 }
 
 // 100000 €, 5 %, monthly crediting, 416,68 € at the month's end: 100 years.
@@ -41,16 +39,25 @@ TZeilenliste Plan1200() {
     eingaben.wertstellung = vantor::Wertstellung::Monat;
     eingaben.rueckzahlung = 416.68;
     eingaben.tag = vantor::Rueckzahlungstag::Ultimo;
-    TZeilenliste zeilen;
-    vantor::BerechneTilgungsplan(eingaben, zeilen);
-    return zeilen;
+    return vantor::BerechneTilgungsplan(eingaben).zeilen;
 }
 
-// Rows whose balances are the given cents; the other series are 0.
+// A month of 2008 on (its label "Jan 08" for 1) with the given balance and repayments.
+TZeile Monat(int monat, std::int64_t saldo, std::int64_t rueckzahlung = 0) {
+    TZeile zeile;
+    zeile.Monat = monat;
+    zeile.Kalenderjahr = 2008 + (monat - 1) / 12;
+    zeile.Kalendermonat = (monat - 1) % 12 + 1;
+    zeile.Saldo = saldo;
+    zeile.Rueckzahlung = rueckzahlung;
+    return zeile;
+}
+
+// Rows from January 2008 whose balances are the given cents; the other series are 0.
 TZeilenliste Salden(const std::vector<std::int64_t>& salden) {
     TZeilenliste zeilen;
     for (std::size_t i = 0; i < salden.size(); ++i) {
-        zeilen.Add(TZeile{"M" + std::to_string(i + 1), salden[i], 0, 0, 0});
+        zeilen.Add(Monat(static_cast<int>(i) + 1, salden[i]));
     }
     return zeilen;
 }
@@ -97,7 +104,8 @@ int WertY(int hoehe, std::int64_t wert, double maximum) {
 
 // The red pixels the bars should leave: each bar drawn stroke by stroke, up,
 // across and down, every stroke without its end point.
-QImage Balkenstriche(QSize groesse, const TZeilenliste& zeilen, int reihe) {
+QImage Balkenstriche(QSize groesse, const TZeilenliste& zeilen, int nummer) {
+    const vantor::Reihe reihe = vantor::kReihen[static_cast<std::size_t>(nummer - 1)].reihe;
     namespace dg = vantor::diagramm;
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
@@ -114,7 +122,7 @@ QImage Balkenstriche(QSize groesse, const TZeilenliste& zeilen, int reihe) {
         dg::CentProPixel(dg::Maximalwert(zeilen, reihe), dg::Plothoehe(groesse.height()));
     for (int i = 0; i < zeilen.Count(); ++i) {
         const int x = 48 + 4 * i;
-        const int y = dg::WertY(y0, zeilen[i].Wert(reihe), c);
+        const int y = dg::WertY(y0, vantor::Wert(zeilen[i], reihe), c);
         strich(QPoint(x, y0), QPoint(x, y));
         strich(QPoint(x, y), QPoint(x + 4, y));
         strich(QPoint(x + 4, y), QPoint(x + 4, y0));
@@ -223,7 +231,7 @@ class GrafikTest : public QObject {
     // One month: the area grows to show its month label whole.
     void EinMonatMitGanzerBeschriftung() {
         TZeilenliste liste;
-        liste.Add(TZeile{"Sep 08", 0, 50000, 0, 0});
+        liste.Add(Monat(9, 0, 50000));
         Oeffne(std::move(liste));
         for (int reihe = 1; reihe <= 4; ++reihe) {
             QWidget* flaeche = Flaeche(reihe);
@@ -323,7 +331,7 @@ class GrafikTest : public QObject {
             QCOMPARE(bild.pixel(50, y), kSchwarz);
         }
         QCOMPARE(bild.pixel(50, 9), kWeiss);
-        QVERIFY(EnthaeltBild(bild, QPoint(50, y0 + 4), Beschriftung(flaeche, "M1")));
+        QVERIFY(EnthaeltBild(bild, QPoint(50, y0 + 4), Beschriftung(flaeche, "Jan 08")));
 
         // Value lines from 44 to 4N + 47; the label stands left of 44.
         QCOMPARE(bild.pixel(44, mitte), kSchwarz);
@@ -352,7 +360,7 @@ class GrafikTest : public QObject {
         QCOMPARE(Spalten(bild, 11, kSchwarz, 45), linien);
         const int y0 = flaeche->height() - 24;
         for (std::size_t i = 0; i < linien.size(); ++i) {
-            const QString text = QStringLiteral("M%1").arg(12 * i + 1);
+            const QString text = QStringLiteral("Jan %1").arg(8 + i, 2, 10, QLatin1Char('0'));
             QVERIFY(EnthaeltBild(bild, QPoint(linien[i], y0 + 4), Beschriftung(flaeche, text)));
         }
     }

@@ -13,16 +13,16 @@
 
 #include "Diagramm.h"
 #include "rechnung/Diagrammskala.h"
+#include "rechnung/Tabellenansicht.h"
 
 namespace dg = vantor::diagramm;
 
 namespace {
 
 const char* const kTitel = "Vantor – Rückzahlungsplan";
-const std::array<const char*, 4> kReihentitel = {"Saldo", "Rückzahlungssumme", "Zinssumme",
-                                                 "Zinsen"};
 // The window's column widths, spread over the page.
-const std::array<int, vantor::SpaltenAnzahl> kSpaltenanteile = {88, 40, 80, 80, 80, 80};
+const std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
+const std::array<int, 5> kJahresspalten = {60, 80, 80, 80, 80};
 
 // A chart wider than this many months would shrink its labels below
 // legibility on A4, so longer plans are drawn in strips of whole years.
@@ -54,9 +54,15 @@ class Setzer {
     int Setze() {
         BeginneSeite();
         SetzeKopf();
-        SetzeTabelle();
+        SetzeTabelle(
+            vantor::Tabellenansicht(inhalt_.plan, vantor::Ansicht::Monate, inhalt_.region));
+        if (inhalt_.jahresuebersicht) {
+            y_ += Mm(6);
+            SetzeTabelle(
+                vantor::Tabellenansicht(inhalt_.plan, vantor::Ansicht::Jahre, inhalt_.region));
+        }
         BeginneSeite();
-        for (int reihe = 1; reihe <= 4; ++reihe) {
+        for (const vantor::Reihenangaben& reihe : vantor::kReihen) {
             SetzeDiagramm(reihe);
         }
         return seitennummer_;
@@ -127,42 +133,56 @@ class Setzer {
         return titelHoehe + Mm(1) + zeile * static_cast<int>(eintraege.size());
     }
 
-    void SetzeTabelle() {
+    void SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
         const QFont normal = Schrift(8.5);
         const QFont fett = Schrift(8.5, true);
         const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
+        const int spalten = tabelle.Spalten();
+        const int* anteile =
+            tabelle.Art() == vantor::Ansicht::Jahre ? kJahresspalten.data() : kMonatsspalten.data();
         int summe = 0;
-        for (const int anteil : kSpaltenanteile) {
-            summe += anteil;
+        for (int s = 0; s < spalten; ++s) {
+            summe += anteile[s];
         }
-        std::array<int, vantor::SpaltenAnzahl + 1> kanten{};
+        std::array<int, 8> kanten{};
         kanten[0] = seite_.left();
         int bisher = 0;
-        for (std::size_t s = 0; s < kSpaltenanteile.size(); ++s) {
-            bisher += kSpaltenanteile[s];
-            kanten[s + 1] = seite_.left() + seite_.width() * bisher / summe;
+        for (int s = 0; s < spalten; ++s) {
+            bisher += anteile[s];
+            kanten[static_cast<std::size_t>(s) + 1] =
+                seite_.left() + seite_.width() * bisher / summe;
         }
         const int rand = Mm(1.5);
 
-        auto setzeZeile = [&](const auto& felder, const QFont& schrift, bool grau) {
+        // Row −1 is the header.
+        auto setzeZeile = [&](int z, const QFont& schrift, bool grau) {
             if (zeichnen_) {
                 if (grau) {
                     painter_.fillRect(QRect(seite_.left(), y_, seite_.width(), zeile),
                                       QColor(0xEE, 0xEE, 0xEE));
                 }
                 painter_.setFont(schrift);
-                for (std::size_t s = 0; s < felder.size(); ++s) {
-                    const QRect zelle(kanten[s] + rand, y_, kanten[s + 1] - kanten[s] - 2 * rand,
+                std::string text;
+                for (int s = 0; s < spalten; ++s) {
+                    const auto i = static_cast<std::size_t>(s);
+                    const QRect zelle(kanten[i] + rand, y_, kanten[i + 1] - kanten[i] - 2 * rand,
                                       zeile);
-                    const auto ausrichtung = s == vantor::Datum ? Qt::AlignLeft : Qt::AlignRight;
+                    const auto ausrichtung =
+                        tabelle.Linksbuendig(s) ? Qt::AlignLeft : Qt::AlignRight;
+                    text.clear();
+                    if (z < 0) {
+                        text = tabelle.Kopf(s);
+                    } else {
+                        tabelle.HaengeZelleAn(text, z, s);
+                    }
                     painter_.drawText(zelle, ausrichtung | Qt::AlignVCenter,
-                                      QString::fromStdString(felder[s]));
+                                      QString::fromStdString(text));
                 }
             }
             y_ += zeile;
         };
         auto setzeTabellenkopf = [&] {
-            setzeZeile(vantor::Tabellenkopf(), fett, false);
+            setzeZeile(-1, fett, false);
             if (zeichnen_) {
                 painter_.fillRect(QRect(seite_.left(), y_, seite_.width(), std::max(1, Mm(0.3))),
                                   Qt::black);
@@ -171,19 +191,17 @@ class Setzer {
         };
 
         setzeTabellenkopf();
-        int nummer = 0;
-        for (const vantor::Planzeile& planzeile : inhalt_.plan.zeilen) {
+        for (int z = 0; z < tabelle.Zeilen(); ++z) {
             if (Frei() < zeile) {
                 BeginneSeite();
                 setzeTabellenkopf();
             }
-            setzeZeile(planzeile, normal, nummer % 2 == 1);
-            ++nummer;
+            setzeZeile(z, normal, z % 2 == 1);
         }
     }
 
-    void SetzeDiagramm(int reihe) {
-        const vantor::TZeilenliste& alle = inhalt_.zeilen;
+    void SetzeDiagramm(const vantor::Reihenangaben& reihe) {
+        const vantor::TZeilenliste& alle = inhalt_.plan.zeilen;
         const int n = alle.Count();
         if (n == 0) {
             return;
@@ -208,13 +226,13 @@ class Setzer {
         const QFontMetrics metrik(beschriftung);
         int breitester = 0;
         for (const vantor::TZeilenliste& teil : streifen) {
-            breitester = std::max(breitester, Diagrammbreite(teil, metrik));
+            breitester = std::max(breitester, Diagrammbreite(teil, metrik, inhalt_.region));
         }
         // One scale for all strips of a series, so that their bars compare.
         const double massstab = static_cast<double>(seite_.width()) / breitester;
         const int streifenHoehe = Mm(58);
         const int flaechenHoehe = static_cast<int>(streifenHoehe / massstab);
-        const double maximalwert = dg::Maximalwert(alle, reihe);
+        const double maximalwert = dg::Maximalwert(alle, reihe.reihe);
         const double centProPixel = dg::CentProPixel(maximalwert, dg::Plothoehe(flaechenHoehe));
 
         const QFont titel = Schrift(11, true);
@@ -224,9 +242,10 @@ class Setzer {
         }
         if (zeichnen_) {
             painter_.setFont(titel);
-            painter_.drawText(QRect(seite_.left(), y_, seite_.width(), titelHoehe),
-                              Qt::AlignLeft | Qt::AlignVCenter,
-                              QString::fromUtf8(kReihentitel[static_cast<std::size_t>(reihe - 1)]));
+            painter_.drawText(
+                QRect(seite_.left(), y_, seite_.width(), titelHoehe),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromUtf8(reihe.titel.data(), static_cast<qsizetype>(reihe.titel.size())));
         }
         y_ += titelHoehe;
 
@@ -236,8 +255,13 @@ class Setzer {
             }
             if (zeichnen_) {
                 const Diagramm diagramm{
-                    teil,        reihe,        QSize(Diagrammbreite(teil, metrik), flaechenHoehe),
-                    maximalwert, centProPixel, QColor(0xF0, 0xF0, 0xF0)};
+                    teil,
+                    reihe.reihe,
+                    QSize(Diagrammbreite(teil, metrik, inhalt_.region), flaechenHoehe),
+                    maximalwert,
+                    centProPixel,
+                    QColor(0xF0, 0xF0, 0xF0),
+                    &inhalt_.region};
                 painter_.save();
                 painter_.translate(seite_.left(), y_);
                 painter_.scale(massstab, massstab);

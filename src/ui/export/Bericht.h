@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "Datentypen.h"
+#include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tilgungsplan.h"
 
 class QPagedPaintDevice;
@@ -17,11 +18,14 @@ struct Berichtsinhalt {
     QList<QPair<QString, QString>> eingaben;
     QList<QPair<QString, QString>> ergebnisse;
     const vantor::Tilgungsplan& plan;
-    const vantor::TZeilenliste& zeilen;
+    const vantor::Regionaleinstellungen& region;
+    // After the monthly table, the plan year by year (for financed plans).
+    bool jahresuebersicht = false;
 };
 
 // Sets the report onto a PDF writer or a printer: title, inputs and results,
-// the whole table with its header on every page, then the four charts, each
+// the whole table with its header on every page (and the yearly summary
+// where asked for), then the four charts, each
 // page numbered. Returns the number of pages (0 when the device could not be
 // painted on).
 int SetzeBericht(QPagedPaintDevice& geraet, const Berichtsinhalt& inhalt);

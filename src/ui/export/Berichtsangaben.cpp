@@ -1,57 +1,103 @@
 #include "export/Berichtsangaben.h"
 
+#include "rechnung/Auswahl.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Felder.h"
 #include "rechnung/Texte.h"
+#include "rechnung/Zahlformat.h"
 
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Wertstellungstext(vantor::Wertstellung wertstellung) {
-    switch (wertstellung) {
-        case vantor::Wertstellung::Monat:
-            return QStringLiteral("Monat");
-        case vantor::Wertstellung::Quartal:
-            return QStringLiteral("Quartal");
-        case vantor::Wertstellung::Jahr:
-            return QStringLiteral("Jahr");
-    }
-    return {};
+QString Bezeichnung(vantor::Feld feld) {
+    return Text(vantor::Angaben(feld).bezeichnung);
+}
+
+// Every figure through the one formatter, with thousands separators as a
+// printed list shows them.
+QString Zahl(double wert, vantor::Feld feld, const vantor::Regionaleinstellungen& region) {
+    return Text(vantor::DezimalAlsText(wert, vantor::Angaben(feld).dezimalstellen, region, true));
+}
+
+QString Betrag(vantor::Betrag cent, const vantor::Regionaleinstellungen& region) {
+    return Text(vantor::BetragAlsText(cent, region));
+}
+
+QString Monat(int jahr, int monat, const vantor::Regionaleinstellungen& region) {
+    std::string text;
+    vantor::HaengeKalendermonatAn(text, jahr, monat, vantor::Monatsform::Lang, region);
+    return Text(text);
 }
 
 }  // namespace
 
-QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& eingaben,
-                                               const vantor::Regionaleinstellungen& region,
-                                               const QLocale& locale) {
-    const bool ersterDesMonats = eingaben.tag == vantor::Rueckzahlungstag::ErsterDesMonats;
-    return {
-        {QStringLiteral("Vantorsumme [€]"), locale.toString(eingaben.vantorsumme, 'f', 2)},
-        {QStringLiteral("Nominalzins [%]"), locale.toString(eingaben.nominalzins, 'f', 4)},
-        {QStringLiteral("Wertstellung der Zinsen"), Wertstellungstext(eingaben.wertstellung)},
-        {QStringLiteral("monatl. Rückzahlung [€]"), locale.toString(eingaben.rueckzahlung, 'f', 2)},
+QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
+                                               const vantor::Regionaleinstellungen& region) {
+    using vantor::Feld;
+    QList<QPair<QString, QString>> liste{
+        {Bezeichnung(Feld::Vantorsumme), Zahl(e.vantorsumme, Feld::Vantorsumme, region)},
+        {Bezeichnung(Feld::Nominalzins), Zahl(e.nominalzins, Feld::Nominalzins, region)},
+        {QStringLiteral("Wertstellung der Zinsen"),
+         Text(vantor::WahlZumWert(vantor::kWertstellungen, e.wertstellung).name)},
+        {Bezeichnung(Feld::Rueckzahlung), Zahl(e.rueckzahlung, Feld::Rueckzahlung, region)},
         {QStringLiteral("Rückzahlungstag"),
-         ersterDesMonats ? QStringLiteral("1. des Monats") : QStringLiteral("Ultimo")},
-        {QStringLiteral("Rückzahlungsbeginn"),
-         Text(vantor::MonatsText(eingaben.anfangsJahr, eingaben.anfangsMonat, 1,
-                                 vantor::Monatsform::Lang, region))},
+         Text(vantor::WahlZumWert(vantor::kRueckzahlungstage, e.tag).name)},
+        {QStringLiteral("Rückzahlungsbeginn"), Monat(e.anfangsJahr, e.anfangsMonat, region)},
     };
+    auto optional = [&](Feld feld, const std::optional<double>& wert) {
+        if (wert) {
+            liste.append({Bezeichnung(feld), Zahl(*wert, feld, region)});
+        }
+    };
+    optional(Feld::Tilgungssatz, e.tilgungssatz);
+    if (e.laufzeitJahre) {
+        liste.append({Bezeichnung(Feld::Laufzeit), QString::number(*e.laufzeitJahre)});
+    }
+    if (e.zinsbindungJahre) {
+        liste.append({Bezeichnung(Feld::Zinsbindung), QString::number(*e.zinsbindungJahre)});
+    }
+    optional(Feld::Anschlusszins, e.anschlusszins);
+    optional(Feld::Anschlussrate, e.anschlussrate);
+    optional(Feld::Anschlusstilgung, e.anschlusstilgung);
+    if (e.sondertilgungJaehrlich) {
+        liste.append({Bezeichnung(Feld::SondertilgungJaehrlich),
+                      Zahl(e.sondertilgungJaehrlich->betrag, Feld::SondertilgungJaehrlich, region) +
+                          QStringLiteral(" im ") +
+                          Text(region.langeMonatsnamen[static_cast<std::size_t>(
+                              std::clamp(e.sondertilgungJaehrlich->monat, 1, 12) - 1)])});
+    }
+    for (const vantor::Sondertilgung& s : e.sondertilgungen) {
+        liste.append({QStringLiteral("Sondertilgung ") + Monat(s.jahr, s.monat, region),
+                      Zahl(s.betrag, Feld::Sondertilgung, region)});
+    }
+    return liste;
 }
 
 QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingaben,
                                                  const vantor::Tilgungsplan& plan,
-                                                 const QLocale& locale) {
+                                                 const vantor::Regionaleinstellungen& region) {
     const double effektivzins = vantor::Effektivzins(eingaben.nominalzins, eingaben.wertstellung);
-    return {
-        {QStringLiteral("Effektivzins [%]"), locale.toString(effektivzins, 'f', 6)},
+    QList<QPair<QString, QString>> liste{
+        {QStringLiteral("Effektivzins [%]"),
+         Text(vantor::DezimalAlsText(effektivzins, 6, region, true))},
         {QStringLiteral("mtl. Anfangstlg. [Prom.]"),
-         locale.toString(plan.anfangstilgungPromille, 'f', 6)},
-        {QStringLiteral("monatl. Anfangstilung [€]"),
-         locale.toString(plan.anfangstilgungBetrag, 'f', 2)},
-        {QStringLiteral("Rückzahlungsdauer"), Text(plan.dauer).trimmed()},
-        {QStringLiteral("Rückzahlungssumme [€]"), locale.toString(plan.rueckzahlungssumme, 'f', 2)},
-        {QStringLiteral("Zinssumme [€]"), locale.toString(plan.zinssumme, 'f', 2)},
+         Text(vantor::DezimalAlsText(plan.anfangstilgungPromille, 6, region, true))},
+        {QStringLiteral("monatl. Anfangstilung [€]"), Betrag(plan.anfangstilgung, region)},
+        {QStringLiteral("Rückzahlungsdauer"), Text(vantor::Dauer(plan)).trimmed()},
+        {QStringLiteral("Rückzahlungssumme [€]"), Betrag(plan.rueckzahlungssumme, region)},
+        {QStringLiteral("Zinssumme [€]"), Betrag(plan.zinssumme, region)},
     };
+    if (plan.zinsbindung) {
+        const vantor::Zinsbindungsergebnis& zb = *plan.zinsbindung;
+        liste.append(
+            {QStringLiteral("Restschuld nach Zinsbindung [€]"), Betrag(zb.restschuld, region)});
+        liste.append({QStringLiteral("Zinsen in der Zinsbindung [€]"), Betrag(zb.zinsen, region)});
+        liste.append(
+            {QStringLiteral("Tilgung in der Zinsbindung [€]"), Betrag(zb.tilgung, region)});
+        liste.append({QStringLiteral("Raten in der Zinsbindung"), QString::number(zb.raten)});
+    }
+    return liste;
 }

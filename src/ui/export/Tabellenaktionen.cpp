@@ -20,25 +20,21 @@ namespace {
 // of the header) without asking.
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
-// A plan worked out again from its inputs, with the texts of a region.
-struct Planstand {
-    vantor::TZeilenliste zeilen;
-    vantor::Tilgungsplan plan;
+// A financed plan's report adds the plan year by year.
+bool MitFinanzierung(const vantor::Eingaben& e) {
+    return e.tilgungssatz || e.laufzeitJahre || e.zinsbindungJahre || e.sondertilgungJaehrlich ||
+           !e.sondertilgungen.empty();
+}
 
-    Planstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region) {
-        vantor::BerechneTilgungsplan(eingaben, zeilen, plan, region);
-    }
-};
-
-// The report of a plan, with the texts of a region and the locale's numbers.
+// The report of a plan worked out again from its inputs, with the texts of a region.
 struct Berichtsstand {
-    Planstand stand;
+    vantor::Tilgungsplan plan;
     Berichtsinhalt inhalt;
 
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
-        : stand(eingaben, region),
-          inhalt{EingabenAlsText(eingaben, region, QLocale()),
-                 ErgebnisseAlsText(eingaben, stand.plan, QLocale()), stand.plan, stand.zeilen} {}
+        : plan(vantor::BerechneTilgungsplan(eingaben)),
+          inhalt{EingabenAlsText(eingaben, region), ErgebnisseAlsText(eingaben, plan, region), plan,
+                 region, MitFinanzierung(eingaben)} {}
 };
 
 }  // namespace
@@ -106,9 +102,10 @@ void Tabellenaktionen::SpeichereCsv() {
     Speichere(QStringLiteral("Als CSV speichern"), QStringLiteral("Rückzahlungsplan.csv"),
               QStringLiteral("CSV-Dateien (*.csv)"), [](const vantor::Eingaben& eingaben) {
                   // German spreadsheets read German numbers, whatever the window shows.
-                  const Planstand stand(eingaben, vantor::Regionaleinstellungen::Deutsch());
+                  const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
                   QByteArray daten(kBom);
-                  daten += QByteArray::fromStdString(vantor::PlanAlsCsv(stand.plan));
+                  daten += QByteArray::fromStdString(vantor::AlsCsv(vantor::Tabellenansicht(
+                      plan, vantor::Ansicht::Monate, vantor::Regionaleinstellungen::Deutsch())));
                   return daten;
               });
 }
