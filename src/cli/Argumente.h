@@ -1,32 +1,44 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "rechnung/Tilgungsplan.h"
+#include "cli/Datei.h"
+#include "cli/Optionen.h"
+#include "rechnung/Eingaben.h"
 
 namespace vantor::cli {
-
-enum class Format { Text, Csv, Json };
 
 struct Auftrag {
     Eingaben eingaben;
     Format format = Format::Text;
+    bool jahresuebersicht = false;
 };
 
 struct Argumentergebnis {
-    std::optional<Auftrag> auftrag;  // empty when the arguments were refused or help was asked for
-    int exitcode = 0;                // 0 for help, 2 for refused arguments
-    std::string ausgabe;             // help text (stdout) or the reason (stderr)
+    std::optional<Auftrag> auftrag;  // empty when refused, or for --help and --version
+    int exitcode = 0;                // 0 for --help and --version, 2 for refused arguments
+    std::string ausgabe;  // help or version (standard output), or the reason (standard error)
 };
 
-// Reads the command line. Without --beginn the plan starts in heuteMonat/heuteJahr.
-Argumentergebnis LeseArgumente(int argc, const char* const* argv, int heuteMonat, int heuteJahr);
+// What the arguments are read against besides themselves.
+struct Umgebung {
+    int heuteMonat = 1;  // the start month when --beginn is not given
+    int heuteJahr = 2008;
+    std::string_view version;  // for --version
+    std::function<Dateiinhalt(const std::string& pfad)> leseDatei = LeseDatei;
+};
 
-// A decimal number as the entry fields admit it: digits, at most one '.' or
-// ',' and at most `nachkommastellen` digits after it. No sign, exponent,
-// blank or thousands separator.
-std::optional<double> LeseDezimalzahl(std::string_view text, int nachkommastellen);
+// Reads the command line (without the program's name). The options take
+// effect from left to right: a scenario file sets what it contains, and an
+// option after it overrides that; --sondertilgung after a scenario replaces
+// the scenario's list. A refusal names the option and echoes the value.
+Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente, const Umgebung& umgebung);
+
+// The same from main's argc/argv.
+Argumentergebnis LeseArgumente(int argc, const char* const* argv, const Umgebung& umgebung);
 
 }  // namespace vantor::cli

@@ -1,42 +1,64 @@
 // vantor-cli: the repayment plan on the command line, with the same figures
 // as the window.
 #include <ctime>
-#include <iostream>
+#include <string>
 
 #include "cli/Argumente.h"
 #include "cli/Ausgabe.h"
+#include "cli/Standardkanaele.h"
 #include "rechnung/CsvExport.h"
 #include "rechnung/Effektivzins.h"
 
+namespace {
+
+// Exit status when the output could not be written.
+constexpr int kNichtGeschrieben = 3;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace vantor;
+    cli::SichereStandardkanaele();
+
     const std::time_t jetzt = std::time(nullptr);
     std::tm heute{};
     localtime_r(&jetzt, &heute);
+    cli::Umgebung umgebung;
+    umgebung.heuteMonat = heute.tm_mon + 1;
+    umgebung.heuteJahr = heute.tm_year + 1900;
+    umgebung.version = VANTOR_VERSION;
 
-    const cli::Argumentergebnis argumente =
-        cli::LeseArgumente(argc, argv, heute.tm_mon + 1, heute.tm_year + 1900);
+    const cli::Argumentergebnis argumente = cli::LeseArgumente(argc, argv, umgebung);
     if (!argumente.auftrag) {
-        (argumente.exitcode == 0 ? std::cout : std::cerr) << argumente.ausgabe << '\n';
-        return argumente.exitcode;
+        if (argumente.exitcode != 0) {
+            cli::SchreibeMeldung(argumente.ausgabe);
+            return argumente.exitcode;
+        }
+        return cli::SchreibeAusgabe(argumente.ausgabe + '\n') ? 0 : kNichtGeschrieben;
     }
     const cli::Auftrag& auftrag = *argumente.auftrag;
 
     const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben);
     const double effektivzins =
         Effektivzins(auftrag.eingaben.nominalzins, auftrag.eingaben.wertstellung);
+    const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
 
+    // Text and CSV show nothing of a refused plan; its reason goes to stderr.
+    std::string ausgabe;
     if (auftrag.format == cli::Format::Json) {
-        std::cout << cli::AlsJson(plan, effektivzins);
+        ausgabe = cli::AlsJson(plan, effektivzins);
+    } else if (plan.abgelehnt()) {
+    } else if (auftrag.format == cli::Format::Text) {
+        ausgabe = cli::AlsText(plan, auftrag.eingaben, effektivzins, ansicht);
+    } else {
+        ausgabe = AlsCsv(Tabellenansicht(plan, ansicht));
+    }
+    if (!cli::SchreibeAusgabe(ausgabe)) {
+        return kNichtGeschrieben;
     }
     if (plan.abgelehnt()) {
-        std::cerr << Meldung(plan) << '\n';
+        cli::SchreibeMeldung(Meldung(plan));
         return 1;
-    }
-    if (auftrag.format == cli::Format::Text) {
-        std::cout << cli::AlsText(plan, auftrag.eingaben, effektivzins, Ansicht::Monate);
-    } else if (auftrag.format == cli::Format::Csv) {
-        std::cout << AlsCsv(Tabellenansicht(plan, Ansicht::Monate));
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "rechnung/Eingaben.h"
@@ -48,6 +49,19 @@ constexpr const Wahl<Wert>& WahlZumWert(const std::array<Wahl<Wert>, N>& wahlen,
         }
     }
     return wahlen.front();
+}
+
+// The words for messages: "monat, quartal oder jahr".
+template <typename Wert, std::size_t N>
+std::string WoerterDerWahl(const std::array<Wahl<Wert>, N>& wahlen) {
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) {
+            text += i + 1 == N ? " oder " : ", ";
+        }
+        text += wahlen[i].wort;
+    }
+    return text;
 }
 
 }  // namespace vantor

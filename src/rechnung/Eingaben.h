@@ -14,12 +14,17 @@ struct Sondertilgung {
     int monat = 12;       // 1 … 12
     int jahr = 0;         // 0 … 9999
     double betrag = 0.0;  // euros
+
+    friend bool operator==(const Sondertilgung&, const Sondertilgung&) = default;
 };
 
 // A special repayment paid every year in the same calendar month.
 struct JaehrlicheSondertilgung {
     double betrag = 0.0;  // euros
     int monat = 12;       // 1 … 12
+
+    friend bool operator==(const JaehrlicheSondertilgung&,
+                           const JaehrlicheSondertilgung&) = default;
 };
 
 // What the user entered. The defaults are the window's start values; every
@@ -46,6 +51,8 @@ struct Eingaben {
 
     std::vector<Sondertilgung> sondertilgungen;
     std::optional<JaehrlicheSondertilgung> sondertilgungJaehrlich;
+
+    friend bool operator==(const Eingaben&, const Eingaben&) = default;
 };
 
 }  // namespace vantor

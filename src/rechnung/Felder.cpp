@@ -111,11 +111,12 @@ std::optional<double> LeseDezimalzahl(std::string_view text, int dezimalstellen)
     int vorkomma = 0;
     int nachkomma = 0;
     bool trenner = false;
+    // A whole number has no decimal separator: "10." is no count of years.
     for (const char c : text) {
         if (IstZiffer(c)) {
             (trenner ? nachkomma : vorkomma) += 1;
             normiert[laenge++] = c;
-        } else if ((c == '.' || c == ',') && !trenner) {
+        } else if ((c == '.' || c == ',') && !trenner && dezimalstellen > 0) {
             trenner = true;
             if (vorkomma == 0) {
                 normiert[laenge++] = '0';

@@ -52,8 +52,9 @@ bool ImBereich(const Feldangaben& angaben, double wert);
 std::string Erlaubt(const Feldangaben& angaben);
 
 // A number as the fields and the command line admit it: digits with at most
-// one '.' or ',' and at most `dezimalstellen` digits after it. No sign,
-// exponent, blank or thousands separator; empty text is refused.
+// one '.' or ',' and at most `dezimalstellen` digits after it (none at all
+// for whole numbers). No sign, exponent, blank or thousands separator; empty
+// text is refused.
 std::optional<double> LeseDezimalzahl(std::string_view text, int dezimalstellen);
 
 // The same, checked against the field's digits and range.

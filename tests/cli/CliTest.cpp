@@ -18,11 +18,14 @@ struct Lauf {
     std::string fehler;   // stderr
 };
 
-Lauf Starte(const std::string& argumente) {
+// Runs vantor-cli through the shell; `umleitung` goes after the arguments
+// (">/dev/full", ">&-", "| head -c 1").
+Lauf Starte(const std::string& argumente, const std::string& umleitung = "") {
     // One file per process: ctest runs the tests side by side.
     const std::string fehlerdatei =
         testing::TempDir() + "vantor-cli-stderr-" + std::to_string(getpid()) + ".txt";
-    const std::string befehl = std::string(VANTOR_CLI_PFAD) + " " + argumente + " 2>" + fehlerdatei;
+    const std::string befehl =
+        std::string(VANTOR_CLI_PFAD) + " " + argumente + " 2>" + fehlerdatei + " " + umleitung;
     Lauf lauf;
     FILE* rohr = popen(befehl.c_str(), "r");
     if (rohr == nullptr) {
@@ -42,6 +45,22 @@ Lauf Starte(const std::string& argumente) {
     std::remove(fehlerdatei.c_str());
     return lauf;
 }
+
+// A file in the test's temporary folder, removed at the end of the test.
+class Datei {
+  public:
+    Datei(const std::string& name, const std::string& inhalt)
+        : pfad_(testing::TempDir() + std::to_string(getpid()) + "-" + name) {
+        std::ofstream(pfad_, std::ios::binary) << inhalt;
+    }
+    ~Datei() { std::remove(pfad_.c_str()); }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+    const std::string& pfad() const { return pfad_; }
+
+  private:
+    std::string pfad_;
+};
 
 const char* kBeispiel =
     "--summe 100000 --zins 5 --wertstellung quartal --rueckzahlung 1000 --beginn 01.2008 ";
@@ -122,4 +141,92 @@ TEST(VantorCli, TextUndCsv) {
               0u);
     EXPECT_NE(csv.ausgabe.find("\nMärz 2008;3;98.225,42;3.000,00;1.225,42;1.225,42\n"),
               std::string::npos);
+}
+
+TEST(VantorCli, FalscheArgumenteSchreibenNichtsAufDieAusgabe) {
+    for (const char* argumente : {"--summe --zins 5", "--beginn --format json", "--zins=",
+                                  "--summe 1 --summe 2", "--foo --bar", "--tilgung 2 --laufzeit 9",
+                                  "--sondertilgung 12.2010", "--sondertilgung-jaehrlich 1@13"}) {
+        const Lauf lauf = Starte(argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_EQ(lauf.fehler.rfind("vantor-cli: ", 0), 0u) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.back(), '\n') << lauf.fehler;
+    }
+}
+
+TEST(VantorCli, HilfeUndVersion) {
+    const Lauf hilfe = Starte("--help");
+    EXPECT_EQ(hilfe.exitcode, 0);
+    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: vantor-cli", 0), 0u);
+    EXPECT_EQ(hilfe.fehler, "");
+
+    const Lauf version = Starte("--version");
+    EXPECT_EQ(version.exitcode, 0);
+    EXPECT_EQ(version.ausgabe, "vantor-cli " VANTOR_VERSION "\n");
+}
+
+// A full disk and a closed standard output are failures, not a silent
+// success: the planned figures did not arrive.
+TEST(VantorCli, AusgabeDieSichNichtSchreibenLaesstEndetMitDrei) {
+    const struct {
+        const char* argumente;
+        const char* umleitung;
+        const char* grund;
+    } faelle[] = {
+        {"--beginn 01.2008", ">/dev/full", "kein Platz mehr auf dem Gerät"},
+        {"--beginn 01.2008 --format json", ">/dev/full", "kein Platz mehr auf dem Gerät"},
+        {"--beginn 01.2008", ">&-", "die Standardausgabe ist geschlossen"},
+        {"--version", ">&-", "die Standardausgabe ist geschlossen"},
+        {"--help", ">/dev/full", "kein Platz mehr auf dem Gerät"},
+    };
+    for (const auto& fall : faelle) {
+        const Lauf lauf = Starte(fall.argumente, fall.umleitung);
+        EXPECT_EQ(lauf.exitcode, 3) << fall.argumente << " " << fall.umleitung;
+        EXPECT_EQ(lauf.fehler, std::string("vantor-cli: Die Ausgabe lässt sich nicht schreiben: ") +
+                                   fall.grund + ".\n");
+    }
+    // A refused plan keeps its own status when there was nothing to write.
+    EXPECT_EQ(Starte("--rueckzahlung 1", ">&-").exitcode, 1);
+}
+
+// A reader that has seen enough ends the program quietly, as it ends any other.
+TEST(VantorCli, LeserDerFruehAufhoertIstKeinFehler) {
+    const Lauf lauf = Starte("--rueckzahlung 420 --format json", "| head -c 1");
+    EXPECT_EQ(lauf.ausgabe, "{");
+    EXPECT_EQ(lauf.fehler, "");
+}
+
+TEST(VantorCli, SzenarioDatei) {
+    const Datei szenario("beispiel.vantor", R"({ "vantor": 1,
+  "summe": "100000.00", "zins": "5.0000", "wertstellung": "quartal", "rueckzahlung": "1000.00",
+  "tag": "erster", "beginn": "01.2008",
+  "zinsbindung": 10, "anschlusszins": "4.2500", "anschlussrate": null, "anschlusstilgung": "2.0000",
+  "sondertilgungen": [ { "monat": "12.2010", "betrag": "5000.00" } ],
+  "sondertilgung_jaehrlich": { "betrag": "2000.00", "monat": 12 } })");
+    const Lauf lauf = Starte("--szenario " + szenario.pfad() + " --format json");
+    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+    const auto json = nlohmann::json::parse(lauf.ausgabe);
+    EXPECT_EQ(json["zinsbindung"]["monate"], 120);
+    EXPECT_EQ(json["zeilen"][11]["sondertilgung"], 200000);
+    EXPECT_EQ(json["zeilen"][35]["sondertilgung"], 700000);
+
+    // An option after the file overrides it.
+    const Lauf ohneBindung =
+        Starte("--szenario " + szenario.pfad() + " --zinsbindung 1 --format json");
+    ASSERT_EQ(ohneBindung.exitcode, 0) << ohneBindung.fehler;
+    EXPECT_EQ(nlohmann::json::parse(ohneBindung.ausgabe)["zinsbindung"]["monate"], 12);
+
+    const Datei kaputt("kaputt.vantor", "{\"vantor\": 1, \"summe\": 5}");
+    const Lauf abgelehnt = Starte("--szenario " + kaputt.pfad());
+    EXPECT_EQ(abgelehnt.exitcode, 2);
+    EXPECT_EQ(abgelehnt.ausgabe, "");
+    EXPECT_EQ(abgelehnt.fehler.rfind("vantor-cli: --szenario „", 0), 0u) << abgelehnt.fehler;
+    EXPECT_NE(abgelehnt.fehler.find("„summe“ erwartet"), std::string::npos) << abgelehnt.fehler;
+
+    const Lauf fehlt = Starte("--szenario /nicht/da.vantor");
+    EXPECT_EQ(fehlt.exitcode, 2);
+    EXPECT_EQ(fehlt.fehler,
+              "vantor-cli: --szenario „/nicht/da.vantor“: die Datei gibt es nicht.\n");
+    EXPECT_EQ(Starte("--szenario /").exitcode, 2);
 }

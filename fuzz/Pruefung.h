@@ -1,0 +1,84 @@
+#pragma once
+
+// What every fuzz target checks: a broken promise aborts, so that libFuzzer
+// keeps the input that broke it.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "rechnung/Eingaben.h"
+#include "rechnung/Felder.h"
+#include "rechnung/Kombination.h"
+
+namespace vantor::fuzz {
+
+inline void Verlange(bool erfuellt, const char* was, std::string_view zusatz = {}) {
+    if (!erfuellt) {
+        std::fprintf(stderr, "Verletzt: %s\n%.*s\n", was, static_cast<int>(zusatz.size()),
+                     zusatz.data());
+        std::abort();
+    }
+}
+
+// A message reaches a terminal as it is: well-formed UTF-8, one line, no
+// control character, of bounded length whatever the input was.
+inline void PruefeMeldung(std::string_view meldung) {
+    Verlange(!meldung.empty(), "eine Ablehnung hat eine Meldung");
+    Verlange(meldung.size() < 2000, "eine Meldung bleibt kurz", meldung);
+    std::size_t i = 0;
+    while (i < meldung.size()) {
+        const auto c = static_cast<unsigned char>(meldung[i]);
+        Verlange(c >= 0x20 && c != 0x7F, "eine Meldung enthält kein Steuerzeichen", meldung);
+        std::size_t laenge = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        Verlange(c < 0x80 || c >= 0xC2, "eine Meldung ist UTF-8", meldung);
+        Verlange(i + laenge <= meldung.size(), "eine Meldung ist UTF-8", meldung);
+        for (std::size_t k = 1; k < laenge; ++k) {
+            Verlange((static_cast<unsigned char>(meldung[i + k]) & 0xC0) == 0x80,
+                     "eine Meldung ist UTF-8", meldung);
+        }
+        i += laenge;
+    }
+}
+
+inline bool FeldGueltig(Feld feld, double wert) {
+    const Feldangaben& angaben = Angaben(feld);
+    // The value must also be one the field's text gives: as many decimals as allowed.
+    return ImBereich(angaben, wert) &&
+           LeseFeldwert(angaben, FeldwertAlsText(angaben, wert)) == wert;
+}
+
+template <typename T>
+bool OptionalGueltig(Feld feld, const std::optional<T>& wert) {
+    return !wert || FeldGueltig(feld, static_cast<double>(*wert));
+}
+
+// Inputs that a reader accepted are inputs the window could hold.
+inline void PruefeEingaben(const Eingaben& e) {
+    Verlange(FeldGueltig(Feld::Vantorsumme, e.vantorsumme), "Vantorsumme im Bereich");
+    Verlange(FeldGueltig(Feld::Nominalzins, e.nominalzins), "Nominalzins im Bereich");
+    Verlange(FeldGueltig(Feld::Rueckzahlung, e.rueckzahlung), "Rückzahlung im Bereich");
+    Verlange(e.anfangsMonat >= 1 && e.anfangsMonat <= 12, "Anfangsmonat 1 bis 12");
+    Verlange(FeldGueltig(Feld::AnfangsJahr, e.anfangsJahr), "Anfangsjahr im Bereich");
+    Verlange(OptionalGueltig(Feld::Tilgungssatz, e.tilgungssatz), "Tilgungssatz im Bereich");
+    Verlange(OptionalGueltig(Feld::Laufzeit, e.laufzeitJahre), "Laufzeit im Bereich");
+    Verlange(OptionalGueltig(Feld::Zinsbindung, e.zinsbindungJahre), "Zinsbindung im Bereich");
+    Verlange(OptionalGueltig(Feld::Anschlusszins, e.anschlusszins), "Anschlusszins im Bereich");
+    Verlange(OptionalGueltig(Feld::Anschlussrate, e.anschlussrate), "Anschlussrate im Bereich");
+    Verlange(OptionalGueltig(Feld::Anschlusstilgung, e.anschlusstilgung),
+             "Anschlusstilgung im Bereich");
+    for (const Sondertilgung& s : e.sondertilgungen) {
+        Verlange(s.monat >= 1 && s.monat <= 12, "Sondertilgung: Monat 1 bis 12");
+        Verlange(FeldGueltig(Feld::AnfangsJahr, s.jahr), "Sondertilgung: Jahr im Bereich");
+        Verlange(FeldGueltig(Feld::Sondertilgung, s.betrag), "Sondertilgung: Betrag im Bereich");
+    }
+    if (e.sondertilgungJaehrlich) {
+        Verlange(e.sondertilgungJaehrlich->monat >= 1 && e.sondertilgungJaehrlich->monat <= 12,
+                 "jährliche Sondertilgung: Monat 1 bis 12");
+        Verlange(FeldGueltig(Feld::SondertilgungJaehrlich, e.sondertilgungJaehrlich->betrag),
+                 "jährliche Sondertilgung: Betrag im Bereich");
+    }
+    Verlange(!PruefeKombination(e), "keine abgelehnte Kombination");
+}
+
+}  // namespace vantor::fuzz

@@ -1,0 +1,93 @@
+#include "cli/Hilfe.h"
+
+#include <algorithm>
+
+#include "cli/Optionen.h"
+#include "rechnung/Felder.h"
+
+namespace vantor::cli {
+
+namespace {
+
+constexpr const char* kAufruf =
+    "Aufruf: vantor-cli [--szenario DATEI] [--summe BETRAG] [--zins PROZENT]\n"
+    "                  [--wertstellung monat|quartal|jahr]\n"
+    "                  [--rueckzahlung BETRAG | --tilgung PROZENT | --laufzeit JAHRE]\n"
+    "                  [--tag erster|ultimo] [--beginn MM.JJJJ]\n"
+    "                  [--zinsbindung JAHRE [--anschlusszins PROZENT]\n"
+    "                   [--anschlussrate BETRAG | --anschlusstilgung PROZENT]]\n"
+    "                  [--sondertilgung MM.JJJJ=BETRAG]... "
+    "[--sondertilgung-jaehrlich BETRAG[@MM]]\n"
+    "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n";
+
+constexpr const char* kSchluss =
+    "Zahlen: Ziffern mit höchstens einem Dezimaltrenner („.“ oder „,“); kein Vorzeichen,\n"
+    "kein Exponent, keine Tausenderpunkte.\n"
+    "\n"
+    "Exitstatus: 0 ein Plan; 1 abgelehnt (der Grund auf der Standardfehlerausgabe, das JSON\n"
+    "dennoch auf der Standardausgabe); 2 falsche Argumente oder Szenario-Datei; 3 die Ausgabe\n"
+    "ließ sich nicht schreiben.";
+
+constexpr std::size_t kEinzug = 6;
+constexpr std::size_t kBreite = 92;
+
+// Appends the text indented, broken at blanks so that no line is wider than
+// kBreite characters (a word longer than that stands alone).
+void HaengeUmbrochenAn(std::string& ziel, const std::string& text) {
+    std::size_t zeile = 0;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
+        const std::string wort = text.substr(anfang, ende - anfang);
+        const std::size_t breite =
+            static_cast<std::size_t>(std::count_if(wort.begin(), wort.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+            }));
+        if (zeile == 0 || zeile + 1 + breite > kBreite) {
+            ziel += zeile == 0 ? "" : "\n";
+            ziel += std::string(kEinzug, ' ');
+            zeile = kEinzug;
+        } else {
+            ziel += ' ';
+            ++zeile;
+        }
+        ziel += wort;
+        zeile += breite;
+        anfang = ende + 1;
+    }
+    ziel += '\n';
+}
+
+}  // namespace
+
+std::string Hilfetext() {
+    std::string text = kAufruf;
+    text +=
+        "\nPlant die Rückzahlung eines Darlehens Monat für Monat, auf den Cent genau, mit "
+        "denselben\nZahlen wie das Fenster.\n\nOptionen:\n";
+    for (const Optionsangaben& option : AlleOptionen()) {
+        text += "  ";
+        text += option.name;
+        if (!option.platzhalter.empty()) {
+            text += ' ';
+            text += option.platzhalter;
+        }
+        text += '\n';
+        std::string beschreibung(option.beschreibung);
+        if (option.feld && Angaben(*option.feld).startwert) {
+            const Feldangaben& feld = Angaben(*option.feld);
+            std::string vorgabe = FeldwertAlsText(feld, *feld.startwert);
+            std::replace(vorgabe.begin(), vorgabe.end(), '.', ',');
+            beschreibung += "; Vorgabe " + vorgabe;
+        }
+        HaengeUmbrochenAn(text, beschreibung);
+        if (option.feld) {
+            HaengeUmbrochenAn(text, "erwartet " + Erwartet(option));
+        }
+    }
+    text += '\n';
+    text += kSchluss;
+    return text;
+}
+
+}  // namespace vantor::cli

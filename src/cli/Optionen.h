@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "rechnung/Auswahl.h"
+#include "rechnung/Felder.h"
+
+namespace vantor::cli {
+
+enum class Format { Text, Csv, Json };
+
+inline constexpr std::array<Wahl<Format>, 3> kFormate{{
+    {Format::Text, "Text", "text"},
+    {Format::Csv, "CSV", "csv"},
+    {Format::Json, "JSON", "json"},
+}};
+
+enum class Option {
+    Szenario,
+    Summe,
+    Zins,
+    Wertstellung,
+    Rueckzahlung,
+    Tilgung,
+    Laufzeit,
+    Tag,
+    Beginn,
+    Zinsbindung,
+    Anschlusszins,
+    Anschlussrate,
+    Anschlusstilgung,
+    Sondertilgung,
+    SondertilgungJaehrlich,
+    Jahresuebersicht,
+    Format,
+    Version,
+    Hilfe,
+};
+
+// One option of the command line, in the order the help lists them.
+struct Optionsangaben {
+    Option option;
+    std::string_view name;          // "--summe"
+    std::string_view platzhalter;   // "BETRAG"; empty for a switch, which takes no value
+    std::string_view beschreibung;  // for the help
+    std::optional<Feld> feld;       // the entry field whose rules the value follows
+    bool wiederholbar;
+};
+
+std::span<const Optionsangaben> AlleOptionen();
+const Optionsangaben& AngabenDerOption(Option option);
+
+// What the option's value may be, for messages and the help: "einen Betrag
+// von 1,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen".
+std::string Erwartet(const Optionsangaben& option);
+
+// The option of that name ("--summe"), if there is one.
+const Optionsangaben* OptionNamens(std::string_view name);
+
+}  // namespace vantor::cli

@@ -1,0 +1,401 @@
+#include "rechnung/Szenario.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+#include "rechnung/Auswahl.h"
+#include "rechnung/Felder.h"
+#include "rechnung/Kombination.h"
+#include "rechnung/Monatsangabe.h"
+#include "rechnung/Zitat.h"
+
+namespace vantor {
+
+namespace {
+
+// Keys keep the order they have in the file, so the first problem reported
+// is the first one there.
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kVersion = "vantor";
+constexpr std::string_view kWertstellung = "wertstellung";
+constexpr std::string_view kTag = "tag";
+constexpr std::string_view kJaehrlich = "sondertilgung_jaehrlich";
+constexpr std::string_view kMonat = "monat";
+constexpr std::string_view kBetrag = "betrag";
+
+// Thrown inside the reader only; LeseSzenario turns it into its result.
+struct Ablehnung {
+    std::string meldung;
+};
+
+[[noreturn]] void Lehne(std::string meldung) {
+    throw Ablehnung{std::move(meldung)};
+}
+
+std::string_view Schluessel(Feld feld) {
+    return Angaben(feld).schluessel;
+}
+
+std::string Genannt(std::string_view schluessel) {
+    return "„" + std::string(schluessel) + "“";
+}
+
+// A value the reader refuses, as the message shows it. Nested values are
+// only named: writing them out could be as long as the file.
+std::string Beschreibung(const Json& wert) {
+    switch (wert.type()) {
+        case Json::value_t::string:
+            return Zitat(wert.get_ref<const std::string&>());
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float:
+            return "die Zahl " + Lesbar(wert.dump());
+        case Json::value_t::boolean:
+            return wert.get<bool>() ? "true" : "false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "ein Objekt";
+        case Json::value_t::array:
+            return "eine Liste";
+        default:
+            return "ein unlesbarer Wert";
+    }
+}
+
+[[noreturn]] void LehneWert(const std::string& ort, const std::string& erwartet, const Json& wert) {
+    Lehne(ort + " erwartet " + erwartet + ", nicht " + Beschreibung(wert));
+}
+
+// Numbers are text, so that the file and the command line share one syntax.
+const std::string& Text(const std::string& ort, const std::string& erwartet, const Json& wert) {
+    if (!wert.is_string()) {
+        LehneWert(ort, erwartet + " als Text in Anführungszeichen", wert);
+    }
+    return wert.get_ref<const std::string&>();
+}
+
+double Feldwert(Feld feld, const std::string& ort, const Json& wert) {
+    const Feldangaben& angaben = Angaben(feld);
+    const std::string erwartet = Erlaubt(angaben);
+    const auto zahl = LeseFeldwert(angaben, Text(ort, erwartet, wert));
+    if (!zahl) {
+        LehneWert(ort, erwartet, wert);
+    }
+    return *zahl;
+}
+
+// Whole counts (years, a month) are JSON numbers.
+int Ganzzahl(const std::string& ort, const std::string& erwartet, long long von, long long bis,
+             const Json& wert) {
+    if (!wert.is_number_unsigned() ||
+        wert.get<unsigned long long>() < static_cast<unsigned long long>(von) ||
+        wert.get<unsigned long long>() > static_cast<unsigned long long>(bis)) {
+        LehneWert(ort, erwartet + " als Zahl ohne Anführungszeichen", wert);
+    }
+    return static_cast<int>(wert.get<unsigned long long>());
+}
+
+Monatsangabe Monat(const std::string& ort, const Json& wert) {
+    const std::string erwartet = ErlaubteMonatsangabe();
+    const auto monat = LeseMonatsangabe(Text(ort, erwartet, wert));
+    if (!monat) {
+        LehneWert(ort, erwartet, wert);
+    }
+    return *monat;
+}
+
+template <typename Wert, std::size_t N>
+Wert Gewaehlt(const std::array<Wahl<Wert>, N>& wahlen, const std::string& ort, const Json& wert) {
+    const std::string erwartet = WoerterDerWahl(wahlen);
+    const auto gewaehlt = WahlZumWort(wahlen, Text(ort, erwartet, wert));
+    if (!gewaehlt) {
+        LehneWert(ort, erwartet, wert);
+    }
+    return *gewaehlt;
+}
+
+const Json::object_t& Objekt(const std::string& ort, const Json& wert) {
+    if (!wert.is_object()) {
+        LehneWert(ort, "ein Objekt { … }", wert);
+    }
+    return wert.get_ref<const Json::object_t&>();
+}
+
+void PruefeVersion(const Json& dokument) {
+    const auto eintrag = dokument.find(kVersion);
+    if (eintrag == dokument.end()) {
+        Lehne("Der Schlüssel „vantor“ mit der Versionsnummer fehlt");
+    }
+    const Json& version = *eintrag;
+    if (version.is_number_unsigned() && version.get<unsigned long long>() > kSzenarioVersion) {
+        Lehne("„vantor“ ist " + version.dump() +
+              ": das Szenario stammt aus einer neueren Version von Vantor; diese liest Szenarien "
+              "bis Version " +
+              std::to_string(kSzenarioVersion));
+    }
+    if (!version.is_number_unsigned() || version.get<unsigned long long>() < 1) {
+        LehneWert(Genannt(kVersion), "die Versionsnummer " + std::to_string(kSzenarioVersion),
+                  version);
+    }
+}
+
+// null leaves a financing input unused.
+template <typename T, typename Lesen>
+void Optional(std::optional<T>& ziel, const Json& wert, Lesen lesen) {
+    if (wert.is_null()) {
+        ziel.reset();
+    } else {
+        ziel = lesen(wert);
+    }
+}
+
+std::vector<Sondertilgung> Sondertilgungen(const Json& wert) {
+    const std::string schluessel = Genannt(Schluessel(Feld::Sondertilgung));
+    std::vector<Sondertilgung> liste;
+    if (wert.is_null()) {
+        return liste;
+    }
+    if (!wert.is_array()) {
+        LehneWert(schluessel, "eine Liste [ { \"monat\": …, \"betrag\": … }, … ]", wert);
+    }
+    int nummer = 0;
+    for (const Json& eintrag : wert) {
+        ++nummer;
+        const std::string ort = schluessel + ", Eintrag " + std::to_string(nummer);
+        Sondertilgung s;
+        bool mitMonat = false;
+        bool mitBetrag = false;
+        for (const auto& [name, feld] : Objekt(ort, eintrag)) {
+            if (name == kMonat) {
+                const Monatsangabe monat = Monat(ort + ", " + Genannt(kMonat), feld);
+                s.monat = monat.monat;
+                s.jahr = monat.jahr;
+                mitMonat = true;
+            } else if (name == kBetrag) {
+                s.betrag = Feldwert(Feld::Sondertilgung, ort + ", " + Genannt(kBetrag), feld);
+                mitBetrag = true;
+            } else {
+                Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
+                      "; erlaubt sind „monat“ und „betrag“");
+            }
+        }
+        if (!mitMonat || !mitBetrag) {
+            Lehne(ort + ": es fehlt " + Genannt(mitMonat ? kBetrag : kMonat));
+        }
+        liste.push_back(s);
+    }
+    return liste;
+}
+
+JaehrlicheSondertilgung Jaehrlich(const Json& wert) {
+    const std::string ort = Genannt(kJaehrlich);
+    JaehrlicheSondertilgung s;
+    bool mitBetrag = false;
+    for (const auto& [name, feld] : Objekt(ort, wert)) {
+        if (name == kBetrag) {
+            s.betrag = Feldwert(Feld::SondertilgungJaehrlich, ort + ", " + Genannt(kBetrag), feld);
+            mitBetrag = true;
+        } else if (name == kMonat) {
+            s.monat =
+                Ganzzahl(ort + ", " + Genannt(kMonat), "einen Monat von 1 bis 12", 1, 12, feld);
+        } else {
+            Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
+                  "; erlaubt sind „betrag“ und „monat“");
+        }
+    }
+    if (!mitBetrag) {
+        Lehne(ort + ": es fehlt " + Genannt(kBetrag));
+    }
+    return s;
+}
+
+// Sets one key's input; false for a key the format does not have.
+bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
+    const std::string ort = Genannt(name);
+    const auto feldwert = [&](Feld feld) { return Feldwert(feld, ort, wert); };
+    if (name == kVersion) {
+        // checked before everything else
+    } else if (name == Schluessel(Feld::Vantorsumme)) {
+        e.vantorsumme = feldwert(Feld::Vantorsumme);
+    } else if (name == Schluessel(Feld::Nominalzins)) {
+        e.nominalzins = feldwert(Feld::Nominalzins);
+    } else if (name == kWertstellung) {
+        e.wertstellung = Gewaehlt(kWertstellungen, ort, wert);
+    } else if (name == Schluessel(Feld::Rueckzahlung)) {
+        e.rueckzahlung = feldwert(Feld::Rueckzahlung);
+        e.tilgungssatz.reset();
+        e.laufzeitJahre.reset();
+    } else if (name == kTag) {
+        e.tag = Gewaehlt(kRueckzahlungstage, ort, wert);
+    } else if (name == Schluessel(Feld::AnfangsJahr)) {
+        const Monatsangabe beginn = Monat(ort, wert);
+        e.anfangsMonat = beginn.monat;
+        e.anfangsJahr = beginn.jahr;
+    } else if (name == Schluessel(Feld::Zinsbindung)) {
+        const Feldangaben& angaben = Angaben(Feld::Zinsbindung);
+        Optional(e.zinsbindungJahre, wert, [&](const Json& w) {
+            return Ganzzahl(ort, Erlaubt(angaben), static_cast<long long>(angaben.minimum),
+                            static_cast<long long>(angaben.maximum), w);
+        });
+    } else if (name == Schluessel(Feld::Anschlusszins)) {
+        Optional(e.anschlusszins, wert, [&](const Json&) { return feldwert(Feld::Anschlusszins); });
+    } else if (name == Schluessel(Feld::Anschlussrate)) {
+        Optional(e.anschlussrate, wert, [&](const Json&) { return feldwert(Feld::Anschlussrate); });
+    } else if (name == Schluessel(Feld::Anschlusstilgung)) {
+        Optional(e.anschlusstilgung, wert,
+                 [&](const Json&) { return feldwert(Feld::Anschlusstilgung); });
+    } else if (name == Schluessel(Feld::Sondertilgung)) {
+        e.sondertilgungen = Sondertilgungen(wert);
+    } else if (name == kJaehrlich) {
+        Optional(e.sondertilgungJaehrlich, wert, Jaehrlich);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// An input of the basis that has no key (Tilgungssatz, Laufzeit) is named by
+// its command-line option.
+std::string Name(Feld feld) {
+    const Feldangaben& angaben = Angaben(feld);
+    return angaben.schluessel.empty() ? std::string(angaben.option) : Genannt(angaben.schluessel);
+}
+
+void PruefeVerbindungen(const Eingaben& e) {
+    const auto unvereinbar = PruefeKombination(e);
+    if (!unvereinbar) {
+        return;
+    }
+    const std::string feld = Name(unvereinbar->feld);
+    const std::string anderes = Name(unvereinbar->anderes);
+    Lehne(unvereinbar->braucht ? feld + " braucht " + anderes
+                               : feld + " und " + anderes + " schließen einander aus");
+}
+
+// Where the parser stopped, as an editor shows it: line and column count
+// from 1, the column in characters.
+std::string Stelle(std::string_view text, std::size_t byte) {
+    const std::size_t davor = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    std::size_t zeile = 1;
+    std::size_t spalte = 1;
+    for (std::size_t i = 0; i < davor; ++i) {
+        if (text[i] == '\n') {
+            ++zeile;
+            spalte = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
+            ++spalte;
+        }
+    }
+    return "Zeile " + std::to_string(zeile) + ", Spalte " + std::to_string(spalte) + " (Byte " +
+           std::to_string(davor + 1) + ")";
+}
+
+// The document, with a repeated key refused: JSON leaves open which of
+// two values counts, and a scenario must not be read two ways.
+Json Dokument(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        Lehne(
+            "Byte 1: das Szenario beginnt mit einer Byte-Order-Markierung (BOM); erwartet "
+            "wird UTF-8 ohne BOM");
+    }
+    std::vector<std::vector<std::string>> offeneObjekte;
+    const auto pruefeSchluessel = [&](int, Json::parse_event_t ereignis, Json& wert) {
+        switch (ereignis) {
+            case Json::parse_event_t::object_start:
+                offeneObjekte.emplace_back();
+                break;
+            case Json::parse_event_t::object_end:
+                offeneObjekte.pop_back();
+                break;
+            case Json::parse_event_t::key: {
+                auto& schluessel = offeneObjekte.back();
+                const auto& name = wert.get_ref<const std::string&>();
+                if (std::find(schluessel.begin(), schluessel.end(), name) != schluessel.end()) {
+                    Lehne("Der Schlüssel " + Zitat(name) + " steht doppelt");
+                }
+                schluessel.push_back(name);
+                break;
+            }
+            default:
+                break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), pruefeSchluessel);
+    } catch (const Json::parse_error& fehler) {
+        const std::size_t byte = fehler.byte;
+        if (byte > text.size()) {
+            Lehne("Das JSON bricht vorzeitig ab: " + Stelle(text, byte));
+        }
+        const std::size_t davor = byte > 0 ? byte - 1 : 0;
+        Lehne("Fehler im JSON in " + Stelle(text, byte) + " bei " +
+              Zitat(text.substr(davor, 12), 12));
+    } catch (const Json::exception&) {
+        Lehne("Das JSON enthält eine Zahl, die zu groß ist");
+    }
+}
+
+}  // namespace
+
+Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
+    try {
+        const Json dokument = Dokument(text);
+        if (!dokument.is_object()) {
+            Lehne("Ein Szenario ist ein JSON-Objekt { \"vantor\": " +
+                  std::to_string(kSzenarioVersion) + ", … }, nicht " + Beschreibung(dokument));
+        }
+        PruefeVersion(dokument);
+        Eingaben eingaben = basis;
+        for (const auto& [name, wert] : dokument.items()) {
+            if (!Setze(eingaben, name, wert)) {
+                Lehne("Unbekannter Schlüssel " + Zitat(name));
+            }
+        }
+        PruefeVerbindungen(eingaben);
+        return {eingaben, {}};
+    } catch (const Ablehnung& ablehnung) {
+        return {std::nullopt, ablehnung.meldung};
+    }
+}
+
+std::string SchreibeSzenario(const Eingaben& e) {
+    const auto text = [](Feld feld, double wert) { return FeldwertAlsText(Angaben(feld), wert); };
+    const auto optional = [&](Feld feld, const std::optional<double>& wert) {
+        return wert ? Json(text(feld, *wert)) : Json(nullptr);
+    };
+    Json sondertilgungen = Json::array();
+    for (const Sondertilgung& s : e.sondertilgungen) {
+        sondertilgungen.push_back(Json{{kMonat, MonatsangabeAlsText(s.monat, s.jahr)},
+                                       {kBetrag, text(Feld::Sondertilgung, s.betrag)}});
+    }
+    Json jaehrlich = nullptr;
+    if (e.sondertilgungJaehrlich) {
+        jaehrlich =
+            Json{{kBetrag, text(Feld::SondertilgungJaehrlich, e.sondertilgungJaehrlich->betrag)},
+                 {kMonat, e.sondertilgungJaehrlich->monat}};
+    }
+    Json dokument;
+    dokument[kVersion] = kSzenarioVersion;
+    dokument[Schluessel(Feld::Vantorsumme)] = text(Feld::Vantorsumme, e.vantorsumme);
+    dokument[Schluessel(Feld::Nominalzins)] = text(Feld::Nominalzins, e.nominalzins);
+    dokument[kWertstellung] = WahlZumWert(kWertstellungen, e.wertstellung).wort;
+    dokument[Schluessel(Feld::Rueckzahlung)] = text(Feld::Rueckzahlung, e.rueckzahlung);
+    dokument[kTag] = WahlZumWert(kRueckzahlungstage, e.tag).wort;
+    dokument[Schluessel(Feld::AnfangsJahr)] = MonatsangabeAlsText(e.anfangsMonat, e.anfangsJahr);
+    dokument[Schluessel(Feld::Zinsbindung)] =
+        e.zinsbindungJahre ? Json(*e.zinsbindungJahre) : Json(nullptr);
+    dokument[Schluessel(Feld::Anschlusszins)] = optional(Feld::Anschlusszins, e.anschlusszins);
+    dokument[Schluessel(Feld::Anschlussrate)] = optional(Feld::Anschlussrate, e.anschlussrate);
+    dokument[Schluessel(Feld::Anschlusstilgung)] =
+        optional(Feld::Anschlusstilgung, e.anschlusstilgung);
+    dokument[Schluessel(Feld::Sondertilgung)] = std::move(sondertilgungen);
+    dokument[kJaehrlich] = std::move(jaehrlich);
+    return dokument.dump(2) + '\n';
+}
+
+}  // namespace vantor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rechnung/Eingaben.h"
+
+namespace vantor {
+
+// The scenario format this program writes, and the newest it reads.
+inline constexpr int kSzenarioVersion = 1;
+
+struct Szenarioergebnis {
+    std::optional<Eingaben> eingaben;  // empty when the scenario is refused
+    std::string meldung;               // why, naming the key or the position in the text
+};
+
+// Reads a scenario: UTF-8 JSON without a byte order mark, numbers as text in
+// the command line's syntax. Every key but "vantor" may be left out and then
+// keeps its value from `basis` (the window passes its start values; the
+// command line what its options before the scenario set); null leaves a
+// financing input unused. A repayment in the scenario replaces a Tilgungssatz
+// or Laufzeit of the basis, as the later entry wins. Refused, with `basis`
+// untouched: a newer version, an unknown or repeated key, a value the
+// matching command-line option refuses, a refused combination, broken JSON.
+Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis);
+
+// Every key, in a fixed order; an unused financing input is null. Tilgungssatz
+// and Laufzeit are not kept: a scenario keeps the repayment they gave.
+// LeseSzenario reads the text back to the same inputs.
+std::string SchreibeSzenario(const Eingaben& eingaben);
+
+}  // namespace vantor

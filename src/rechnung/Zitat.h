@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+// What a user typed, quoted for a message: „0,5“. A message may be shown on
+// a terminal, so nothing in it may move the cursor, switch colours or turn
+// the text around: control and direction characters appear as \x1b or
+// \u202e, bytes that are not UTF-8 as \xff, a backslash as \\. Text longer
+// than `hoechstens` characters (after escaping) is cut there and ends in "…".
+std::string Zitat(std::string_view text, std::size_t hoechstens = 40);
+
+// The same without the quotes, for option names: --su\x1bmme.
+std::string Lesbar(std::string_view text, std::size_t hoechstens = 40);
+
+}  // namespace vantor

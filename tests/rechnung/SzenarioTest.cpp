@@ -1,0 +1,226 @@
+#include "rechnung/Szenario.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+using namespace vantor;
+
+namespace {
+
+constexpr const char* kBeispiel = R"({ "vantor": 1,
+  "summe": "100000.00", "zins": "5.0000", "wertstellung": "quartal", "rueckzahlung": "1000.00",
+  "tag": "erster", "beginn": "01.2008",
+  "zinsbindung": 10, "anschlusszins": "4.2500", "anschlussrate": null, "anschlusstilgung": "2.0000",
+  "sondertilgungen": [ { "monat": "12.2010", "betrag": "5000.00" } ],
+  "sondertilgung_jaehrlich": { "betrag": "2000.00", "monat": 12 } })";
+
+Eingaben Beispiel() {
+    Eingaben e;
+    e.zinsbindungJahre = 10;
+    e.anschlusszins = 4.25;
+    e.anschlusstilgung = 2.0;
+    e.sondertilgungen = {{12, 2010, 5000.0}};
+    e.sondertilgungJaehrlich = JaehrlicheSondertilgung{2000.0, 12};
+    return e;
+}
+
+// Everything a scenario can hold, each at an edge of its range.
+Eingaben Aeusserst() {
+    Eingaben e;
+    e.vantorsumme = 9999999999.99;
+    e.nominalzins = 999.9999;
+    e.wertstellung = Wertstellung::Jahr;
+    e.rueckzahlung = 0.0;
+    e.tag = Rueckzahlungstag::Ultimo;
+    e.anfangsMonat = 12;
+    e.anfangsJahr = 0;
+    e.zinsbindungJahre = 99;
+    e.anschlusszins = 0.0001;
+    e.anschlussrate = 9999999999.99;
+    e.sondertilgungen = {{1, 9999, 0.01}, {1, 9999, 0.01}, {2, 5, 1234.56}};
+    e.sondertilgungJaehrlich = JaehrlicheSondertilgung{0.0, 1};
+    return e;
+}
+
+Eingaben Minimal() {
+    Eingaben e;
+    e.vantorsumme = 1.0;
+    e.nominalzins = 0.0;
+    e.wertstellung = Wertstellung::Monat;
+    e.rueckzahlung = 0.07;
+    e.anfangsMonat = 1;
+    e.anfangsJahr = 1;
+    e.zinsbindungJahre = 1;
+    e.anschlusstilgung = 100.0;
+    return e;
+}
+
+}  // namespace
+
+TEST(LeseSzenario, LiestDasBeispiel) {
+    const Szenarioergebnis ergebnis = LeseSzenario(kBeispiel, Eingaben{});
+    ASSERT_TRUE(ergebnis.eingaben) << ergebnis.meldung;
+    EXPECT_EQ(*ergebnis.eingaben, Beispiel());
+}
+
+TEST(SchreibeSzenario, SchluesselInDerReihenfolgeDesBeispiels) {
+    const auto geschrieben = nlohmann::ordered_json::parse(SchreibeSzenario(Beispiel()));
+    const auto beispiel = nlohmann::ordered_json::parse(kBeispiel);
+    EXPECT_EQ(geschrieben, beispiel);
+    std::vector<std::string> schluessel;
+    for (const auto& [name, wert] : geschrieben.items()) {
+        schluessel.push_back(name);
+    }
+    EXPECT_EQ(schluessel, (std::vector<std::string>{
+                              "vantor", "summe", "zins", "wertstellung", "rueckzahlung", "tag",
+                              "beginn", "zinsbindung", "anschlusszins", "anschlussrate",
+                              "anschlusstilgung", "sondertilgungen", "sondertilgung_jaehrlich"}));
+    const std::string text = SchreibeSzenario(Beispiel());
+    EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(text.back(), '\n');
+}
+
+TEST(SchreibeSzenario, LeseSzenarioLiestDieEingabenZurueck) {
+    const Eingaben faelle[] = {Eingaben{}, Beispiel(), Aeusserst(), Minimal()};
+    const Eingaben andereBasis = Aeusserst();
+    for (const Eingaben& eingaben : faelle) {
+        const std::string text = SchreibeSzenario(eingaben);
+        // Every key is written, so the basis does not show through.
+        for (const Eingaben& basis : {Eingaben{}, andereBasis}) {
+            const Szenarioergebnis zurueck = LeseSzenario(text, basis);
+            ASSERT_TRUE(zurueck.eingaben) << zurueck.meldung << "\n" << text;
+            EXPECT_EQ(*zurueck.eingaben, eingaben) << text;
+        }
+    }
+}
+
+TEST(SchreibeSzenario, UnbenutztesIstNull) {
+    const auto json = nlohmann::json::parse(SchreibeSzenario(Eingaben{}));
+    for (const char* schluessel : {"zinsbindung", "anschlusszins", "anschlussrate",
+                                   "anschlusstilgung", "sondertilgung_jaehrlich"}) {
+        EXPECT_TRUE(json[schluessel].is_null()) << schluessel;
+    }
+    EXPECT_EQ(json["sondertilgungen"], nlohmann::json::array());
+    EXPECT_EQ(json["beginn"], "01.2008");
+    EXPECT_EQ(json["summe"], "100000.00");
+    EXPECT_EQ(json["zins"], "5.0000");
+}
+
+TEST(LeseSzenario, FehlendeSchluesselBehaltenDieBasis) {
+    const Eingaben basis = Aeusserst();
+    const Szenarioergebnis nurVersion = LeseSzenario(R"({"vantor": 1})", basis);
+    ASSERT_TRUE(nurVersion.eingaben) << nurVersion.meldung;
+    EXPECT_EQ(*nurVersion.eingaben, basis);
+
+    const Szenarioergebnis teil =
+        LeseSzenario(R"({"zins": "3,5", "vantor": 1, "anschlussrate": null})", basis);
+    ASSERT_TRUE(teil.eingaben) << teil.meldung;
+    Eingaben erwartet = basis;
+    erwartet.nominalzins = 3.5;
+    erwartet.anschlussrate.reset();
+    EXPECT_EQ(*teil.eingaben, erwartet);
+}
+
+// The later entry wins: a scenario's repayment replaces one the basis gave
+// as a rate or a duration.
+TEST(LeseSzenario, RueckzahlungErsetztTilgungssatzUndLaufzeit) {
+    Eingaben basis;
+    basis.tilgungssatz = 2.0;
+    basis.laufzeitJahre = 20;
+    const Szenarioergebnis mit = LeseSzenario(R"({"vantor":1,"rueckzahlung":"900"})", basis);
+    ASSERT_TRUE(mit.eingaben) << mit.meldung;
+    EXPECT_EQ(mit.eingaben->rueckzahlung, 900.0);
+    EXPECT_FALSE(mit.eingaben->tilgungssatz);
+    EXPECT_FALSE(mit.eingaben->laufzeitJahre);
+
+    basis.laufzeitJahre.reset();
+    const Szenarioergebnis ohne = LeseSzenario(R"({"vantor":1,"zins":"4"})", basis);
+    ASSERT_TRUE(ohne.eingaben) << ohne.meldung;
+    EXPECT_EQ(ohne.eingaben->tilgungssatz, 2.0);
+}
+
+TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
+    const struct {
+        std::string text;
+        std::string meldung;  // the whole message, or a part of it
+    } faelle[] = {
+        {R"({"vantor": 2, "summe": "1", "neu": 1})",
+         "„vantor“ ist 2: das Szenario stammt aus einer neueren Version von Vantor; diese liest "
+         "Szenarien bis Version 1"},
+        {R"({"summe": "1"})", "Der Schlüssel „vantor“ mit der Versionsnummer fehlt"},
+        {R"({"vantor": "1"})", "„vantor“ erwartet die Versionsnummer 1, nicht „1“"},
+        {R"({"vantor": 0})", "„vantor“ erwartet die Versionsnummer 1, nicht die Zahl 0"},
+        {R"({"vantor": 1.0})", "„vantor“ erwartet die Versionsnummer 1"},
+        {R"({"vantor": 1, "Summe": "1"})", "Unbekannter Schlüssel „Summe“"},
+        {R"({"vantor": 1, "tilgung": "2"})", "Unbekannter Schlüssel „tilgung“"},
+        {R"({"vantor": 1, "summe": 100000})",
+         "„summe“ erwartet einen Betrag von 1,00 bis 9999999999,99 mit höchstens 2 "
+         "Nachkommastellen als Text in Anführungszeichen, nicht die Zahl 100000"},
+        {R"({"vantor": 1, "summe": "0,99"})",
+         "„summe“ erwartet einen Betrag von 1,00 bis 9999999999,99 mit höchstens 2 "
+         "Nachkommastellen, nicht „0,99“"},
+        {R"({"vantor": 1, "summe": null})", "„summe“ erwartet"},
+        {R"({"vantor": 1, "summe": "1.000,00"})", "„summe“ erwartet"},
+        {R"({"vantor": 1, "zins": "5.00001"})",
+         "„zins“ erwartet einen Zinssatz von 0 bis 999,9999"},
+        {R"({"vantor": 1, "rueckzahlung": "-1"})", "„rueckzahlung“ erwartet"},
+        {R"({"vantor": 1, "wertstellung": "Quartal"})",
+         "„wertstellung“ erwartet monat, quartal oder jahr, nicht „Quartal“"},
+        {R"({"vantor": 1, "tag": 1})", "„tag“ erwartet erster oder ultimo als Text"},
+        {R"({"vantor": 1, "beginn": "13.2008"})",
+         "„beginn“ erwartet MM.JJJJ mit einem Monat von 1 bis 12 und einem Jahr von 0 bis 9999, "
+         "nicht „13.2008“"},
+        {R"({"vantor": 1, "beginn": "01.2008."})", "„beginn“ erwartet"},
+        {R"({"vantor": 1, "zinsbindung": "10"})",
+         "„zinsbindung“ erwartet eine ganze Zahl von Jahren von 1 bis 99 als Zahl ohne "
+         "Anführungszeichen, nicht „10“"},
+        {R"({"vantor": 1, "zinsbindung": 0})", "„zinsbindung“ erwartet"},
+        {R"({"vantor": 1, "zinsbindung": 100})", "„zinsbindung“ erwartet"},
+        {R"({"vantor": 1, "zinsbindung": 10.5})", "„zinsbindung“ erwartet"},
+        {R"({"vantor": 1, "zinsbindung": -1})", "„zinsbindung“ erwartet"},
+        {R"({"vantor": 1, "anschlusstilgung": "0"})",
+         "„anschlusstilgung“ erwartet einen Prozentsatz über 0 bis 100"},
+        {R"({"vantor": 1, "anschlussrate": "500"})", "„anschlussrate“ braucht „zinsbindung“"},
+        {R"({"vantor": 1, "zinsbindung": 5, "anschlussrate": "5", "anschlusstilgung": "2"})",
+         "„anschlussrate“ und „anschlusstilgung“ schließen einander aus"},
+        {R"({"vantor": 1, "sondertilgungen": {"monat": "12.2010"}})",
+         "„sondertilgungen“ erwartet eine Liste"},
+        {R"({"vantor": 1, "sondertilgungen": [{"monat": "12.2010", "betrag": "1"}, 5]})",
+         "„sondertilgungen“, Eintrag 2 erwartet ein Objekt"},
+        {R"({"vantor": 1, "sondertilgungen": [{"monat": "12.2010"}]})",
+         "„sondertilgungen“, Eintrag 1: es fehlt „betrag“"},
+        {R"({"vantor": 1, "sondertilgungen": [{"betrag": "1"}]})",
+         "„sondertilgungen“, Eintrag 1: es fehlt „monat“"},
+        {R"({"vantor": 1, "sondertilgungen": [{"monat": "0.2010", "betrag": "1"}]})",
+         "„sondertilgungen“, Eintrag 1, „monat“ erwartet MM.JJJJ"},
+        {R"({"vantor": 1, "sondertilgungen": [{"monat": "1.2010", "betrag": "1", "x": 1}]})",
+         "„sondertilgungen“, Eintrag 1: unbekannter Schlüssel „x“"},
+        {R"({"vantor": 1, "sondertilgung_jaehrlich": {"betrag": "1", "monat": 13}})",
+         "„sondertilgung_jaehrlich“, „monat“ erwartet einen Monat von 1 bis 12"},
+        {R"({"vantor": 1, "sondertilgung_jaehrlich": {"monat": 3}})",
+         "„sondertilgung_jaehrlich“: es fehlt „betrag“"},
+        {R"({"vantor": 1, "summe": "1", "summe": "2"})", "Der Schlüssel „summe“ steht doppelt"},
+        {R"({"vantor": 1, "sondertilgungen": [{"monat": "1.2010", "monat": "2.2010"}]})",
+         "Der Schlüssel „monat“ steht doppelt"},
+        {"{\"vantor\": 1,", "Das JSON bricht vorzeitig ab: Zeile 1, Spalte 14 (Byte 14)"},
+        {"{\"vantor\": 1,\n  \"summe\": 100000.00.0}",
+         "Fehler im JSON in Zeile 2, Spalte 21 (Byte 35) bei „.0}“"},
+        {"{\"vantor\": 1, \"tag\": \"\xC3\xBC\xFF\"}", "Fehler im JSON in Zeile 1, Spalte"},
+        {"\xEF\xBB\xBF{\"vantor\": 1}", "Byte 1: das Szenario beginnt mit einer Byte-Order-"},
+        {"", "Das JSON bricht vorzeitig ab: Zeile 1, Spalte 1 (Byte 1)"},
+        {"[1]", "Ein Szenario ist ein JSON-Objekt { \"vantor\": 1, … }, nicht eine Liste"},
+        {R"({"vantor": 1e999})", "Das JSON enthält eine Zahl, die zu groß ist"},
+        // What the user wrote is shown, but never as terminal control.
+        {R"({"vantor": 1, "tag": "\u001b[2J"})",
+         "„tag“ erwartet erster oder ultimo, nicht „\\x1b[2J“"},
+    };
+    for (const auto& fall : faelle) {
+        const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
+        EXPECT_FALSE(ergebnis.eingaben) << fall.text;
+        EXPECT_NE(ergebnis.meldung.find(fall.meldung), std::string::npos)
+            << fall.text << "\n  gives: " << ergebnis.meldung;
+    }
+}
