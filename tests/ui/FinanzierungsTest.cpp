@@ -9,7 +9,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <QPainter>
 #include "DVantor.h"
+#include "Diagramm.h"
 #include "FensterFixture.h"
 #include "NumerischesFeld.h"
 
@@ -140,6 +142,31 @@ class FinanzierungsTest : public QObject {
         QCOMPARE(box->titel, QStringLiteral("Fehler"));
         QVERIFY2(box->text.contains(meldung), qPrintable(box->text));
         QCOMPARE(Text("Edt_Dauer"), vorher);
+    }
+
+    // The end of the Zinsbindung gets a marker of its own colour; without one
+    // not a pixel of it is drawn.
+    void markeAmEndeDerZinsbindung() {
+        vantor::Eingaben eingaben;
+        eingaben.zinsbindungJahre = 5;
+        const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
+        const QSize flaeche(Diagrammbreite(plan.zeilen, QFontMetrics(QApplication::font())), 300);
+        auto male = [&](int zinsbindung) {
+            QImage bild(flaeche, QImage::Format_RGB32);
+            QPainter painter(&bild);
+            ZeichneDiagramm(
+                painter,
+                Diagramm{plan.zeilen, vantor::Reihe::Saldo, flaeche, 1e7, 1e7 / 266, Qt::white,
+                         &vantor::Regionaleinstellungen::Deutsch(), zinsbindung});
+            return bild;
+        };
+        const int x = 48 + 4 * 60;
+        const QImage mit = male(60);
+        QCOMPARE(mit.pixel(x, 200), kZinsbindungsfarbe);
+        const QImage ohne = male(0);
+        for (int y = 0; y < ohne.height(); ++y) {
+            QVERIFY(ohne.pixel(x, y) != kZinsbindungsfarbe);
+        }
     }
 
   private:
