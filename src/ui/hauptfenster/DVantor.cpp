@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "rechnung/Effektivzins.h"
@@ -27,6 +29,34 @@ constexpr std::array<int, vantor::SpaltenAnzahl> kSpaltenbreiten = {88, 40, 80, 
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The advance of the widest text of a column, found without measuring every
+// row. Figures are written with digits of equal width and separators at fixed
+// places, so the longest is the widest. A date's month name varies in width;
+// each name's latest row has the largest year, and the last twelve rows hold
+// the latest row of every name.
+double BreitesterText(const std::vector<vantor::Planzeile>& zeilen, std::size_t spalte,
+                      const QFontMetricsF& masse) {
+    if (zeilen.empty()) {
+        return 0.0;
+    }
+    if (spalte == vantor::Datum) {
+        double breitester = 0.0;
+        for (std::size_t i = zeilen.size() - std::min<std::size_t>(zeilen.size(), 12);
+             i < zeilen.size(); ++i) {
+            breitester =
+                std::max(breitester, masse.horizontalAdvance(AlsQString(zeilen[i][spalte])));
+        }
+        return breitester;
+    }
+    const std::string* laengster = &zeilen.front()[spalte];
+    for (const vantor::Planzeile& zeile : zeilen) {
+        if (zeile[spalte].size() > laengster->size()) {
+            laengster = &zeile[spalte];
+        }
+    }
+    return masse.horizontalAdvance(AlsQString(*laengster));
 }
 
 }  // namespace
@@ -133,22 +163,18 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
 
 void DVantor::PasseSpaltenbreitenAn() {
     // Amounts from a hundred million euros on are wider than their column:
-    // the column grows so that no digit is cut off.
-    const QFontMetrics masse(Grd_Rueckzahlungsplan->font());
+    // the column grows to its widest text, measured exactly and rounded up,
+    // so that the view neither cuts nor elides a digit.
+    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
+    // The text's margin on either side and the grid line.
     const int rand =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grd_Rueckzahlungsplan) +
              1) +
         1;
     for (std::size_t spalte = 0; spalte < kSpaltenbreiten.size(); ++spalte) {
-        const std::string* laengster = nullptr;
-        for (const vantor::Planzeile& zeile : Plan_.zeilen) {
-            if (laengster == nullptr || zeile[spalte].size() > laengster->size()) {
-                laengster = &zeile[spalte];
-            }
-        }
         int breite = kSpaltenbreiten[spalte];
-        if (laengster != nullptr) {
-            breite = std::max(breite, masse.horizontalAdvance(AlsQString(*laengster)) + rand);
+        if (const double text = BreitesterText(Plan_.zeilen, spalte, masse); text > 0.0) {
+            breite = std::max(breite, static_cast<int>(std::ceil(text)) + rand);
         }
         Grd_Rueckzahlungsplan->setColumnWidth(static_cast<int>(spalte), breite);
     }

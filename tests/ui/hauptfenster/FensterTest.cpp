@@ -11,8 +11,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtTest>
 
@@ -28,6 +30,29 @@ namespace {
 
 // The worked example starts in January 2008.
 const QDate kJanuar2008(2008, 1, 1);
+
+// Whether the view draws a cell's text whole: painted into a cell widened on
+// the side away from its alignment, the text leaves the same pixels.
+bool GanzGezeichnet(const QTableView& tabelle, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(&tabelle);
+    option.widget = &tabelle;
+    option.textElideMode = tabelle.textElideMode();
+    const QSize zelle = tabelle.visualRect(index).size();
+    constexpr int kMehr = 200;
+    const bool links = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft;
+    const auto male = [&](int breite) {
+        QImage bild(breite, zelle.height(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        option.rect = bild.rect();
+        tabelle.itemDelegate()->paint(&painter, option, index);
+        return bild;
+    };
+    const QImage knapp = male(zelle.width());
+    const QImage weit = male(zelle.width() + kMehr);
+    return knapp == weit.copy(links ? 0 : kMehr, 0, zelle.width(), zelle.height());
+}
 
 }  // namespace
 
@@ -55,6 +80,8 @@ class FensterTest : public vantor::testhilfen::GuiTestfall {
     void neuerPlanZeigtDenAnfang();
     void nullwerteBleibenLeer();
     void zuBreiteWerteWerdenGanzGezeigt();
+    void spaltenbreiten_data();
+    void spaltenbreiten();
     void bereichsfehlerHaeltDenFokus_data();
     void bereichsfehlerHaeltDenFokus();
     void tabulatorfolge();
@@ -81,14 +108,15 @@ class FensterTest : public vantor::testhilfen::GuiTestfall {
     }
     int Zeilen() const { return Element<QTableView>("Grd_Rueckzahlungsplan")->model()->rowCount(); }
     void Klicke(const char* name) { QTest::mouseClick(Element(name), Qt::LeftButton); }
-    void ErsetzeFenster(QDate heute);
+    void ErsetzeFenster(QDate heute, const vantor::Regionaleinstellungen& region =
+                                         vantor::Regionaleinstellungen::Deutsch());
 
     std::unique_ptr<DVantor> fenster_;
 };
 
-void FensterTest::ErsetzeFenster(QDate heute) {
+void FensterTest::ErsetzeFenster(QDate heute, const vantor::Regionaleinstellungen& region) {
     fenster_.reset();
-    fenster_ = std::make_unique<DVantor>(heute, vantor::Regionaleinstellungen::Deutsch());
+    fenster_ = std::make_unique<DVantor>(heute, region);
     fenster_->show();
     fenster_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
@@ -344,20 +372,73 @@ void FensterTest::zuBreiteWerteWerdenGanzGezeigt() {
     TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("10"));
     Klicke("Btn_Berechne");
     QCOMPARE(Text("Edt_AnfangstilgungPromille"), QStringLiteral("10000,000000"));
+}
 
-    // Amounts over a hundred million euros widen their columns.
-    TippeIn(Element("Edt_Vantorsumme"), QStringLiteral("9999999999,99"));
-    TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("1000000000"));
+void FensterTest::spaltenbreiten_data() {
+    QTest::addColumn<QString>("summe");
+    QTest::addColumn<QString>("rueckzahlung");
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<bool>("irisch");
+    QTest::addColumn<QList<int>>("verbreitert");
+
+    QTest::newRow("Beispiel") << "100000"
+                              << "1000"
+                              << "2008" << false << QList<int>{};
+    QTest::newRow("100 Jahre") << "100000"
+                               << "416,68"
+                               << "2008" << false << QList<int>{};
+    QTest::newRow("zehn Milliarden") << "9999999999,99"
+                                     << "1000000000"
+                                     << "2008" << false << QList<int>{2, 3};
+    QTest::newRow("fünfstellige Jahre") << "100000"
+                                        << "416,68"
+                                        << "9999" << false << QList<int>{};
+    // "Deireadh Fómhair" (October) is the widest name, in the plan's middle.
+    QTest::newRow("irische Monatsnamen") << "12000"
+                                         << "1000"
+                                         << "2008" << true << QList<int>{0};
+}
+
+// A column keeps its width while its texts fit and otherwise grows just
+// enough: the view draws every cell whole, and one pixel less would cut one.
+void FensterTest::spaltenbreiten() {
+    QFETCH(QString, summe);
+    QFETCH(QString, rueckzahlung);
+    QFETCH(QString, jahr);
+    QFETCH(bool, irisch);
+    QFETCH(QList<int>, verbreitert);
+    if (irisch) {
+        vantor::Regionaleinstellungen region = vantor::Regionaleinstellungen::Deutsch();
+        region.langeMonatsnamen[8] = "Meán Fómhair";
+        region.langeMonatsnamen[9] = "Deireadh Fómhair";
+        ErsetzeFenster(kJanuar2008, region);
+    }
+    TippeIn(Element("Edt_Vantorsumme"), summe);
+    TippeIn(Element("Edt_Rueckzahlung"), rueckzahlung);
+    TippeIn(Element("Edt_AnfangsJahr"), jahr);
     Klicke("Btn_Berechne");
+    QVERIFY(!Zelle(0, 0).isEmpty());
+
     auto* tabelle = Element<QTableView>("Grd_Rueckzahlungsplan");
-    const QFontMetrics masse(tabelle->font());
-    for (int spalte = 2; spalte <= 4; ++spalte) {
-        for (int zeile = 0; zeile < Zeilen(); ++zeile) {
-            QVERIFY2(masse.horizontalAdvance(Zelle(zeile, spalte)) < tabelle->columnWidth(spalte),
-                     qPrintable(Zelle(zeile, spalte)));
+    const QList<int> vorgabe = {88, 40, 80, 80, 80, 80};
+    const auto alleGanz = [tabelle](int spalte) {
+        for (int zeile = 0; zeile < tabelle->model()->rowCount(); ++zeile) {
+            if (!GanzGezeichnet(*tabelle, tabelle->model()->index(zeile, spalte))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int spalte = 0; spalte < 6; ++spalte) {
+        const int breite = tabelle->columnWidth(spalte);
+        QVERIFY2(alleGanz(spalte), qPrintable(QString::number(spalte)));
+        QCOMPARE(breite > vorgabe[spalte], verbreitert.contains(spalte));
+        QVERIFY(breite >= vorgabe[spalte]);
+        if (breite > vorgabe[spalte]) {
+            tabelle->setColumnWidth(spalte, breite - 1);
+            QVERIFY2(!alleGanz(spalte), qPrintable(QString::number(spalte)));
         }
     }
-    QCOMPARE(Zelle(0, 2), QStringLiteral("8.999.999.999,99"));
 }
 
 void FensterTest::bereichsfehlerHaeltDenFokus_data() {
