@@ -1,8 +1,10 @@
 #include "ui/felder/Bildmaske.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,7 @@ Bildmaske Bildmaske::Aus(QStringView maske) {
             ergebnis.gruppiert = true;
         }
     }
+    ergebnis.dezimalstellen = std::min(ergebnis.dezimalstellen, kHoechsteDezimalstellen);
     return ergebnis;
 }
 
@@ -33,16 +36,26 @@ struct Dezimalzahl {
     std::string bruch;
 };
 
+int BegrenzteStellen(int dezimalstellen) {
+    return std::clamp(dezimalstellen, 0, kHoechsteDezimalstellen);
+}
+
+// Room for the integer digits of the largest double, the point and the decimals.
+constexpr int kGenaueStellen = kHoechsteDezimalstellen + 1;
+constexpr std::size_t kPufferGroesse =
+    std::numeric_limits<double>::max_exponent10 + 1 + 1 + kGenaueStellen;
+
 Dezimalzahl RundeDezimal(double wert, int dezimalstellen) {
-    // 1100 decimals hold the exact value of every double (at most 1074 of
-    // them are ever non-zero), so the digit after the last kept one decides
-    // the rounding without any earlier rounding in between.
-    std::array<char, 1500> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(),
-                                              std::fabs(wert), std::chars_format::fixed, 1100);
+    // One decimal more than the exact value of any double has, so the digit
+    // after the last kept one decides the rounding without any earlier
+    // rounding in between.
+    std::array<char, kPufferGroesse> puffer{};
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert),
+                                    std::chars_format::fixed, kGenaueStellen)
+                          .ptr;
     const std::string_view genau(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
     const std::size_t punkt = genau.find('.');
-    const auto stellen = static_cast<std::size_t>(dezimalstellen);
+    const auto stellen = static_cast<std::size_t>(BegrenzteStellen(dezimalstellen));
 
     std::string ziffern(genau.substr(0, punkt));
     ziffern.append(genau.substr(punkt + 1, stellen));
@@ -110,7 +123,7 @@ QString FormatiereWert(double wert, const Bildmaske& maske, const Zahlzeichen& z
     } else {
         text += QLatin1String(d.ganz.data(), static_cast<qsizetype>(d.ganz.size()));
     }
-    if (maske.dezimalstellen > 0) {
+    if (BegrenzteStellen(maske.dezimalstellen) > 0) {
         text += zeichen.dezimal;
         text += QLatin1String(d.bruch.data(), static_cast<qsizetype>(d.bruch.size()));
     }
@@ -222,7 +235,7 @@ std::optional<Eingabe> PruefeEingabe(const QString& text, int cursor, int eingef
                 (punkt ? bruch : ganz) += z.ziffer;
                 break;
             case Art::Punkt:
-                if (punkt || maske.dezimalstellen == 0) {
+                if (punkt || BegrenzteStellen(maske.dezimalstellen) == 0) {
                     return std::nullopt;
                 }
                 punkt = true;
@@ -238,7 +251,7 @@ std::optional<Eingabe> PruefeEingabe(const QString& text, int cursor, int eingef
         }
     }
     if (ganz.size() > static_cast<std::size_t>(maske.ganzstellen) ||
-        bruch.size() > static_cast<std::size_t>(maske.dezimalstellen)) {
+        bruch.size() > static_cast<std::size_t>(BegrenzteStellen(maske.dezimalstellen))) {
         return std::nullopt;
     }
     for (const std::size_t links : neueGruppen) {

@@ -16,12 +16,17 @@ struct Bildmaske {
     int dezimalstellen = 0;
     bool gruppiert = false;
 
+    // Decimals beyond kHoechsteDezimalstellen are left out.
     static Bildmaske Aus(QStringView maske);
 };
 
+// The most decimals a mask has or a value is rounded to: the exact decimal
+// value of a double never has more, so more would show only zeros.
+inline constexpr int kHoechsteDezimalstellen = 1074;
+
 // wert rounded to the given decimals, a half going away from zero. Decided on
 // the double's exact decimal value, so 0.125 gives 0.13 but 1.005 (stored as
-// 1.00499…) gives 1.0.
+// 1.00499…) gives 1.0. Decimals are taken between 0 and kHoechsteDezimalstellen.
 double RundeAufStellen(double wert, int dezimalstellen);
 
 // The text a field shows for wert: rounded as RundeAufStellen, every decimal

@@ -14,6 +14,7 @@
 using vantor::testhilfen::TippeIn;
 using vantor::ui::Bildmaske;
 using vantor::ui::FormatiereWert;
+using vantor::ui::LeseWert;
 using vantor::ui::RundeAufStellen;
 using vantor::ui::Zahlzeichen;
 
@@ -55,6 +56,7 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void runden();
     void formatieren_data();
     void formatieren();
+    void dezimalstellenBegrenzt();
 };
 
 void NumerischesFeldTest::tippen_data() {
@@ -260,6 +262,32 @@ void NumerischesFeldTest::formatieren() {
     QFETCH(QLocale, region);
     QFETCH(QString, text);
     QCOMPARE(FormatiereWert(wert, Bildmaske::Aus(maske), Zahlzeichen::Aus(region)), text);
+}
+
+// A mask with more decimals than a double has shows every exact digit and no
+// more; fewer decimals than none are none.
+void NumerischesFeldTest::dezimalstellenBegrenzt() {
+    const Zahlzeichen deutsch = Zahlzeichen::Aus(QLocale(QLocale::German, QLocale::Germany));
+    const double kleinste = std::numeric_limits<double>::denorm_min();  // 4.94…e-324
+    const Bildmaske lang = Bildmaske::Aus(QStringLiteral("#.") + QString(5000, u'#'));
+    QCOMPARE(lang.dezimalstellen, 1074);
+    const QString text = FormatiereWert(kleinste, lang, deutsch);
+    QCOMPARE(text.size(), 2 + 1074);
+    QVERIFY(text.startsWith(QStringLiteral("0,") + QString(323, u'0') + QStringLiteral("4940656")));
+    QVERIFY(text.endsWith(QStringLiteral("625")));
+    QCOMPARE(LeseWert(text, deutsch), kleinste);
+    QCOMPARE(FormatiereWert(0.5, lang, deutsch), QStringLiteral("0,5") + QString(1073, u'0'));
+    for (const int stellen : {1075, 5000, std::numeric_limits<int>::max()}) {
+        QCOMPARE(RundeAufStellen(kleinste, stellen), kleinste);
+        QCOMPARE(RundeAufStellen(0.1, stellen), 0.1);
+    }
+
+    for (const int stellen : {-1, -3, std::numeric_limits<int>::min()}) {
+        QCOMPARE(RundeAufStellen(2.5, stellen), 3.0);
+        QCOMPARE(RundeAufStellen(-1234.5, stellen), -1235.0);
+        const Bildmaske ohne{10, stellen, true};
+        QCOMPARE(FormatiereWert(1234.5, ohne, deutsch), QStringLiteral("1.235"));
+    }
 }
 
 QTEST_MAIN(NumerischesFeldTest)
