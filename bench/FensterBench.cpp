@@ -1,27 +1,21 @@
 // "Berechne" for a plan of 100 years: from the click to a filled table model
 // and a laid-out, painted table. One frame is 16 ms.
-#include <QApplication>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
 
-#include "Anwendung.h"
-#include "DVantor.h"
-#include "NumerischesFeld.h"
+#include "../tests/ui/hilfen/GuiTestfall.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/DVantor.h"
 
-class FensterBench : public QObject {
+class FensterBench : public vantor::testhilfen::GuiTestfall {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        RichteAnwendungEin(*qApp);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-
     void berechne1200Monate() {
-        TWnd_Vantor fenster;
+        DVantor fenster(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         // One cent above the first month's interest, paid at the end of the

@@ -1,38 +1,21 @@
-#include <QApplication>
+// Painting a chart of 100 years, on its own and as the dialog's area does it.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
-#include "DGrafik.h"
-#include "Diagramm.h"
+#include "../tests/ui/hilfen/Beispielplaene.h"
+#include "../tests/ui/hilfen/GuiTestfall.h"
 #include "rechnung/Diagrammskala.h"
-#include "rechnung/Tilgungsplan.h"
+#include "ui/grafik/DGrafik.h"
+#include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;
+using vantor::testhilfen::Plan1200;
 
-namespace {
-
-// 100000 €, 5 %, monthly crediting, 416,68 € at the month's end: 1200 months.
-vantor::TZeilenliste Plan1200() {
-    vantor::Eingaben eingaben;
-    eingaben.wertstellung = vantor::Wertstellung::Monat;
-    eingaben.rueckzahlung = 416.68;
-    eingaben.tag = vantor::Rueckzahlungstag::Ultimo;
-    return vantor::BerechneTilgungsplan(eingaben).zeilen;
-}
-
-}  // namespace
-
-class GrafikBench : public QObject {
+class GrafikBench : public vantor::testhilfen::GuiTestfall {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QFont schrift(QStringLiteral("Liberation Sans"));
-        schrift.setPixelSize(10);
-        QApplication::setFont(schrift);
-    }
-
     // The whole 4868 × 530 area of the dialog's default size, every series.
     void Diagramm1200Monate_data() {
         QTest::addColumn<int>("nummer");
@@ -59,10 +42,10 @@ class GrafikBench : public QObject {
         }
     }
 
-    // The dialog's paint handler on its shown page.
+    // The area of the dialog's shown page, painting itself.
     void Zeichenflaeche1200Monate() {
         const vantor::TZeilenliste zeilen = Plan1200();
-        TDlg_Grafik dialog(nullptr);
+        DGrafik dialog(nullptr);
         dialog.SetzeZeilenliste(&zeilen);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

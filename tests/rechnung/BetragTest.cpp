@@ -54,8 +54,10 @@ TEST(BetragAlsText, DeutschesMuster) {
 
 TEST(BetragAlsText, FolgtDenTrennzeichenDerRegion) {
     Regionaleinstellungen englisch = Regionaleinstellungen::Deutsch();
-    englisch.tausendertrenner = ",";
-    englisch.dezimaltrenner = ".";
+    // Whole strings rather than literals: g++ 12 at -O3 takes the literal
+    // assignment to this copy for an overlapping copy (-Wrestrict).
+    englisch.tausendertrenner = std::string(",");
+    englisch.dezimaltrenner = std::string(".");
     EXPECT_EQ(BetragAlsText(9822542, englisch), "98,225.42");
 
     Regionaleinstellungen schweiz = englisch;

@@ -1,4 +1,4 @@
-#include "export/Bericht.h"
+#include "ui/export/Bericht.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -11,9 +11,9 @@
 #include <cmath>
 #include <vector>
 
-#include "Diagramm.h"
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Tabellenansicht.h"
+#include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;
 

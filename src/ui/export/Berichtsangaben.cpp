@@ -1,4 +1,4 @@
-#include "export/Berichtsangaben.h"
+#include "ui/export/Berichtsangaben.h"
 
 #include "rechnung/Auswahl.h"
 #include "rechnung/Effektivzins.h"

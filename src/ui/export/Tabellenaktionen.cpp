@@ -1,4 +1,4 @@
-#include "export/Tabellenaktionen.h"
+#include "ui/export/Tabellenaktionen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -7,12 +7,12 @@
 #include <QPrinter>
 #include <QTableView>
 
-#include "export/Bericht.h"
-#include "export/Berichtsangaben.h"
-#include "export/Dateiwahl.h"
-#include "export/SichereDatei.h"
-#include "export/Tabellentext.h"
 #include "rechnung/CsvExport.h"
+#include "ui/datei/Dateiwahl.h"
+#include "ui/datei/SichereDatei.h"
+#include "ui/export/Bericht.h"
+#include "ui/export/Berichtsangaben.h"
+#include "ui/export/Tabellentext.h"
 
 namespace {
 

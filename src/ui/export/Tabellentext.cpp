@@ -1,4 +1,4 @@
-#include "export/Tabellentext.h"
+#include "ui/export/Tabellentext.h"
 
 #include <QAbstractItemModel>
 #include <QSet>

@@ -1,0 +1,41 @@
+#include "ui/app/Anwendung.h"
+
+#include <VantorVersion.h>
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void RichteAnwendungEin(QApplication& anwendung) {
+    QApplication::setApplicationName(QStringLiteral("Vantor"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
+
+    // A fresh system without regional settings gets German ones: the program
+    // speaks German, and "1,000.00" next to "Rückzahlung" would read wrongly.
+    if (QLocale::system().language() == QLocale::C) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    auto* uebersetzung = new QTranslator(&anwendung);
+    if (uebersetzung->load(QStringLiteral("qtbase_de"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(uebersetzung);
+    }
+
+    QIcon symbol;
+    for (const int groesse : {16, 32, 48, 256}) {
+        symbol.addFile(QStringLiteral(":/vantor/vantor-%1.png").arg(groesse),
+                       QSize(groesse, groesse));
+    }
+    QApplication::setWindowIcon(symbol);
+
+    // The window's fixed layout is measured for this font at this size;
+    // Arial has the same metrics where Liberation Sans is not installed.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPixelSize(10);
+    QApplication::setFont(schrift);
+}

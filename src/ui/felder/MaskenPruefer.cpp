@@ -1,0 +1,33 @@
+#include "ui/felder/MaskenPruefer.h"
+
+#include <algorithm>
+
+#include "ui/felder/NumerischesFeld.h"
+
+MaskenPruefer::MaskenPruefer(NumerischesFeld* feld) : QValidator(feld), feld_(feld) {}
+
+QValidator::State MaskenPruefer::validate(QString& text, int& cursor) const {
+    if (feld_->isReadOnly()) {
+        return Acceptable;  // only the program writes here
+    }
+    const QString& vorher = feld_->letzterText_;
+    const qsizetype kuerzer = std::min(vorher.size(), text.size());
+    qsizetype vorn = 0;
+    while (vorn < kuerzer && vorher[vorn] == text[vorn]) {
+        ++vorn;
+    }
+    qsizetype hinten = 0;
+    while (hinten < kuerzer - vorn &&
+           vorher[vorher.size() - 1 - hinten] == text[text.size() - 1 - hinten]) {
+        ++hinten;
+    }
+    const auto geprueft = vantor::ui::PruefeEingabe(text, cursor, static_cast<int>(vorn),
+                                                    static_cast<int>(text.size() - hinten),
+                                                    feld_->maske_, feld_->Zeichen());
+    if (!geprueft) {
+        return Invalid;
+    }
+    text = geprueft->text;
+    cursor = geprueft->cursor;
+    return Acceptable;
+}

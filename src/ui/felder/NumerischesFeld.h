@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "ui/felder/Bildmaske.h"
+
+// A numeric entry field with a picture mask: digits, minus and the regional
+// point as the mask admits them, thousands separators set by the field itself,
+// the value rounded to the mask's decimals when the user leaves the field, and
+// the field's range enforced before the focus may move on.
+class NumerischesFeld : public QLineEdit {
+    Q_OBJECT
+  public:
+    NumerischesFeld(QStringView maske, double untergrenze, double obergrenze, QWidget* parent);
+
+    // The value as the calculation reads it: what the user typed, rounded to
+    // the mask's decimals; an empty field is 0.
+    double Wert() const;
+    int GanzzahlWert() const;
+
+    void SetzeWert(double wert);
+    // Takes a text in the field's own format ("2026", "100.000,00").
+    void SetzeText(const QString& text);
+
+    // Display fields: typing, deleting, cutting and pasting are refused with a
+    // beep; moving the caret, selecting and copying still work.
+    void SetzeNurLesen(bool nurLesen);
+    // A value of exactly 0 shows as an empty field while the field is not focused.
+    void SetzeNullAlsLeer(bool leer);
+
+    // An optional input: an empty field means "not used" and passes the range check.
+    void SetzeLeerErlaubt(bool erlaubt) { leerErlaubt_ = erlaubt; }
+    bool IstLeer() const { return text().isEmpty(); }
+
+    bool WertImBereich() const;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* beobachtet, QEvent* event) override;
+
+  private:
+    friend class MaskenPruefer;
+
+    vantor::ui::Zahlzeichen Zeichen() const;
+    void Anzeigen();
+    void BeendeBearbeitung();
+    // Shows the range error and keeps the focus here. Returns whether the
+    // focus may leave.
+    bool DarfVerlassen();
+    bool FokusGingeWeg(QObject* beobachtet, QEvent* event) const;
+
+    vantor::ui::Bildmaske maske_;
+    double untergrenze_;
+    double obergrenze_;
+    double wert_ = 0.0;
+    bool getippt_ = false;  // the text was edited since the value was last set
+    bool nullAlsLeer_ = false;
+    bool leerErlaubt_ = false;
+    bool inBearbeitung_ = false;
+    bool meldet_ = false;
+    QString letzterText_;  // before the edit the validator is looking at
+};

@@ -1,0 +1,41 @@
+#include "ui/grafik/Zeichenflaeche.h"
+
+#include <QPainter>
+
+#include "rechnung/Diagrammskala.h"
+#include "ui/grafik/Diagramm.h"
+
+namespace dg = vantor::diagramm;
+
+Zeichenflaeche::Zeichenflaeche(vantor::Reihe reihe, QWidget* parent)
+    : QWidget(parent), reihe_(reihe) {
+    // The button face shows wherever nothing is drawn.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void Zeichenflaeche::SetzeZeilenliste(const vantor::TZeilenliste* zeilenliste) {
+    zeilen_ = zeilenliste;
+    update();
+}
+
+void Zeichenflaeche::SetzeRegion(const vantor::Regionaleinstellungen* region) {
+    region_ = region;
+    update();
+}
+
+void Zeichenflaeche::SetzeZinsbindung(int monate) {
+    zinsbindung_ = monate;
+    update();
+}
+
+void Zeichenflaeche::paintEvent(QPaintEvent* /*event*/) {
+    if (zeilen_ == nullptr) {
+        return;
+    }
+    const double maximalwert = dg::Maximalwert(*zeilen_, reihe_);
+    const double centProPixel = dg::CentProPixel(maximalwert, dg::Plothoehe(height()));
+    QPainter painter(this);
+    ZeichneDiagramm(painter, Diagramm{*zeilen_, reihe_, size(), maximalwert, centProPixel,
+                                      palette().color(QPalette::Button), region_, zinsbindung_});
+}

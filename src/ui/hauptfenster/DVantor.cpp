@@ -1,0 +1,281 @@
+#include "ui/hauptfenster/DVantor.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "rechnung/Auswahl.h"
+#include "rechnung/Effektivzins.h"
+#include "rechnung/Felder.h"
+#include "rechnung/Texte.h"
+#include "ui/export/Tabellenaktionen.h"
+#include "ui/felder/NumerischesFeld.h"
+#include "ui/grafik/DGrafik.h"
+#include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/PlanModell.h"
+#include "ui/hauptfenster/Webseite.h"
+
+namespace {
+
+// The columns' widths while their texts fit.
+constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
+constexpr std::array<int, 5> kJahresspalten = {88, 80, 80, 80, 80};
+
+QString AlsQString(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Region_(std::move(region)) {
+    setObjectName(QStringLiteral("Wnd_Vantor"));
+    setWindowTitle(QStringLiteral("Vantor"));
+    setFixedSize(kFensterBreite, kFensterHoehe);
+    ErzeugeSteuerelemente();
+    SetzeStartwerte(heute);
+}
+
+DVantor::~DVantor() = default;
+
+void DVantor::SetzeStartwerte(QDate heute) {
+    Edt_Vantorsumme->SetzeWert(*vantor::Angaben(vantor::Feld::Vantorsumme).startwert);
+    Edt_Nominalzins->SetzeWert(*vantor::Angaben(vantor::Feld::Nominalzins).startwert);
+    Edt_Rueckzahlung->SetzeWert(*vantor::Angaben(vantor::Feld::Rueckzahlung).startwert);
+    Wertstellung_->button(1)->setChecked(true);
+    Rueckzahlungstag_->button(0)->setChecked(true);
+
+    for (const std::string& monat : Region_.langeMonatsnamen) {
+        CB_AnfangsMonat->addItem(AlsQString(monat));
+    }
+    CB_AnfangsMonat->setCurrentIndex(heute.month() - 1);
+    Edt_AnfangsJahr->SetzeText(heute.toString(QStringLiteral("yyyy")));
+
+    PasseSpaltenbreitenAn();
+}
+
+void DVantor::showEvent(QShowEvent* event) {
+    if (!zentriert_) {
+        zentriert_ = true;
+        if (const QScreen* bildschirm = screen()) {
+            move(bildschirm->availableGeometry().center() - rect().center());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+vantor::Eingaben DVantor::LeseEingaben() const {
+    vantor::Eingaben eingaben;
+    eingaben.vantorsumme = Edt_Vantorsumme->Wert();
+    eingaben.nominalzins = Edt_Nominalzins->Wert();
+    // One item is always checked: the group starts with one and a radio
+    // group cannot be cleared by the user.
+    eingaben.wertstellung =
+        vantor::kWertstellungen[static_cast<std::size_t>(std::max(0, Wertstellung_->checkedId()))]
+            .wert;
+    eingaben.rueckzahlung = Edt_Rueckzahlung->Wert();
+    eingaben.tag = vantor::kRueckzahlungstage[static_cast<std::size_t>(
+                                                  std::max(0, Rueckzahlungstag_->checkedId()))]
+                       .wert;
+    eingaben.anfangsMonat = CB_AnfangsMonat->currentIndex() + 1;
+    eingaben.anfangsJahr = Edt_AnfangsJahr->GanzzahlWert();
+    return eingaben;
+}
+
+void DVantor::AktualisiereEffektivzins() {
+    std::optional<vantor::Wertstellung> wertstellung;
+    if (const int gewaehlt = Wertstellung_->checkedId(); gewaehlt >= 0) {
+        wertstellung = vantor::kWertstellungen[static_cast<std::size_t>(gewaehlt)].wert;
+    }
+    Edt_Effektivzins->SetzeWert(vantor::Effektivzins(Edt_Nominalzins->Wert(), wertstellung));
+}
+
+void DVantor::MeldeFehler(const QString& text) {
+    QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
+                       this);
+    fehler.exec();
+}
+
+vantor::Ansicht DVantor::GezeigteAnsicht() const {
+    return Panel_->isVisible() && Panel_->Jahresuebersicht() ? vantor::Ansicht::Jahre
+                                                             : vantor::Ansicht::Monate;
+}
+
+void DVantor::ZeigeFinanzierung(bool offen) {
+    Panel_->setVisible(offen);
+    setFixedSize(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite,
+                 kFensterHoehe);
+    WechsleAnsicht();
+}
+
+void DVantor::WechsleAnsicht() {
+    Modell_->Erneuere([] {}, GezeigteAnsicht());
+    Aktionen_->SetzeAnsicht(GezeigteAnsicht());
+    PasseSpaltenbreitenAn();
+}
+
+void DVantor::SetzeRateAusTilgungssatz() {
+    const auto tilgungssatz = Panel_->Tilgungssatz();
+    if (!tilgungssatz) {
+        MeldeFehler(QStringLiteral("Bitte zuerst „Tilgungssatz [%]“ ausfüllen."));
+        return;
+    }
+    const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
+    Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
+}
+
+void DVantor::SetzeRateFuerLaufzeit() {
+    const auto laufzeit = Panel_->Laufzeit();
+    if (!laufzeit) {
+        MeldeFehler(QStringLiteral("Bitte zuerst „Laufzeit [Jahre]“ ausfüllen."));
+        return;
+    }
+    Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(LeseEingaben());
+    if (!ergaenzt.fehler.isEmpty()) {
+        MeldeFehler(ergaenzt.fehler);
+        return;
+    }
+    const auto rate = vantor::RateFuerLaufzeit(ergaenzt.eingaben, *laufzeit);
+    if (!rate) {
+        vantor::Tilgungsplan abgelehnt;
+        abgelehnt.ablehnung = vantor::Ablehnung::LaufzeitUnerreichbar;
+        abgelehnt.laufzeitJahre = *laufzeit;
+        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
+                            AlsQString(vantor::Meldung(abgelehnt)), QMessageBox::Ok, this);
+        warnung.exec();
+        return;
+    }
+    Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
+}
+
+void DVantor::Berechne() {
+    vantor::Eingaben eingaben = LeseEingaben();
+    AktualisiereEffektivzins();
+    if (Panel_->isVisible()) {
+        Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(eingaben);
+        if (!ergaenzt.fehler.isEmpty()) {
+            MeldeFehler(ergaenzt.fehler);
+            return;
+        }
+        eingaben = std::move(ergaenzt.eingaben);
+    }
+    // Worked out aside: a refused plan leaves the table showing the last one.
+    vantor::BerechneTilgungsplan(eingaben, Rechnung_);
+    ZeilenGueltig_ = !Rechnung_.abgelehnt();
+    if (Rechnung_.abgelehnt()) {
+        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
+                            AlsQString(vantor::Meldung(Rechnung_)), QMessageBox::Ok, this);
+        warnung.exec();
+    } else {
+        ZeigePlan(eingaben);
+    }
+    Btn_Grafik->setEnabled(Zeilen().Count() > 0);
+}
+
+void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
+    const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
+    Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, GezeigteAnsicht());
+    EingabenDesPlans_ = eingaben;
+    Aktionen_->AktualisiereZustand();
+    PasseSpaltenbreitenAn();
+    Grd_Rueckzahlungsplan->scrollToTop();
+    if (bisher.isValid()) {
+        Grd_Rueckzahlungsplan->setCurrentIndex(Modell_->index(0, bisher.column()));
+    }
+
+    Edt_AnfangstilgungPromille->SetzeWert(Plan_.anfangstilgungPromille);
+    Edt_AnfangstilgungBetrag->SetzeWert(vantor::BetragAlsEuro(Plan_.anfangstilgung));
+    Edt_Dauer->setText(AlsQString(vantor::Dauer(Plan_)));
+    Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
+    Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
+    Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
+}
+
+void DVantor::PasseSpaltenbreitenAn() {
+    // Wide amounts (from a hundred million euros on) get a wider column, so
+    // that no digit is cut off. The widest text of a column of figures is its
+    // largest value's, digits being all alike wide; the month column's is the
+    // widest month name with the last year.
+    const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
+    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
+    const int rand =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grd_Rueckzahlungsplan) +
+             1) +
+        1;
+    const bool jahre = ansicht.Art() == vantor::Ansicht::Jahre;
+    for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
+        const auto i = static_cast<std::size_t>(spalte);
+        int breite = jahre ? kJahresspalten[i] : kMonatsspalten[i];
+        QString laengster = AlsQString(ansicht.GroessterText(spalte));
+        if (!jahre && spalte == 0 && Plan_.Monate() > 0) {
+            laengster = BreitesterMonat();
+        }
+        if (!laengster.isEmpty()) {
+            const double noetig = masse.horizontalAdvance(laengster) + rand;
+            breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
+        }
+        Grd_Rueckzahlungsplan->setColumnWidth(spalte, breite);
+    }
+}
+
+QString DVantor::BreitesterMonat() const {
+    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
+    std::array<bool, 12> kommtVor{};
+    for (const vantor::TZeile& zeile : Plan_.zeilen) {
+        kommtVor[static_cast<std::size_t>(zeile.Kalendermonat - 1)] = true;
+        if (std::all_of(kommtVor.begin(), kommtVor.end(), [](bool b) { return b; })) {
+            break;
+        }
+    }
+    const int letztesJahr = Plan_.zeilen.Letzte().Kalenderjahr;
+    QString breitester;
+    double breite = -1.0;
+    for (int monat = 1; monat <= 12; ++monat) {
+        if (!kommtVor[static_cast<std::size_t>(monat - 1)]) {
+            continue;
+        }
+        std::string text;
+        vantor::HaengeKalendermonatAn(text, letztesJahr, monat, vantor::Monatsform::Lang, Region_);
+        const QString kandidat = AlsQString(text);
+        if (const double b = masse.horizontalAdvance(kandidat); b > breite) {
+            breite = b;
+            breitester = kandidat;
+        }
+    }
+    return breitester;
+}
+
+void DVantor::ZeigeGrafik() {
+    if (Zeilen().Count() == 0) {
+        return;
+    }
+    DGrafik grafik(this);
+    grafik.SetzeRegion(Region_);
+    grafik.SetzeZeilenliste(&Zeilen());
+    if (Plan_.zinsbindung) {
+        grafik.SetzeZinsbindung(Plan_.zinsbindung->monate);
+    }
+    grafik.exec();
+}
+
+void DVantor::OeffneDownloadseite() {
+    QDesktopServices::openUrl(Downloadseite());
+}
+
+void DVantor::OeffneStartseite() {
+    QDesktopServices::openUrl(Startseite());
+}

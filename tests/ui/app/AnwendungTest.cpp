@@ -1,0 +1,72 @@
+// What the program sets up around its window: Qt's German texts, the font and
+// icon, and the regional settings the window's texts follow.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/Tastatur.h"
+#include "ui/app/Anwendung.h"
+#include "ui/app/SystemRegion.h"
+#include "ui/grafik/Diagramm.h"
+#include "ui/hauptfenster/DVantor.h"
+
+using vantor::testhilfen::TippeIn;
+
+class AnwendungTest : public vantor::testhilfen::GuiTestfall {
+    Q_OBJECT
+
+  private slots:
+    void anwendungIstEingerichtet();
+    void regionaleEinstellungen();
+
+  private:
+    void VorAllenTests() override { RichteAnwendungEin(*qApp); }
+};
+
+void AnwendungTest::anwendungIstEingerichtet() {
+    // Standard buttons speak German, and the layout gets the font it is made
+    // for: the one every GUI test runs with.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    const QFont programm = QApplication::font();
+    vantor::testhilfen::RichteTestschriftEin();
+    QCOMPARE(programm, QApplication::font());
+    QCOMPARE(programm.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Vantor"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+
+    DVantor fenster(QDate(2008, 1, 1), RegionAus(QLocale()));
+    const auto* bild = fenster.findChild<QLabel*>(QStringLiteral("Img_Quirel"));
+    QVERIFY(bild != nullptr);
+    QCOMPARE(bild->pixmap().size(), QSize(48, 48));
+}
+
+void AnwendungTest::regionaleEinstellungen() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DVantor fenster(QDate(2008, 1, 1), RegionAus(QLocale()));
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    const auto element = [&fenster](const char* name) {
+        return fenster.findChild<QWidget*>(QLatin1String(name));
+    };
+
+    QCOMPARE(qobject_cast<QLineEdit*>(element("Edt_Vantorsumme"))->text(),
+             QStringLiteral("100,000.00"));
+    QCOMPARE(qobject_cast<QComboBox*>(element("CB_AnfangsMonat"))->itemText(2),
+             QStringLiteral("March"));
+    TippeIn(element("Edt_Rueckzahlung"), QStringLiteral("1000.5"));
+    QTest::mouseClick(element("Btn_Berechne"), Qt::LeftButton);
+    const QAbstractItemModel* modell = fenster.Tabelle()->model();
+    QCOMPARE(modell->index(2, 0).data().toString(), QStringLiteral("March 2008"));
+    QCOMPARE(modell->index(0, 2).data().toString(), QStringLiteral("98,999.50"));
+    // The charts label their months in the same language.
+    QCOMPARE(Monatsbeschriftung(fenster.Zeilen()[2], fenster.Region()), QStringLiteral("Mar 08"));
+}
+
+QTEST_MAIN(AnwendungTest)
+#include "AnwendungTest.moc"

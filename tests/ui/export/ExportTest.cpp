@@ -1,0 +1,263 @@
+// Taking the plan out of the window: the clipboard, CSV, PDF, printing and
+// what the user sees when a file cannot be written.
+#include <unistd.h>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "../hilfen/GuiTestfall.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "ui/datei/Dateiwahl.h"
+#include "ui/hauptfenster/DVantor.h"
+
+namespace {
+
+// The pages of a PDF file as poppler counts them; -1 when it is no PDF.
+int Seitenzahl(const QString& pfad) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pfad});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0) {
+        return -1;
+    }
+    for (const QString& zeile : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+        if (zeile.startsWith(QStringLiteral("Pages:"))) {
+            return zeile.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+QByteArray Inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ExportTest : public vantor::testhilfen::GuiTestfall {
+    Q_OBJECT
+
+  private slots:
+    void aktionenNurMitPlan();
+    void kopiertDieAuswahl();
+    void kopiertOhneAuswahlDieGanzeTabelle();
+    void csvWieDieKommandozeile();
+    void pdfIstEinBerichtMitAllenSeiten();
+    void druckenGehtDurchDenGewaehltenDrucker();
+    void abbrechenSpeichertNichts();
+    void speicherfehlerNenntDenGrundUndHinterlaesstNichts_data();
+    void speicherfehlerNenntDenGrundUndHinterlaesstNichts();
+
+  private:
+    void VorJedemTest() override;
+    void NachJedemTest() override;
+
+    QTableView* Tabelle() const { return fenster_->Tabelle(); }
+    QAction* Aktion(const QString& text) const {
+        for (QAction* aktion : Tabelle()->actions()) {
+            if (aktion->text() == text) {
+                return aktion;
+            }
+        }
+        qFatal("no action %s", qPrintable(text));
+    }
+    // The start values in January 2008: 100000 €, 5 %, quarterly, 1000 € on
+    // the 1st, 130 months.
+    void BerechneBeispiel() {
+        QTest::mouseClick(fenster_->findChild<QWidget*>(QStringLiteral("Btn_Berechne")),
+                          Qt::LeftButton);
+        QCOMPARE(Tabelle()->model()->rowCount(), 130);
+    }
+    // The next file dialog answers with this path.
+    void WaehleDatei(const QString& pfad) {
+        AktuelleDateiwahl() = [pfad, this](QWidget*, const QString& titel, const QString&,
+                                           const QString&) {
+            gefragt_ << titel;
+            return pfad;
+        };
+    }
+
+    std::unique_ptr<DVantor> fenster_;
+    std::unique_ptr<QTemporaryDir> ordner_;  // a new one for every test
+    QStringList gefragt_;
+};
+
+void ExportTest::VorJedemTest() {
+    QGuiApplication::clipboard()->clear();
+    gefragt_.clear();
+    ordner_ = std::make_unique<QTemporaryDir>();
+    fenster_ =
+        std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+    fenster_->show();
+    fenster_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
+}
+
+void ExportTest::NachJedemTest() {
+    fenster_.reset();
+    AktuelleDateiwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
+        return QString();
+    };
+    AktuelleDruckerwahl() = [](QWidget*, QPrinter&) { return false; };
+}
+
+void ExportTest::aktionenNurMitPlan() {
+    const QStringList erwartet = {"Kopieren", "Als CSV speichern…", "Als PDF speichern…",
+                                  "Drucken…"};
+    QStringList texte;
+    for (QAction* aktion : Tabelle()->actions()) {
+        texte << aktion->text();
+        QVERIFY2(!aktion->isEnabled(), qPrintable(aktion->text()));
+    }
+    QCOMPARE(texte, erwartet);
+    QCOMPARE(Tabelle()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(Aktion("Kopieren")->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(Aktion("Als CSV speichern…")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(Aktion("Drucken…")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    // Ctrl+S without a plan asks for no file.
+    WaehleDatei(ordner_->filePath(QStringLiteral("leer.csv")));
+    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(gefragt_.isEmpty());
+
+    BerechneBeispiel();
+    for (QAction* aktion : Tabelle()->actions()) {
+        QVERIFY2(aktion->isEnabled(), qPrintable(aktion->text()));
+    }
+}
+
+void ExportTest::kopiertDieAuswahl() {
+    BerechneBeispiel();
+    // Rows 2 to 4, all columns, by dragging with the mouse's shift-click.
+    QTableView* tabelle = Tabelle();
+    tabelle->setFocus();
+    tabelle->selectionModel()->select(
+        QItemSelection(tabelle->model()->index(1, 0), tabelle->model()->index(3, 5)),
+        QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(tabelle, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Februar 2008\t2\t98.000,00\t2.000,00\t0,00\t\n"
+                            "März 2008\t3\t98.225,42\t3.000,00\t1.225,42\t1.225,42\n"
+                            "April 2008\t4\t97.225,42\t4.000,00\t1.225,42\t\n"));
+
+    // Two cells apart: the cell between them stays empty.
+    tabelle->selectionModel()->select(tabelle->model()->index(2, 2),
+                                      QItemSelectionModel::ClearAndSelect);
+    tabelle->selectionModel()->select(tabelle->model()->index(2, 4), QItemSelectionModel::Select);
+    QTest::keyClick(tabelle, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("98.225,42\t\t1.225,42\n"));
+}
+
+void ExportTest::kopiertOhneAuswahlDieGanzeTabelle() {
+    BerechneBeispiel();
+    Tabelle()->clearSelection();
+    Aktion("Kopieren")->trigger();
+    const QStringList zeilen = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 131);
+    QCOMPARE(zeilen.first(),
+             QStringLiteral("Datum\tMonat\tSaldo (Ultimo)\tRückzahlung\tZinssummen\tZinsen"));
+    QCOMPARE(zeilen.last(), QStringLiteral("Oktober 2018\t130\t0,00\t128.768,40\t28.768,40\t"));
+}
+
+void ExportTest::csvWieDieKommandozeile() {
+    BerechneBeispiel();
+    const QString pfad = ordner_->filePath(QStringLiteral("plan.csv"));
+    WaehleDatei(pfad);
+    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(gefragt_, QStringList{QStringLiteral("Als CSV speichern")});
+
+    QProcess cli;
+    cli.start(QStringLiteral(VANTOR_CLI_PFAD),
+              {"--summe", "100000", "--zins", "5", "--wertstellung", "quartal", "--rueckzahlung",
+               "1000", "--tag", "erster", "--beginn", "01.2008", "--format", "csv"});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+
+    const QByteArray datei = Inhalt(pfad);
+    QVERIFY(datei.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(datei.mid(3), cli.readAllStandardOutput());
+    QVERIFY(datei.contains("\nMärz 2008;3;98.225,42;3.000,00;1.225,42;1.225,42\n"));
+}
+
+void ExportTest::pdfIstEinBerichtMitAllenSeiten() {
+    BerechneBeispiel();
+    const QString pfad = ordner_->filePath(QStringLiteral("plan.pdf"));
+    WaehleDatei(pfad);
+    Aktion("Als PDF speichern…")->trigger();
+    QVERIFY(Inhalt(pfad).startsWith("%PDF-"));
+    // Three pages of table (130 rows under the title block), two of charts.
+    QCOMPARE(Seitenzahl(pfad), 5);
+}
+
+void ExportTest::druckenGehtDurchDenGewaehltenDrucker() {
+    BerechneBeispiel();
+    const QString pfad = ordner_->filePath(QStringLiteral("gedruckt.pdf"));
+    bool gefragt = false;
+    AktuelleDruckerwahl() = [&](QWidget*, QPrinter& drucker) {
+        gefragt = true;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        return true;
+    };
+    QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(gefragt);
+    QCOMPARE(Seitenzahl(pfad), 5);
+
+    // Cancelling the printer dialog prints nothing.
+    QFile::remove(pfad);
+    AktuelleDruckerwahl() = [](QWidget*, QPrinter&) { return false; };
+    Aktion("Drucken…")->trigger();
+    QVERIFY(!QFile::exists(pfad));
+}
+
+void ExportTest::abbrechenSpeichertNichts() {
+    BerechneBeispiel();
+    WaehleDatei(QString());
+    Aktion("Als CSV speichern…")->trigger();
+    Aktion("Als PDF speichern…")->trigger();
+    QCOMPARE(gefragt_.size(), 2);
+    QVERIFY(QDir(ordner_->path()).isEmpty());
+}
+
+void ExportTest::speicherfehlerNenntDenGrundUndHinterlaesstNichts_data() {
+    QTest::addColumn<QString>("unterordner");
+    QTest::addColumn<bool>("schreibgeschuetzt");
+    QTest::newRow("folder missing") << QStringLiteral("fehlt") << false;
+    QTest::newRow("read-only folder") << QStringLiteral("nurlesen") << true;
+}
+
+void ExportTest::speicherfehlerNenntDenGrundUndHinterlaesstNichts() {
+    QFETCH(QString, unterordner);
+    QFETCH(bool, schreibgeschuetzt);
+    if (schreibgeschuetzt && geteuid() == 0) {
+        QSKIP("root may write into a read-only folder");
+    }
+    const QString ordner = ordner_->filePath(unterordner);
+    if (schreibgeschuetzt) {
+        QVERIFY(QDir().mkdir(ordner));
+        QVERIFY(QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    BerechneBeispiel();
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("plan.csv"));
+    WaehleDatei(pfad);
+    const auto box = SchliesseNaechstesModal();
+    Aktion("Als CSV speichern…")->trigger();
+    QTRY_VERIFY(box->gesehen);
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
+    QCOMPARE(box->symbol, QMessageBox::Critical);
+    QVERIFY2(box->text.contains(QDir::toNativeSeparators(pfad)), qPrintable(box->text));
+    QVERIFY(!QFile::exists(pfad));
+    if (schreibgeschuetzt) {
+        QVERIFY(QDir(ordner).isEmpty());
+        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+QTEST_MAIN(ExportTest)
+#include "ExportTest.moc"
