@@ -1,12 +1,12 @@
 #include "Anwendung.h"
 
+#include <VantorVersion.h>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <VantorVersion.h>
 
 void RichteAnwendungEin(QApplication& anwendung) {
     QApplication::setApplicationName(QStringLiteral("Vantor"));

@@ -150,7 +150,8 @@ void TDlg_Grafik::PB_Paint(TZeichenflaeche* sender) {
         return;
     }
     QPainter painter(sender);
-    ZeichneDiagramm(painter, Diagramm{*Zeilenliste, vantor::kReihen[index].reihe, sender->size(),
-                                      Maximalwert[index], CentProPixel[index],
-                                      sender->palette().color(QPalette::Button), &Region_});
+    ZeichneDiagramm(painter,
+                    Diagramm{*Zeilenliste, vantor::kReihen[index].reihe, sender->size(),
+                             Maximalwert[index], CentProPixel[index],
+                             sender->palette().color(QPalette::Button), &Region_, Zinsbindung_});
 }

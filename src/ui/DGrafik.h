@@ -21,6 +21,8 @@ class TDlg_Grafik : public QDialog {
     void SetzeZeilenliste(const vantor::TZeilenliste* zeilenliste);
     // The month names of the labels; German until set.
     void SetzeRegion(const vantor::Regionaleinstellungen& region) { Region_ = region; }
+    // Marks the end of the Zinsbindung (after this many months) on every chart.
+    void SetzeZinsbindung(int monate) { Zinsbindung_ = monate; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +40,7 @@ class TDlg_Grafik : public QDialog {
 
     const vantor::TZeilenliste* Zeilenliste = nullptr;
     vantor::Regionaleinstellungen Region_ = vantor::Regionaleinstellungen::Deutsch();
+    int Zinsbindung_ = 0;
 
     TRegisterkarten* PC_Grafiken = nullptr;
     // In the order of the series: Saldo, Rueckzahlungssumme, Zinssumme, Zinsen.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "DGrafik.h"
+#include "Finanzierungspanel.h"
 #include "NumerischesFeld.h"
 #include "PlanModell.h"
 #include "SystemRegion.h"
@@ -43,7 +44,7 @@ TWnd_Vantor::TWnd_Vantor(QWidget* parent)
       Region_(RegionAus(QLocale())) {
     setObjectName(QStringLiteral("Wnd_Vantor"));
     setWindowTitle(QStringLiteral("Vantor"));
-    setFixedSize(737, 681);
+    setFixedSize(kFensterBreite, kFensterHoehe);
     ErzeugeSteuerelemente();
     FormCreate();
 }
@@ -105,9 +106,75 @@ void TWnd_Vantor::RG_WertstellungZinsClick() {
     AktualisiereEffektivzins();
 }
 
+void TWnd_Vantor::MeldeFehler(const QString& text) {
+    QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
+                       this);
+    fehler.exec();
+}
+
+vantor::Ansicht TWnd_Vantor::GezeigteAnsicht() const {
+    return Panel_->isVisible() && Panel_->Jahresuebersicht() ? vantor::Ansicht::Jahre
+                                                             : vantor::Ansicht::Monate;
+}
+
+void TWnd_Vantor::ZeigeFinanzierung(bool offen) {
+    Panel_->setVisible(offen);
+    setFixedSize(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite,
+                 kFensterHoehe);
+    WechsleAnsicht();
+}
+
+void TWnd_Vantor::WechsleAnsicht() {
+    Modell_->Erneuere([] {}, GezeigteAnsicht());
+    Aktionen_->SetzeAnsicht(GezeigteAnsicht());
+    PasseSpaltenbreitenAn();
+}
+
+void TWnd_Vantor::SetzeRateAusTilgungssatz() {
+    const auto tilgungssatz = Panel_->Tilgungssatz();
+    if (!tilgungssatz) {
+        MeldeFehler(QStringLiteral("Bitte zuerst „Tilgungssatz [%]“ ausfüllen."));
+        return;
+    }
+    const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
+    Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
+}
+
+void TWnd_Vantor::SetzeRateFuerLaufzeit() {
+    const auto laufzeit = Panel_->Laufzeit();
+    if (!laufzeit) {
+        MeldeFehler(QStringLiteral("Bitte zuerst „Laufzeit [Jahre]“ ausfüllen."));
+        return;
+    }
+    Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(LeseEingaben());
+    if (!ergaenzt.fehler.isEmpty()) {
+        MeldeFehler(ergaenzt.fehler);
+        return;
+    }
+    const auto rate = vantor::RateFuerLaufzeit(ergaenzt.eingaben, *laufzeit);
+    if (!rate) {
+        vantor::Tilgungsplan abgelehnt;
+        abgelehnt.ablehnung = vantor::Ablehnung::LaufzeitUnerreichbar;
+        abgelehnt.laufzeitJahre = *laufzeit;
+        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
+                            AlsQString(vantor::Meldung(abgelehnt)), QMessageBox::Ok, this);
+        warnung.exec();
+        return;
+    }
+    Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
+}
+
 void TWnd_Vantor::Btn_BerechneClick() {
-    const vantor::Eingaben eingaben = LeseEingaben();
+    vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
+    if (Panel_->isVisible()) {
+        Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(eingaben);
+        if (!ergaenzt.fehler.isEmpty()) {
+            MeldeFehler(ergaenzt.fehler);
+            return;
+        }
+        eingaben = std::move(ergaenzt.eingaben);
+    }
     // Worked out aside: a refused plan leaves the table showing the last one.
     vantor::BerechneTilgungsplan(eingaben, Rechnung_);
     ZeilenGueltig_ = !Rechnung_.abgelehnt();
@@ -123,7 +190,7 @@ void TWnd_Vantor::Btn_BerechneClick() {
 
 void TWnd_Vantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
-    Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, vantor::Ansicht::Monate);
+    Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, GezeigteAnsicht());
     EingabenDesPlans_ = eingaben;
     Aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
@@ -137,6 +204,7 @@ void TWnd_Vantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     Edt_Dauer->setText(AlsQString(vantor::Dauer(Plan_)));
     Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
+    Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
 }
 
 void TWnd_Vantor::PasseSpaltenbreitenAn() {
@@ -200,6 +268,9 @@ void TWnd_Vantor::Btn_GrafikClick() {
     TDlg_Grafik grafik(this);
     grafik.SetzeRegion(Region_);
     grafik.SetzeZeilenliste(&Zeilen());
+    if (Plan_.zinsbindung) {
+        grafik.SetzeZinsbindung(Plan_.zinsbindung->monate);
+    }
     grafik.exec();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Datentypen.h"
 #include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
 
 class QButtonGroup;
@@ -16,6 +17,8 @@ class QPushButton;
 class QTableView;
 class NumerischesFeld;
 class PlanModell;
+class QToolButton;
+class Finanzierungspanel;
 class Tabellenaktionen;
 class Verweis;
 
@@ -43,6 +46,10 @@ class TWnd_Vantor : public QWidget {
   private slots:
     void Btn_BerechneClick();
     void Btn_GrafikClick();
+    void ZeigeFinanzierung(bool offen);
+    void SetzeRateAusTilgungssatz();
+    void SetzeRateFuerLaufzeit();
+    void WechsleAnsicht();
     void RG_WertstellungZinsClick();
     void Lbl_OnlineInformationenClick();
     void Lbl_WWWClick();
@@ -53,6 +60,9 @@ class TWnd_Vantor : public QWidget {
     void ErzeugeInfoBox();
     void ErzeugeCopyright();
     void ErzeugeTabelle();
+    void ErzeugeFinanzierung();
+    void MeldeFehler(const QString& text);
+    vantor::Ansicht GezeigteAnsicht() const;
     void LegeTabulatorfolgeFest();
     void FormCreate();
 
@@ -101,4 +111,10 @@ class TWnd_Vantor : public QWidget {
     Verweis* Lbl_WWW = nullptr;
     QTableView* Grd_Rueckzahlungsplan = nullptr;
     QPushButton* Btn_Grafik = nullptr;
+    QToolButton* Btn_Finanzierung = nullptr;
+    Finanzierungspanel* Panel_ = nullptr;
+
+  public:
+    static constexpr int kFensterBreite = 737;
+    static constexpr int kFensterHoehe = 681;
 };

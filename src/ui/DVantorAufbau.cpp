@@ -15,6 +15,10 @@
 
 #include "DVantor.h"
 
+#include <QToolButton>
+
+#include "Finanzierungspanel.h"
+
 #include "NumerischesFeld.h"
 #include "PlanModell.h"
 #include "Verweis.h"
@@ -143,7 +147,31 @@ void TWnd_Vantor::ErzeugeSteuerelemente() {
     Btn_Grafik->setEnabled(false);
     connect(Btn_Grafik, &QPushButton::clicked, this, &TWnd_Vantor::Btn_GrafikClick);
 
+    ErzeugeFinanzierung();
     LegeTabulatorfolgeFest();
+}
+
+void TWnd_Vantor::ErzeugeFinanzierung() {
+    // Closed, the panel leaves the window as it always was: the toggle sits in
+    // the free corner of the copyright box and is not on the Tab path (Alt+F
+    // reaches it).
+    Btn_Finanzierung =
+        Platziere(new QToolButton(GB_Copyright), "Btn_Finanzierung", {146, 78, 90, 22});
+    Btn_Finanzierung->setText(QStringLiteral("&Finanzierung »"));
+    Btn_Finanzierung->setCheckable(true);
+    Btn_Finanzierung->setFocusPolicy(Qt::ClickFocus);
+    Btn_Finanzierung->setAccessibleName(QStringLiteral("Finanzierung"));
+    Panel_ = Platziere(new Finanzierungspanel(Region_.langeMonatsnamen, this), "GB_Finanzierung",
+                       {kFensterBreite, 8, Finanzierungspanel::kBreite, 665});
+    Panel_->setStyleSheet(QLatin1String(kRahmenstil));
+    Panel_->hide();
+    connect(Btn_Finanzierung, &QToolButton::toggled, this, &TWnd_Vantor::ZeigeFinanzierung);
+    connect(Panel_, &Finanzierungspanel::RateAusTilgungssatz, this,
+            &TWnd_Vantor::SetzeRateAusTilgungssatz);
+    connect(Panel_, &Finanzierungspanel::RateFuerLaufzeit, this,
+            &TWnd_Vantor::SetzeRateFuerLaufzeit);
+    connect(Panel_, &Finanzierungspanel::JahresuebersichtGeaendert, this,
+            &TWnd_Vantor::WechsleAnsicht);
 }
 
 void TWnd_Vantor::ErzeugeEingaben() {
@@ -224,7 +252,7 @@ void TWnd_Vantor::ErzeugeCopyright() {
     bild->setAccessibleName(QStringLiteral("Vantor-Symbol"));
     Platziere(new QLabel(GB_Copyright), "Img_Symbol", {200, 40, 32, 32});
     Lbl_WWW =
-        Platziere(new Verweis(QLatin1String(kWebHost), GB_Copyright), "Lbl_WWW", {64, 80, 116, 13});
+        Platziere(new Verweis(QLatin1String(kWebHost), GB_Copyright), "Lbl_WWW", {64, 80, 78, 13});
     connect(Lbl_WWW, &Verweis::geklickt, this, &TWnd_Vantor::Lbl_WWWClick);
 }
 
@@ -251,7 +279,7 @@ void TWnd_Vantor::ErzeugeTabelle() {
 }
 
 void TWnd_Vantor::LegeTabulatorfolgeFest() {
-    const QList<QWidget*> folge = {
+    QList<QWidget*> folge = {
         Edt_Vantorsumme,
         Edt_Nominalzins,
         Wertstellung_->button(0),
@@ -266,6 +294,7 @@ void TWnd_Vantor::LegeTabulatorfolgeFest() {
         Grd_Rueckzahlungsplan,
         Btn_Grafik,
     };
+    folge.append(Panel_->Tabulatorfolge());
     for (qsizetype i = 1; i < folge.size(); ++i) {
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     }

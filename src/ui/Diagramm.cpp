@@ -128,5 +128,16 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
 
     ZeichneBalken(painter, d.zeilen, d.reihe, y0, d.centProPixel, QColor(Qt::red));
 
+    if (d.zinsbindungMonate > 0 && d.zinsbindungMonate < n) {
+        const QColor farbe = QColor::fromRgb(kZinsbindungsfarbe);
+        const int x = dg::kLinks + dg::kPixelProMonat * d.zinsbindungMonate;
+        ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0), farbe);
+        const QString text = QStringLiteral("Ende Zinsbindung");
+        painter.setPen(farbe);
+        Beschrifte(painter, ZelleLinksOben(metrik, QPoint(x + 2, oben), text), text,
+                   d.beschriftungsgrund);
+        painter.setPen(schwarz);
+    }
+
     painter.restore();
 }

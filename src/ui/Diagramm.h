@@ -23,7 +23,12 @@ struct Diagramm {
     QColor beschriftungsgrund;  // the box behind every label
     // The month names of the labels.
     const vantor::Regionaleinstellungen* region = &vantor::Regionaleinstellungen::Deutsch();
+    // Months of the Zinsbindung: a marker stands where it ends; 0 for none.
+    int zinsbindungMonate = 0;
 };
+
+// The marker's colour: its own, apart from the bars' red and the lines' black.
+inline constexpr QRgb kZinsbindungsfarbe = 0xff0060c0;
 
 void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
 

@@ -134,6 +134,9 @@ void NumerischesFeld::SetzeNullAlsLeer(bool leer) {
 }
 
 bool NumerischesFeld::WertImBereich() const {
+    if (leerErlaubt_ && IstLeer()) {
+        return true;
+    }
     const double wert = Wert();
     return wert >= untergrenze_ && wert <= obergrenze_;
 }

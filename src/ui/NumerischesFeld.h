@@ -28,6 +28,10 @@ class NumerischesFeld : public QLineEdit {
     // A value of exactly 0 shows as an empty field while the field is not focused.
     void SetzeNullAlsLeer(bool leer);
 
+    // An optional input: an empty field means "not used" and passes the range check.
+    void SetzeLeerErlaubt(bool erlaubt) { leerErlaubt_ = erlaubt; }
+    bool IstLeer() const { return text().isEmpty(); }
+
     bool WertImBereich() const;
 
   protected:
@@ -55,6 +59,7 @@ class NumerischesFeld : public QLineEdit {
     double wert_ = 0.0;
     bool getippt_ = false;  // the text was edited since the value was last set
     bool nullAlsLeer_ = false;
+    bool leerErlaubt_ = false;
     bool inBearbeitung_ = false;
     bool meldet_ = false;
     QString letzterText_;  // before the edit the validator is looking at

@@ -199,7 +199,7 @@ void FensterTest::nichtsAbgeschnittenNichtsUeberlappt() {
                                     kinder[j]->objectName()));
             }
         }
-        if (eltern->isWindow() || eltern->objectName().isEmpty() ||
+        if (eltern->isWindow() || eltern->isHidden() || eltern->objectName().isEmpty() ||
             eltern->objectName().startsWith(QLatin1String("qt_"))) {
             continue;
         }

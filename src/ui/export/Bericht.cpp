@@ -249,7 +249,12 @@ class Setzer {
         }
         y_ += titelHoehe;
 
+        const int zinsbindung = inhalt_.plan.zinsbindung ? inhalt_.plan.zinsbindung->monate : 0;
+        int streifenAnfang = 0;
         for (const vantor::TZeilenliste& teil : streifen) {
+            // The marker stands on the strip that holds the Zinsbindung's end.
+            const int marke = zinsbindung - streifenAnfang;
+            streifenAnfang += teil.Count();
             if (Frei() < streifenHoehe) {
                 BeginneSeite();
             }
@@ -261,7 +266,8 @@ class Setzer {
                     maximalwert,
                     centProPixel,
                     QColor(0xF0, 0xF0, 0xF0),
-                    &inhalt_.region};
+                    &inhalt_.region,
+                    marke > 0 && marke < teil.Count() ? marke : 0};
                 painter_.save();
                 painter_.translate(seite_.left(), y_);
                 painter_.scale(massstab, massstab);

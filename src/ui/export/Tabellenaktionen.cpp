@@ -100,12 +100,12 @@ void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
 
 void Tabellenaktionen::SpeichereCsv() {
     Speichere(QStringLiteral("Als CSV speichern"), QStringLiteral("Rückzahlungsplan.csv"),
-              QStringLiteral("CSV-Dateien (*.csv)"), [](const vantor::Eingaben& eingaben) {
+              QStringLiteral("CSV-Dateien (*.csv)"), [this](const vantor::Eingaben& eingaben) {
                   // German spreadsheets read German numbers, whatever the window shows.
                   const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
                   QByteArray daten(kBom);
                   daten += QByteArray::fromStdString(vantor::AlsCsv(vantor::Tabellenansicht(
-                      plan, vantor::Ansicht::Monate, vantor::Regionaleinstellungen::Deutsch())));
+                      plan, ansicht_, vantor::Regionaleinstellungen::Deutsch())));
                   return daten;
               });
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
 
 class QAction;
@@ -22,6 +23,9 @@ class Tabellenaktionen : public QObject {
     using Planquelle = std::function<std::optional<vantor::Eingaben>()>;
 
     Tabellenaktionen(QTableView& tabelle, Planquelle quelle, vantor::Regionaleinstellungen region);
+
+    // The view the table shows, which CSV takes too.
+    void SetzeAnsicht(vantor::Ansicht ansicht) { ansicht_ = ansicht; }
 
     // Call whenever the table has been given a new plan.
     void AktualisiereZustand();
@@ -41,5 +45,6 @@ class Tabellenaktionen : public QObject {
     QTableView& tabelle_;
     Planquelle quelle_;
     vantor::Regionaleinstellungen region_;
+    vantor::Ansicht ansicht_ = vantor::Ansicht::Monate;
     QList<QAction*> aktionen_;
 };

@@ -1,0 +1,323 @@
+#include "Finanzierungspanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <limits>
+
+#include "NumerischesFeld.h"
+#include "rechnung/Felder.h"
+#include "rechnung/Kombination.h"
+#include "rechnung/Zahlformat.h"
+
+namespace {
+
+constexpr int kLinks = 8;
+constexpr int kFeldX = 168;
+constexpr int kFeldBreite = 110;
+constexpr int kZeile = 26;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Bezeichnung(vantor::Feld feld) {
+    return Text(vantor::Angaben(feld).bezeichnung);
+}
+
+// The picture mask of a field: its whole digits (grouped in threes where the
+// field groups them) and its decimals.
+QString Maske(const vantor::Feldangaben& angaben) {
+    QString ganz(angaben.ganzstellen, QLatin1Char('#'));
+    if (angaben.gruppiert) {
+        for (int i = angaben.ganzstellen - 3; i > 0; i -= 3) {
+            ganz.insert(i, QLatin1Char(','));
+        }
+    }
+    if (angaben.dezimalstellen == 0) {
+        return ganz;
+    }
+    return ganz + QLatin1Char('.') + QString(angaben.dezimalstellen, QLatin1Char('#'));
+}
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int y) {
+    auto* label = new QLabel(text, eltern);
+    label->setGeometry(kLinks, y + 3, kFeldX - kLinks - 4, 15);
+    return label;
+}
+
+NumerischesFeld* Eingabe(QWidget* eltern, const char* name, vantor::Feld feld, int y) {
+    const vantor::Feldangaben& angaben = vantor::Angaben(feld);
+    auto* eingabe = new NumerischesFeld(Maske(angaben), angaben.minimum, angaben.maximum, eltern);
+    eingabe->setObjectName(QLatin1String(name));
+    eingabe->setGeometry(kFeldX, y, kFeldBreite, 21);
+    eingabe->SetzeLeerErlaubt(true);
+    eingabe->setText(QString());
+    Beschriftung(eltern, Bezeichnung(feld), y)->setBuddy(eingabe);
+    return eingabe;
+}
+
+NumerischesFeld* Anzeige(QWidget* eltern, const char* name, const QString& text, int y,
+                         QStringView maske) {
+    auto* feld = new NumerischesFeld(maske, -std::numeric_limits<double>::max(),
+                                     std::numeric_limits<double>::max(), eltern);
+    feld->setObjectName(QLatin1String(name));
+    feld->setGeometry(kFeldX, y, kFeldBreite, 21);
+    feld->SetzeNurLesen(true);
+    feld->setFocusPolicy(Qt::ClickFocus);
+    feld->setText(QString());
+    Beschriftung(eltern, text, y)->setBuddy(feld);
+    return feld;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, const QRect& ort) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setGeometry(ort);
+    return knopf;
+}
+
+std::optional<double> Optional(const NumerischesFeld* feld) {
+    if (feld->IstLeer()) {
+        return std::nullopt;
+    }
+    return feld->Wert();
+}
+
+// "MM.JJJJ" as the table's month column takes it.
+bool LeseMonat(const QString& text, int& monat, int& jahr) {
+    const QStringList teile = text.trimmed().split(QLatin1Char('.'));
+    if (teile.size() != 2 || teile[0].size() > 2 || teile[1].size() > 4 || teile[1].isEmpty()) {
+        return false;
+    }
+    bool gut1 = false;
+    bool gut2 = false;
+    monat = teile[0].toInt(&gut1);
+    jahr = teile[1].toInt(&gut2);
+    return gut1 && gut2 && monat >= 1 && monat <= 12 && jahr >= 0 && jahr <= 9999 &&
+           !teile[0].startsWith(QLatin1Char('+')) && !teile[1].startsWith(QLatin1Char('+'));
+}
+
+// An amount as typed into the table: the locale's thousands separators are
+// dropped, its decimal sign is taken like the command line's.
+std::optional<double> LeseBetrag(QString text, const QLocale& locale) {
+    text = text.trimmed().remove(locale.groupSeparator());
+    const std::string roh = text.toStdString();
+    return vantor::LeseFeldwert(vantor::Angaben(vantor::Feld::Sondertilgung), roh);
+}
+
+QString Konfliktmeldung(const vantor::Unvereinbar& konflikt) {
+    const QString feld = QStringLiteral("„%1“").arg(Bezeichnung(konflikt.feld));
+    const QString anderes = QStringLiteral("„%1“").arg(Bezeichnung(konflikt.anderes));
+    if (konflikt.braucht) {
+        return QStringLiteral("%1 gilt nur zusammen mit %2.").arg(feld, anderes);
+    }
+    return QStringLiteral("%1 und %2 schließen einander aus; bitte nur eines ausfüllen.")
+        .arg(feld, anderes);
+}
+
+}  // namespace
+
+Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monatsnamen,
+                                       QWidget* parent)
+    : QGroupBox(QStringLiteral("Finanzierung"), parent) {
+    setObjectName(QStringLiteral("GB_Finanzierung"));
+    using vantor::Feld;
+    int y = 20;
+    Edt_Tilgungssatz = Eingabe(this, "Edt_Tilgungssatz", Feld::Tilgungssatz, y);
+    y += kZeile;
+    Btn_RateAusTilgungssatz =
+        Knopf(this, "Btn_RateAusTilgungssatz", QStringLiteral("Rate aus Tilgungssatz"),
+              {kFeldX - 30, y, kFeldBreite + 30, 23});
+    y += kZeile + 4;
+    Edt_Laufzeit = Eingabe(this, "Edt_Laufzeit", Feld::Laufzeit, y);
+    y += kZeile;
+    Btn_RateFuerLaufzeit = Knopf(this, "Btn_RateFuerLaufzeit", QStringLiteral("Rate für Laufzeit"),
+                                 {kFeldX - 30, y, kFeldBreite + 30, 23});
+    y += kZeile + 4;
+    Edt_Zinsbindung = Eingabe(this, "Edt_Zinsbindung", Feld::Zinsbindung, y);
+    y += kZeile;
+    Edt_Anschlusszins = Eingabe(this, "Edt_Anschlusszins", Feld::Anschlusszins, y);
+    y += kZeile;
+    Edt_Anschlussrate = Eingabe(this, "Edt_Anschlussrate", Feld::Anschlussrate, y);
+    y += kZeile;
+    Edt_Anschlusstilgung = Eingabe(this, "Edt_Anschlusstilgung", Feld::Anschlusstilgung, y);
+    y += kZeile + 4;
+    Edt_SondertilgungJaehrlich =
+        Eingabe(this, "Edt_SondertilgungJaehrlich", Feld::SondertilgungJaehrlich, y);
+    y += kZeile;
+    CB_SondertilgungMonat = new QComboBox(this);
+    CB_SondertilgungMonat->setObjectName(QStringLiteral("CB_SondertilgungMonat"));
+    CB_SondertilgungMonat->setGeometry(kFeldX, y, kFeldBreite, 21);
+    for (const std::string& name : monatsnamen) {
+        CB_SondertilgungMonat->addItem(QString::fromStdString(name));
+    }
+    CB_SondertilgungMonat->setCurrentIndex(11);
+    Beschriftung(this, QStringLiteral("im Monat"), y)->setBuddy(CB_SondertilgungMonat);
+    y += kZeile + 4;
+
+    auto* titel = Beschriftung(this, QStringLiteral("Sondertilgungen"), y);
+    y += 20;
+    Grd_Sondertilgungen = new QTableWidget(0, 2, this);
+    Grd_Sondertilgungen->setObjectName(QStringLiteral("Grd_Sondertilgungen"));
+    Grd_Sondertilgungen->setAccessibleName(QStringLiteral("Sondertilgungen"));
+    titel->setBuddy(Grd_Sondertilgungen);
+    Grd_Sondertilgungen->setHorizontalHeaderLabels(
+        {QStringLiteral("Monat"), QStringLiteral("Betrag")});
+    Grd_Sondertilgungen->horizontalHeader()->setStretchLastSection(true);
+    Grd_Sondertilgungen->verticalHeader()->hide();
+    Grd_Sondertilgungen->verticalHeader()->setDefaultSectionSize(18);
+    Grd_Sondertilgungen->setColumnWidth(0, 90);
+    Grd_Sondertilgungen->setGeometry(kLinks, y, kBreite - 2 * kLinks, 110);
+    y += 114;
+    Btn_Hinzufuegen = Knopf(this, "Btn_Hinzufuegen", QStringLiteral("Hinzufügen"),
+                            {kLinks, y, (kBreite - 2 * kLinks - 6) / 2, 23});
+    Btn_Entfernen =
+        Knopf(this, "Btn_Entfernen", QStringLiteral("Entfernen"),
+              {kLinks + (kBreite - 2 * kLinks - 6) / 2 + 6, y, (kBreite - 2 * kLinks - 6) / 2, 23});
+    y += kZeile + 10;
+
+    constexpr QStringView kBetrag = u"#,###,###,###,###.##";
+    Edt_Restschuld = Anzeige(this, "Edt_Restschuld",
+                             QStringLiteral("Restschuld nach Zinsbindung [€]"), y, kBetrag);
+    y += kZeile;
+    Edt_ZinsenZinsbindung = Anzeige(this, "Edt_ZinsenZinsbindung",
+                                    QStringLiteral("Zinsen in der Zinsbindung [€]"), y, kBetrag);
+    y += kZeile;
+    Edt_TilgungZinsbindung = Anzeige(this, "Edt_TilgungZinsbindung",
+                                     QStringLiteral("Tilgung in der Zinsbindung [€]"), y, kBetrag);
+    y += kZeile;
+    Edt_RatenZinsbindung = Anzeige(this, "Edt_RatenZinsbindung",
+                                   QStringLiteral("Raten in der Zinsbindung"), y, u"####");
+    y += kZeile + 6;
+    Chk_Jahresuebersicht = new QCheckBox(QStringLiteral("Jahresübersicht"), this);
+    Chk_Jahresuebersicht->setObjectName(QStringLiteral("Chk_Jahresuebersicht"));
+    Chk_Jahresuebersicht->setGeometry(kLinks, y, kBreite - 2 * kLinks, 20);
+
+    connect(Btn_RateAusTilgungssatz, &QPushButton::clicked, this,
+            &Finanzierungspanel::RateAusTilgungssatz);
+    connect(Btn_RateFuerLaufzeit, &QPushButton::clicked, this,
+            &Finanzierungspanel::RateFuerLaufzeit);
+    connect(Btn_Hinzufuegen, &QPushButton::clicked, this,
+            &Finanzierungspanel::FuegeSondertilgungHinzu);
+    connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::EntferneSondertilgung);
+    connect(Chk_Jahresuebersicht, &QCheckBox::toggled, this,
+            &Finanzierungspanel::JahresuebersichtGeaendert);
+}
+
+void Finanzierungspanel::FuegeSondertilgungHinzu() {
+    const int zeile = Grd_Sondertilgungen->rowCount();
+    Grd_Sondertilgungen->insertRow(zeile);
+    Grd_Sondertilgungen->setItem(zeile, 0, new QTableWidgetItem());
+    auto* betrag = new QTableWidgetItem();
+    betrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Grd_Sondertilgungen->setItem(zeile, 1, betrag);
+    Grd_Sondertilgungen->setCurrentCell(zeile, 0);
+    Grd_Sondertilgungen->editItem(Grd_Sondertilgungen->item(zeile, 0));
+}
+
+void Finanzierungspanel::EntferneSondertilgung() {
+    const int zeile = Grd_Sondertilgungen->currentRow();
+    if (zeile >= 0) {
+        Grd_Sondertilgungen->removeRow(zeile);
+    }
+}
+
+std::optional<double> Finanzierungspanel::Tilgungssatz() const {
+    return Optional(Edt_Tilgungssatz);
+}
+
+std::optional<int> Finanzierungspanel::Laufzeit() const {
+    if (Edt_Laufzeit->IstLeer()) {
+        return std::nullopt;
+    }
+    return Edt_Laufzeit->GanzzahlWert();
+}
+
+bool Finanzierungspanel::Jahresuebersicht() const {
+    return Chk_Jahresuebersicht->isChecked();
+}
+
+Finanzierungspanel::Ergebnis Finanzierungspanel::Ergaenze(vantor::Eingaben e) const {
+    Ergebnis ergebnis;
+    for (const NumerischesFeld* feld :
+         {Edt_Tilgungssatz, Edt_Laufzeit, Edt_Zinsbindung, Edt_Anschlusszins, Edt_Anschlussrate,
+          Edt_Anschlusstilgung, Edt_SondertilgungJaehrlich}) {
+        if (!feld->WertImBereich()) {
+            const QLabel* label = nullptr;
+            for (const QLabel* l : findChildren<QLabel*>()) {
+                if (l->buddy() == feld) {
+                    label = l;
+                }
+            }
+            ergebnis.fehler = QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
+                                  .arg(label != nullptr ? label->text() : feld->objectName());
+            return ergebnis;
+        }
+    }
+    if (!Edt_Zinsbindung->IstLeer()) {
+        e.zinsbindungJahre = Edt_Zinsbindung->GanzzahlWert();
+    }
+    e.anschlusszins = Optional(Edt_Anschlusszins);
+    e.anschlussrate = Optional(Edt_Anschlussrate);
+    e.anschlusstilgung = Optional(Edt_Anschlusstilgung);
+    if (!Edt_SondertilgungJaehrlich->IstLeer()) {
+        e.sondertilgungJaehrlich = vantor::JaehrlicheSondertilgung{
+            Edt_SondertilgungJaehrlich->Wert(), CB_SondertilgungMonat->currentIndex() + 1};
+    }
+    for (int zeile = 0; zeile < Grd_Sondertilgungen->rowCount(); ++zeile) {
+        const QTableWidgetItem* monatZelle = Grd_Sondertilgungen->item(zeile, 0);
+        const QTableWidgetItem* betragZelle = Grd_Sondertilgungen->item(zeile, 1);
+        const QString monatText = monatZelle != nullptr ? monatZelle->text() : QString();
+        const QString betragText = betragZelle != nullptr ? betragZelle->text() : QString();
+        vantor::Sondertilgung sondertilgung;
+        const auto betrag = LeseBetrag(betragText, locale());
+        if (!LeseMonat(monatText, sondertilgung.monat, sondertilgung.jahr) || !betrag) {
+            ergebnis.fehler = QStringLiteral(
+                                  "Sondertilgungen, Zeile %1: „%2“ / „%3“ ist ungültig. Erlaubt "
+                                  "ist ein Monat MM.JJJJ und ein Betrag von 0,00 bis "
+                                  "9.999.999.999,99.")
+                                  .arg(zeile + 1)
+                                  .arg(monatText, betragText);
+            return ergebnis;
+        }
+        sondertilgung.betrag = *betrag;
+        e.sondertilgungen.push_back(sondertilgung);
+    }
+    // Tilgungssatz and Laufzeit only feed their rate buttons, so both may be
+    // filled in; a Laufzeit still excludes a follow-up repayment.
+    vantor::Eingaben pruefen = e;
+    pruefen.laufzeitJahre = Laufzeit();
+    if (const auto konflikt = vantor::PruefeKombination(pruefen)) {
+        ergebnis.fehler = Konfliktmeldung(*konflikt);
+        return ergebnis;
+    }
+    ergebnis.eingaben = std::move(e);
+    return ergebnis;
+}
+
+void Finanzierungspanel::ZeigeZinsbindung(
+    const std::optional<vantor::Zinsbindungsergebnis>& zinsbindung) {
+    if (!zinsbindung) {
+        for (NumerischesFeld* feld : {Edt_Restschuld, Edt_ZinsenZinsbindung, Edt_TilgungZinsbindung,
+                                      Edt_RatenZinsbindung}) {
+            feld->setText(QString());
+        }
+        return;
+    }
+    Edt_Restschuld->SetzeWert(vantor::BetragAlsEuro(zinsbindung->restschuld));
+    Edt_ZinsenZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->zinsen));
+    Edt_TilgungZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->tilgung));
+    Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
+}
+
+QList<QWidget*> Finanzierungspanel::Tabulatorfolge() const {
+    return {Edt_Tilgungssatz,      Btn_RateAusTilgungssatz, Edt_Laufzeit,
+            Btn_RateFuerLaufzeit,  Edt_Zinsbindung,         Edt_Anschlusszins,
+            Edt_Anschlussrate,     Edt_Anschlusstilgung,    Edt_SondertilgungJaehrlich,
+            CB_SondertilgungMonat, Grd_Sondertilgungen,     Btn_Hinzufuegen,
+            Btn_Entfernen,         Chk_Jahresuebersicht};
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+
+#include "rechnung/Eingaben.h"
+#include "rechnung/Tilgungsplan.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class NumerischesFeld;
+
+// The financing inputs beside the basic form: Tilgungssatz and Laufzeit with
+// their rate buttons, the Zinsbindung and what follows it, special
+// repayments, the Zinsbindung's figures and the switch to the yearly table.
+// Every field is optional; an empty one is not used.
+class Finanzierungspanel : public QGroupBox {
+    Q_OBJECT
+  public:
+    Finanzierungspanel(const std::array<std::string, 12>& monatsnamen, QWidget* parent);
+
+    static constexpr int kBreite = 290;
+
+    // The basic inputs with the financing ones added, or the reason they are
+    // refused (a bad special repayment, a refused combination).
+    struct Ergebnis {
+        vantor::Eingaben eingaben;
+        QString fehler;
+    };
+    Ergebnis Ergaenze(vantor::Eingaben eingaben) const;
+
+    std::optional<double> Tilgungssatz() const;
+    std::optional<int> Laufzeit() const;
+    bool Jahresuebersicht() const;
+
+    // Empty without a Zinsbindung.
+    void ZeigeZinsbindung(const std::optional<vantor::Zinsbindungsergebnis>& zinsbindung);
+
+    // The panel's controls in Tab order.
+    QList<QWidget*> Tabulatorfolge() const;
+
+  signals:
+    void RateAusTilgungssatz();
+    void RateFuerLaufzeit();
+    void JahresuebersichtGeaendert(bool jahre);
+
+  private:
+    void FuegeSondertilgungHinzu();
+    void EntferneSondertilgung();
+
+    NumerischesFeld* Edt_Tilgungssatz = nullptr;
+    QPushButton* Btn_RateAusTilgungssatz = nullptr;
+    NumerischesFeld* Edt_Laufzeit = nullptr;
+    QPushButton* Btn_RateFuerLaufzeit = nullptr;
+    NumerischesFeld* Edt_Zinsbindung = nullptr;
+    NumerischesFeld* Edt_Anschlusszins = nullptr;
+    NumerischesFeld* Edt_Anschlussrate = nullptr;
+    NumerischesFeld* Edt_Anschlusstilgung = nullptr;
+    NumerischesFeld* Edt_SondertilgungJaehrlich = nullptr;
+    QComboBox* CB_SondertilgungMonat = nullptr;
+    QTableWidget* Grd_Sondertilgungen = nullptr;
+    QPushButton* Btn_Hinzufuegen = nullptr;
+    QPushButton* Btn_Entfernen = nullptr;
+    NumerischesFeld* Edt_Restschuld = nullptr;
+    NumerischesFeld* Edt_ZinsenZinsbindung = nullptr;
+    NumerischesFeld* Edt_TilgungZinsbindung = nullptr;
+    NumerischesFeld* Edt_RatenZinsbindung = nullptr;
+    QCheckBox* Chk_Jahresuebersicht = nullptr;
+};

@@ -1,0 +1,194 @@
+// The financing panel driven as a user drives it.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <QPainter>
+#include "DVantor.h"
+#include "Diagramm.h"
+#include "FensterFixture.h"
+#include "NumerischesFeld.h"
+
+class FinanzierungsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { RichteTestanwendungEin(); }
+    void init() {
+        fenster_ = std::make_unique<TWnd_Vantor>();
+        fenster_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+        Element<QComboBox>("CB_AnfangsMonat")->setCurrentIndex(0);
+        TippeIn(Element("Edt_AnfangsJahr"), QStringLiteral("2008"));
+    }
+    void cleanup() { fenster_.reset(); }
+
+    void geschlossenWieImmer() {
+        QCOMPARE(fenster_->size(), QSize(737, 681));
+        QVERIFY(Element("GB_Finanzierung")->isHidden());
+        Oeffne();
+        QCOMPARE(fenster_->size(), QSize(737 + 290 + 8, 681));
+        QVERIFY(Element("GB_Finanzierung")->isVisible());
+        Element<QToolButton>("Btn_Finanzierung")->click();
+        QCOMPARE(fenster_->size(), QSize(737, 681));
+        if (const QByteArray ziel = qgetenv("VANTOR_BILD"); !ziel.isEmpty()) {
+            Oeffne();
+            TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));
+            TippeIn(Element("Edt_SondertilgungJaehrlich"), QStringLiteral("2000"));
+            Klicke("Btn_Berechne");
+            fenster_->grab().save(QString::fromLocal8Bit(ziel));
+        }
+    }
+
+    // The worked example with a Zinsbindung and a yearly special repayment:
+    // the window shows what the command line computes.
+    void zinsbindungWieKommandozeile() {
+        Oeffne();
+        TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));
+        TippeIn(Element("Edt_SondertilgungJaehrlich"), QStringLiteral("2000"));
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_Restschuld"), QStringLiteral("48.841,83"));
+        QCOMPARE(Text("Edt_ZinsenZinsbindung"), QStringLiteral("18.841,83"));
+        QCOMPARE(Text("Edt_TilgungZinsbindung"), QStringLiteral("51.158,17"));
+        QCOMPARE(Text("Edt_RatenZinsbindung"), QStringLiteral("60"));
+        QCOMPARE(Text("Edt_Dauer"), QStringLiteral("9 Jahre 1 Monat"));
+
+        QProcess cli;
+        cli.start(
+            QStringLiteral(VANTOR_CLI_PFAD),
+            {QStringLiteral("--beginn"), QStringLiteral("01.2008"), QStringLiteral("--zinsbindung"),
+             QStringLiteral("5"), QStringLiteral("--sondertilgung-jaehrlich"),
+             QStringLiteral("2000@12"), QStringLiteral("--format"), QStringLiteral("json")});
+        QVERIFY(cli.waitForFinished(10000));
+        const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        const QJsonArray zeilen = json[QStringLiteral("zeilen")].toArray();
+        const QAbstractItemModel* modell = Element<QTableView>("Grd_Rueckzahlungsplan")->model();
+        QCOMPARE(modell->rowCount(), zeilen.size());
+        QCOMPARE(modell->columnCount(), 7);
+        QCOMPARE(modell->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Sondertilgung"));
+        for (int z = 0; z < zeilen.size(); ++z) {
+            const QJsonArray texte = zeilen[z].toObject()[QStringLiteral("texte")].toArray();
+            for (int s = 0; s < 6; ++s) {
+                QCOMPARE(modell->index(z, s).data().toString(), texte[s].toString());
+            }
+        }
+        QCOMPARE(modell->index(11, 6).data().toString(), QStringLiteral("2.000,00"));
+        QCOMPARE(modell->index(10, 6).data().toString(), QString());
+        QCOMPARE(json[QStringLiteral("zinsbindung")]
+                     .toObject()[QStringLiteral("restschuld")]
+                     .toInteger(),
+                 4884183);
+
+        // The yearly view, and back.
+        Element<QCheckBox>("Chk_Jahresuebersicht")->setChecked(true);
+        QCOMPARE(modell->rowCount(), 10);
+        QCOMPARE(modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Jahr"));
+        QCOMPARE(modell->index(8, 1).data().toString(), QStringLiteral("11.706,44"));
+        QCOMPARE(modell->index(8, 4).data().toString(), QStringLiteral("10,43"));
+        Element<QCheckBox>("Chk_Jahresuebersicht")->setChecked(false);
+        QCOMPARE(modell->rowCount(), 109);
+    }
+
+    void rateKnoepfe() {
+        Oeffne();
+        TippeIn(Element("Edt_Tilgungssatz"), QStringLiteral("2"));
+        Klicke("Btn_RateAusTilgungssatz");
+        QCOMPARE(Text("Edt_Rueckzahlung"), QStringLiteral("583,33"));
+
+        TippeIn(Element("Edt_Laufzeit"), QStringLiteral("10"));
+        Klicke("Btn_RateFuerLaufzeit");
+        Klicke("Btn_Berechne");
+        QVERIFY(Element<QTableView>("Grd_Rueckzahlungsplan")->model()->rowCount() <= 120);
+    }
+
+    // A bad entry is refused with a box naming it, and nothing is calculated.
+    void falscheEingabenAendernNichts_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Sondertilgung") << ""
+                                       << "13.2008"
+                                       << "Sondertilgungen, Zeile 1";
+        QTest::newRow("Anschluss ohne Zinsbindung") << "Edt_Anschlusszins"
+                                                    << "4"
+                                                    << "„Anschlusszins [%]“ gilt nur zusammen "
+                                                       "mit „Zinsbindung [Jahre]“";
+    }
+    void falscheEingabenAendernNichts() {
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        QFETCH(QString, meldung);
+        Oeffne();
+        Klicke("Btn_Berechne");
+        const QString vorher = Text("Edt_Dauer");
+        if (feld.isEmpty()) {
+            Klicke("Btn_Hinzufuegen");
+            auto* tabelle = Element<QTableWidget>("Grd_Sondertilgungen");
+            tabelle->item(0, 0)->setText(wert);
+            tabelle->item(0, 1)->setText(QStringLiteral("1000"));
+        } else {
+            TippeIn(Element(feld.toLatin1().constData()), wert);
+        }
+        TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("2000"));
+        const auto box = SchliesseNaechstesModal();
+        Klicke("Btn_Berechne");
+        QTRY_VERIFY(box->gesehen);
+        QCOMPARE(box->titel, QStringLiteral("Fehler"));
+        QVERIFY2(box->text.contains(meldung), qPrintable(box->text));
+        QCOMPARE(Text("Edt_Dauer"), vorher);
+    }
+
+    // The end of the Zinsbindung gets a marker of its own colour; without one
+    // not a pixel of it is drawn.
+    void markeAmEndeDerZinsbindung() {
+        vantor::Eingaben eingaben;
+        eingaben.zinsbindungJahre = 5;
+        const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
+        const QSize flaeche(Diagrammbreite(plan.zeilen, QFontMetrics(QApplication::font())), 300);
+        auto male = [&](int zinsbindung) {
+            QImage bild(flaeche, QImage::Format_RGB32);
+            QPainter painter(&bild);
+            ZeichneDiagramm(
+                painter,
+                Diagramm{plan.zeilen, vantor::Reihe::Saldo, flaeche, 1e7, 1e7 / 266, Qt::white,
+                         &vantor::Regionaleinstellungen::Deutsch(), zinsbindung});
+            return bild;
+        };
+        const int x = 48 + 4 * 60;
+        const QImage mit = male(60);
+        QCOMPARE(mit.pixel(x, 200), kZinsbindungsfarbe);
+        const QImage ohne = male(0);
+        for (int y = 0; y < ohne.height(); ++y) {
+            QVERIFY(ohne.pixel(x, y) != kZinsbindungsfarbe);
+        }
+    }
+
+  private:
+    template <typename T = QWidget>
+    T* Element(const char* name) const {
+        T* element = fenster_->findChild<T*>(QLatin1String(name));
+        if (element == nullptr) {
+            qFatal("no %s", name);
+        }
+        return element;
+    }
+    QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
+    void Klicke(const char* name) { QTest::mouseClick(Element(name), Qt::LeftButton); }
+    void Oeffne() {
+        auto* knopf = Element<QToolButton>("Btn_Finanzierung");
+        if (!knopf->isChecked()) {
+            knopf->click();
+        }
+    }
+
+    std::unique_ptr<TWnd_Vantor> fenster_;
+};
+
+QTEST_MAIN(FinanzierungsTest)
+#include "FinanzierungsTest.moc"
