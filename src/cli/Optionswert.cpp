@@ -1,0 +1,70 @@
+#include "cli/Optionswert.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "rechnung/Felder.h"
+#include "rechnung/Zitat.h"
+
+namespace vantor::cli {
+
+void LehneWert(const Optionsangaben& option, const std::string& wert) {
+    const std::string name(option.name);
+    if (wert == kOhneWert) {
+        Lehne("Nach " + name + " fehlt der Wert; " + name + " erwartet " + Erwartet(option));
+    }
+    if (wert.empty()) {
+        Lehne("Der Wert von " + name + " ist leer; " + name + " erwartet " + Erwartet(option));
+    }
+    Lehne(name + " erwartet " + Erwartet(option) + ", nicht " + Zitat(wert));
+}
+
+double Feldwert(const Optionsangaben& option, const std::string& wert) {
+    const auto zahl = LeseFeldwert(Angaben(*option.feld), wert);
+    if (!zahl) {
+        LehneWert(option, wert);
+    }
+    return *zahl;
+}
+
+Monatsangabe LeseMonat(const Optionsangaben& option, const std::string& wert) {
+    const auto monat = LeseMonatsangabe(wert);
+    if (!monat) {
+        LehneWert(option, wert);
+    }
+    return *monat;
+}
+
+Sondertilgung LeseSondertilgung(const Optionsangaben& option, const std::string& wert) {
+    const auto gleich = wert.find('=');
+    if (gleich == std::string::npos) {
+        LehneWert(option, wert);
+    }
+    const auto monat = LeseMonatsangabe(std::string_view(wert).substr(0, gleich));
+    const auto betrag =
+        LeseFeldwert(Angaben(Feld::Sondertilgung), std::string_view(wert).substr(gleich + 1));
+    if (!monat || !betrag) {
+        LehneWert(option, wert);
+    }
+    return {monat->monat, monat->jahr, *betrag};
+}
+
+JaehrlicheSondertilgung LeseJaehrlich(const Optionsangaben& option, const std::string& wert) {
+    const auto at = wert.find('@');
+    const auto betrag =
+        LeseFeldwert(Angaben(Feld::SondertilgungJaehrlich), std::string_view(wert).substr(0, at));
+    int monat = 12;
+    if (at != std::string::npos) {
+        const std::string_view text = std::string_view(wert).substr(at + 1);
+        const bool ziffern =
+            !text.empty() && text.size() <= 2 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        monat = ziffern ? std::stoi(std::string(text)) : 0;
+    }
+    if (!betrag || monat < 1 || monat > 12) {
+        LehneWert(option, wert);
+    }
+    return {*betrag, monat};
+}
+
+}  // namespace vantor::cli
