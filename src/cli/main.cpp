@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+#include <VantorVersion.h>
+
 #include "cli/Argumente.h"
 #include "cli/Ausgabe.h"
 #include "cli/Standardkanaele.h"
