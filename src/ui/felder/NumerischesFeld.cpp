@@ -89,6 +89,12 @@ void NumerischesFeld::SetzeText(const QString& text) {
         vantor::ui::RundeAufStellen(vantor::ui::LeseWert(text, Zeichen()), maske_.dezimalstellen));
 }
 
+void NumerischesFeld::Leere() {
+    wert_ = 0.0;
+    getippt_ = false;
+    setText(QString());
+}
+
 void NumerischesFeld::SetzeNurLesen(bool nurLesen) {
     setReadOnly(nurLesen);
 }
@@ -133,6 +139,11 @@ void NumerischesFeld::focusOutEvent(QFocusEvent* event) {
 void NumerischesFeld::BeendeBearbeitung() {
     inBearbeitung_ = false;
     qApp->removeEventFilter(this);
+    // An optional field left empty stays unused rather than turn into 0.
+    if (leerErlaubt_ && IstLeer()) {
+        Leere();
+        return;
+    }
     if (!isReadOnly()) {
         wert_ = vantor::ui::RundeAufStellen(Wert(), maske_.dezimalstellen);
     }
@@ -167,7 +178,7 @@ void NumerischesFeld::keyPressEvent(QKeyEvent* event) {
 
 void NumerischesFeld::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && !getippt_) {
+    if (event->type() == QEvent::LocaleChange && !getippt_ && !(leerErlaubt_ && IstLeer())) {
         Anzeigen();
     }
 }

@@ -31,6 +31,8 @@ class NumerischesFeld : public QLineEdit {
     // An optional input: an empty field means "not used" and passes the range check.
     void SetzeLeerErlaubt(bool erlaubt) { leerErlaubt_ = erlaubt; }
     bool IstLeer() const { return text().isEmpty(); }
+    // Empties the field, forgetting the value it had.
+    void Leere();
 
     bool WertImBereich() const;
 

@@ -52,6 +52,8 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void einfuegen_data();
     void einfuegen();
     void anzeigefeldWeistAenderungenAb();
+    void leeresOptionalesFeldBleibtLeer_data();
+    void leeresOptionalesFeldBleibtLeer();
     void runden_data();
     void runden();
     void formatieren_data();
@@ -206,6 +208,37 @@ void NumerischesFeldTest::anzeigefeldWeistAenderungenAb() {
     QCOMPARE(t.feld->selectedText(), QStringLiteral("28.768,40"));
     QTest::keyClick(t.feld, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("28.768,40"));
+}
+
+void NumerischesFeldTest::leeresOptionalesFeldBleibtLeer_data() {
+    QTest::addColumn<bool>("mitLeere");
+    QTest::newRow("Text gelöscht") << false;
+    QTest::newRow("geleert") << true;
+}
+
+// An optional field that is entered and left without typing, or whose
+// language changes, stays "not used" instead of turning into its old value.
+void NumerischesFeldTest::leeresOptionalesFeldBleibtLeer() {
+    QFETCH(bool, mitLeere);
+    Testfenster t(u"##", 5.0);
+    t.feld->SetzeLeerErlaubt(true);
+    if (mitLeere) {
+        t.feld->Leere();
+    } else {
+        t.feld->setText(QString());
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&t.fenster));
+
+    QTest::mouseClick(t.feld, Qt::LeftButton);
+    QTest::mouseClick(t.anderes, Qt::LeftButton);
+    QVERIFY(t.feld->IstLeer());
+    t.feld->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(t.feld->IstLeer());
+    QVERIFY(t.feld->WertImBereich());
+
+    TippeIn(t.feld, QStringLiteral("7"));
+    QTest::mouseClick(t.anderes, Qt::LeftButton);
+    QCOMPARE(t.feld->text(), QStringLiteral("7"));
 }
 
 void NumerischesFeldTest::runden_data() {
