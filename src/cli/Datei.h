@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "rechnung/Szenario.h"
+
 namespace vantor::cli {
 
 struct Dateiinhalt {
@@ -11,9 +13,7 @@ struct Dateiinhalt {
     std::string fehler;               // why, in German
 };
 
-// Scenario files are a few hundred bytes; a larger limit would only let a
-// wrong path (a device, a log) keep the program reading.
-inline constexpr std::size_t kGroessteDatei = 1024 * 1024;
+inline constexpr std::size_t kGroessteDatei = kGroessteSzenariodatei;
 
 // The whole file, or why it cannot be read. Pipes and devices are read up to
 // the limit, so `--szenario /dev/stdin` works and `/dev/zero` ends.

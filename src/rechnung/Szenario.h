@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace vantor {
 
 // The scenario format this program writes, and the newest it reads.
 inline constexpr int kSzenarioVersion = 1;
+
+// Scenario files are a few hundred bytes; a larger limit would only let a
+// wrong path (a device, a log) keep a program reading.
+inline constexpr std::size_t kGroessteSzenariodatei = 1024 * 1024;
 
 struct Szenarioergebnis {
     std::optional<Eingaben> eingaben;  // empty when the scenario is refused

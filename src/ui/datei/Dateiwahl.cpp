@@ -4,12 +4,29 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 Dateiwahl& AktuelleDateiwahl() {
     static Dateiwahl wahl = [](QWidget* eltern, const QString& titel, const QString& vorschlag,
                                const QString& filter) {
-        return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter);
+        QFileDialog dialog(eltern, titel, vorschlag, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without ending gets the filter's, and the dialog asks
+        // before that file is overwritten.
+        static const QRegularExpression endung(QStringLiteral(R"(\*\.(\w+))"));
+        if (const QRegularExpressionMatch treffer = endung.match(filter); treffer.hasMatch()) {
+            dialog.setDefaultSuffix(treffer.captured(1));
+        }
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    return wahl;
+}
+
+Oeffnungswahl& AktuelleOeffnungswahl() {
+    static Oeffnungswahl wahl = [](QWidget* eltern, const QString& titel, const QString& ordner,
+                                   const QString& filter) {
+        return QFileDialog::getOpenFileName(eltern, titel, ordner, filter);
     };
     return wahl;
 }
@@ -22,14 +39,28 @@ Druckerwahl& AktuelleDruckerwahl() {
     return wahl;
 }
 
-QString WaehleZiel(QWidget* eltern, const QString& titel, const QString& dateiname,
-                   const QString& filter) {
-    // The documents folder where there is one, else the home folder: never
-    // wherever the program happened to be started from.
+namespace {
+
+// The documents folder where there is one, else the home folder: never
+// wherever the program happened to be started from.
+QString Dokumentenordner() {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) {
         ordner = QDir::homePath();
     }
-    const QString vorschlag = QDir(ordner).filePath(dateiname);
+    return ordner;
+}
+
+}  // namespace
+
+QString WaehleZiel(QWidget* eltern, const QString& titel, const QString& dateiname,
+                   const QString& filter) {
+    const QString vorschlag = QDir(Dokumentenordner()).filePath(dateiname);
     return AktuelleDateiwahl()(eltern, titel, vorschlag, filter);
+}
+
+QString WaehleQuelle(QWidget* eltern, const QString& titel, const QString& ordner,
+                     const QString& filter) {
+    return AktuelleOeffnungswahl()(eltern, titel, ordner.isEmpty() ? Dokumentenordner() : ordner,
+                                   filter);
 }

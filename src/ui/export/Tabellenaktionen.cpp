@@ -42,14 +42,17 @@ struct Berichtsstand {
 Tabellenaktionen::Tabellenaktionen(QTableView& tabelle, Planquelle quelle,
                                    vantor::Regionaleinstellungen region)
     : QObject(&tabelle), tabelle_(tabelle), quelle_(std::move(quelle)), region_(std::move(region)) {
-    NeueAktion(QStringLiteral("Kopieren"), QKeySequence::Copy, Qt::WidgetWithChildrenShortcut,
-               &Tabellenaktionen::Kopiere);
-    NeueAktion(QStringLiteral("Als CSV speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-               Qt::WindowShortcut, &Tabellenaktionen::SpeichereCsv);
-    NeueAktion(QStringLiteral("Als PDF speichern…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-               Qt::WindowShortcut, &Tabellenaktionen::SpeicherePdf);
-    NeueAktion(QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P), Qt::WindowShortcut,
-               &Tabellenaktionen::Drucke);
+    // Copying stays with the table: in an entry field Ctrl+C copies the
+    // field's text. Ctrl+S belongs to the scenario, so the exports take E.
+    kopieren_ = NeueAktion(QStringLiteral("Kopieren"), QKeySequence::Copy,
+                           Qt::WidgetWithChildrenShortcut, &Tabellenaktionen::Kopiere);
+    csv_ = NeueAktion(QStringLiteral("Exportieren als CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                      Qt::WindowShortcut, &Tabellenaktionen::SpeichereCsv);
+    pdf_ = NeueAktion(QStringLiteral("Exportieren als PDF…"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), Qt::WindowShortcut,
+                      &Tabellenaktionen::SpeicherePdf);
+    drucken_ = NeueAktion(QStringLiteral("Drucken…"), QKeySequence::Print, Qt::WindowShortcut,
+                          &Tabellenaktionen::Drucke);
     tabelle_.setContextMenuPolicy(Qt::ActionsContextMenu);
     AktualisiereZustand();
 }
@@ -99,7 +102,7 @@ void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
 }
 
 void Tabellenaktionen::SpeichereCsv() {
-    Speichere(QStringLiteral("Als CSV speichern"), QStringLiteral("Rückzahlungsplan.csv"),
+    Speichere(QStringLiteral("Exportieren als CSV"), QStringLiteral("Rückzahlungsplan.csv"),
               QStringLiteral("CSV-Dateien (*.csv)"), [this](const vantor::Eingaben& eingaben) {
                   // German spreadsheets read German numbers, whatever the window shows.
                   const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
@@ -111,7 +114,7 @@ void Tabellenaktionen::SpeichereCsv() {
 }
 
 void Tabellenaktionen::SpeicherePdf() {
-    Speichere(QStringLiteral("Als PDF speichern"), QStringLiteral("Rückzahlungsplan.pdf"),
+    Speichere(QStringLiteral("Exportieren als PDF"), QStringLiteral("Rückzahlungsplan.pdf"),
               QStringLiteral("PDF-Dateien (*.pdf)"), [this](const vantor::Eingaben& eingaben) {
                   const Berichtsstand bericht(eingaben, region_);
                   return BerichtAlsPdf(bericht.inhalt);

@@ -13,9 +13,10 @@ class QAction;
 class QTableView;
 
 // What can be done with the schedule table besides reading it: copy cells,
-// save the plan as CSV or PDF, print it. The actions sit in the table's
+// export the plan as CSV or PDF, print it. The actions sit in the table's
 // context menu and have keyboard shortcuts; they are enabled while the table
-// shows a plan.
+// shows a plan. The window's menu shows the same actions, so that each
+// command has one state and one shortcut.
 class Tabellenaktionen : public QObject {
     Q_OBJECT
   public:
@@ -35,6 +36,11 @@ class Tabellenaktionen : public QObject {
     void SpeicherePdf();
     void Drucke();
 
+    QAction* KopierAktion() const { return kopieren_; }
+    QAction* CsvAktion() const { return csv_; }
+    QAction* PdfAktion() const { return pdf_; }
+    QAction* DruckAktion() const { return drucken_; }
+
   private:
     // Asks where to save and writes what `inhalt` makes of the plan's inputs.
     void Speichere(const QString& titel, const QString& dateiname, const QString& filter,
@@ -47,4 +53,8 @@ class Tabellenaktionen : public QObject {
     vantor::Regionaleinstellungen region_;
     vantor::Ansicht ansicht_ = vantor::Ansicht::Monate;
     QList<QAction*> aktionen_;
+    QAction* kopieren_ = nullptr;
+    QAction* csv_ = nullptr;
+    QAction* pdf_ = nullptr;
+    QAction* drucken_ = nullptr;
 };

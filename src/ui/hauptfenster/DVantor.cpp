@@ -24,7 +24,9 @@
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/PlanModell.h"
+#include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/Webseite.h"
 
 namespace {
@@ -37,35 +39,90 @@ QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A choice's place in its list, which is its radio item's id.
+template <typename Wert, std::size_t N>
+int Position(const std::array<vantor::Wahl<Wert>, N>& wahlen, Wert wert) {
+    return static_cast<int>(&vantor::WahlZumWert(wahlen, wert) - wahlen.data());
+}
+
 }  // namespace
 
 DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      heute_(heute),
       Region_(std::move(region)) {
     setObjectName(QStringLiteral("Wnd_Vantor"));
     setWindowTitle(QStringLiteral("Vantor"));
-    setFixedSize(kFensterBreite, kFensterHoehe);
     ErzeugeSteuerelemente();
-    SetzeStartwerte(heute);
+    ErzeugeMenue();
+    SetzeStartwerte();
 }
 
 DVantor::~DVantor() = default;
 
-void DVantor::SetzeStartwerte(QDate heute) {
-    Edt_Vantorsumme->SetzeWert(*vantor::Angaben(vantor::Feld::Vantorsumme).startwert);
-    Edt_Nominalzins->SetzeWert(*vantor::Angaben(vantor::Feld::Nominalzins).startwert);
-    Edt_Rueckzahlung->SetzeWert(*vantor::Angaben(vantor::Feld::Rueckzahlung).startwert);
-    Wertstellung_->button(1)->setChecked(true);
-    Rueckzahlungstag_->button(0)->setChecked(true);
-
+void DVantor::SetzeStartwerte() {
     for (const std::string& monat : Region_.langeMonatsnamen) {
         CB_AnfangsMonat->addItem(AlsQString(monat));
     }
-    CB_AnfangsMonat->setCurrentIndex(heute.month() - 1);
-    Edt_AnfangsJahr->SetzeText(heute.toString(QStringLiteral("yyyy")));
+    SetzeEingaben(Startwerte());
+}
 
+vantor::Eingaben DVantor::Startwerte() const {
+    vantor::Eingaben start;
+    start.vantorsumme = *vantor::Angaben(vantor::Feld::Vantorsumme).startwert;
+    start.nominalzins = *vantor::Angaben(vantor::Feld::Nominalzins).startwert;
+    start.wertstellung = vantor::Wertstellung::Quartal;
+    start.rueckzahlung = *vantor::Angaben(vantor::Feld::Rueckzahlung).startwert;
+    start.tag = vantor::Rueckzahlungstag::ErsterDesMonats;
+    start.anfangsMonat = heute_.month();
+    start.anfangsJahr = heute_.year();
+    return start;
+}
+
+void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
+    Edt_Vantorsumme->SetzeWert(e.vantorsumme);
+    Edt_Nominalzins->SetzeWert(e.nominalzins);
+    Wertstellung_->button(Position(vantor::kWertstellungen, e.wertstellung))->setChecked(true);
+    Edt_Rueckzahlung->SetzeWert(e.rueckzahlung);
+    Rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
+    CB_AnfangsMonat->setCurrentIndex(e.anfangsMonat - 1);
+    Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
+    Panel_->SetzeEingaben(e);
+    VerwerfePlan();
+}
+
+void DVantor::VerwerfePlan() {
+    Modell_->Erneuere([this] { Plan_ = vantor::Tilgungsplan(); }, GezeigteAnsicht());
+    ZeilenGueltig_ = false;
+    EingabenDesPlans_.reset();
+    Aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
+    for (NumerischesFeld* anzeige :
+         {Edt_Effektivzins, Edt_AnfangstilgungPromille, Edt_AnfangstilgungBetrag,
+          Edt_Rueckzahlungssumme, Edt_Zinssumme}) {
+        anzeige->SetzeWert(0.0);  // shown empty
+    }
+    Edt_Dauer->clear();
+    Panel_->ZeigeZinsbindung(std::nullopt);
+    SetzeGrafikMoeglich(false);
+}
+
+DVantor::Eingegebenes DVantor::Eingegeben() const {
+    // A shortcut or a menu entry does not move the focus, so a field's range
+    // has not been checked yet.
+    for (const auto& [feld, art] : {std::pair{Edt_Vantorsumme, vantor::Feld::Vantorsumme},
+                                    std::pair{Edt_Nominalzins, vantor::Feld::Nominalzins},
+                                    std::pair{Edt_Rueckzahlung, vantor::Feld::Rueckzahlung},
+                                    std::pair{Edt_AnfangsJahr, vantor::Feld::AnfangsJahr}}) {
+        if (!feld->WertImBereich()) {
+            return {{},
+                    QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
+                        .arg(AlsQString(std::string(vantor::Angaben(art).bezeichnung)))};
+        }
+    }
+    Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(LeseEingaben());
+    return {std::move(ergaenzt.eingaben), std::move(ergaenzt.fehler)};
 }
 
 void DVantor::showEvent(QShowEvent* event) {
@@ -117,8 +174,8 @@ vantor::Ansicht DVantor::GezeigteAnsicht() const {
 
 void DVantor::ZeigeFinanzierung(bool offen) {
     Panel_->setVisible(offen);
-    setFixedSize(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite,
-                 kFensterHoehe);
+    SetzeBreite(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite);
+    Menue_->ZeigeFinanzierung(offen);
     WechsleAnsicht();
 }
 
@@ -136,6 +193,7 @@ void DVantor::SetzeRateAusTilgungssatz() {
     }
     const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
+    Szenario_->MarkiereGeaendert();
 }
 
 void DVantor::SetzeRateFuerLaufzeit() {
@@ -160,6 +218,7 @@ void DVantor::SetzeRateFuerLaufzeit() {
         return;
     }
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
+    Szenario_->MarkiereGeaendert();
 }
 
 void DVantor::Berechne() {
@@ -183,7 +242,7 @@ void DVantor::Berechne() {
     } else {
         ZeigePlan(eingaben);
     }
-    Btn_Grafik->setEnabled(Zeilen().Count() > 0);
+    SetzeGrafikMoeglich(Zeilen().Count() > 0);
 }
 
 void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {

@@ -20,11 +20,13 @@ class NumerischesFeld;
 class PlanModell;
 class QToolButton;
 class Finanzierungspanel;
+class Hauptmenue;
+class Szenarioverwaltung;
 class Tabellenaktionen;
 class Verweis;
 
-// The main window: the loan's values on the left, "Berechne", the info box,
-// and the schedule table on the right.
+// The main window: the menu bar; below it the loan's values on the left,
+// "Berechne", the info box, and the schedule table on the right.
 class DVantor : public QWidget {
     Q_OBJECT
   public:
@@ -43,10 +45,40 @@ class DVantor : public QWidget {
     // The inputs of the plan the table shows; empty before the first plan.
     const std::optional<vantor::Eingaben>& EingabenDesPlans() const { return EingabenDesPlans_; }
 
+    // What the user entered, the financing panel's inputs with it whether
+    // the panel is open or not.
+    struct Eingegebenes {
+        vantor::Eingaben eingaben;
+        QString fehler;  // why the entries cannot be used; then `eingaben` is not to be used
+    };
+    Eingegebenes Eingegeben() const;
+    // The inputs the window starts with, in the month it was opened in.
+    vantor::Eingaben Startwerte() const;
+    // Puts inputs into the fields, the financing panel's included, and
+    // clears the plan, as at the start: the plan shown always belongs to the
+    // inputs shown.
+    void SetzeEingaben(const vantor::Eingaben& eingaben);
+    // Reads a scenario file into the fields, opens the financing panel when
+    // it has financing inputs, and shows its plan; a refused file changes
+    // nothing.
+    void OeffneSzenario(const QString& pfad);
+
+    bool FinanzierungOffen() const;
+    void SetzeFinanzierungOffen(bool offen);
+    // Where the window is put when it is first shown, instead of the centre.
+    void SetzeFensterposition(QPoint ort);
+
+    Szenarioverwaltung& Szenario() const { return *Szenario_; }
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private slots:
+    void Neu();
+    void Oeffne();
+    void OeffneZuletztGeoeffnetes(const QString& pfad);
+    void ZeigeUeberVantor();
     void Berechne();
     void ZeigeGrafik();
     void AktualisiereEffektivzins();
@@ -64,16 +96,21 @@ class DVantor : public QWidget {
     void ErzeugeCopyright();
     void ErzeugeTabelle();
     void ErzeugeFinanzierung();
+    void ErzeugeMenue();
+    void SetzeBreite(int breite);
+    void VerwerfePlan();
+    void SetzeGrafikMoeglich(bool moeglich);
     void MeldeFehler(const QString& text);
     vantor::Ansicht GezeigteAnsicht() const;
     void LegeTabulatorfolgeFest();
-    void SetzeStartwerte(QDate heute);
+    void SetzeStartwerte();
 
     vantor::Eingaben LeseEingaben() const;
     void ZeigePlan(const vantor::Eingaben& eingaben);
     void PasseSpaltenbreitenAn();
     QString BreitesterMonat() const;
 
+    QDate heute_;
     vantor::Regionaleinstellungen Region_;
     vantor::TZeilenliste Leer_;
     bool ZeilenGueltig_ = false;
@@ -83,6 +120,9 @@ class DVantor : public QWidget {
     Tabellenaktionen* Aktionen_ = nullptr;
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;
+    QWidget* Inhalt_ = nullptr;  // everything below the menu bar
+    Hauptmenue* Menue_ = nullptr;
+    Szenarioverwaltung* Szenario_ = nullptr;
 
     QGroupBox* GB_Gebrauchsanweisung = nullptr;
     QLabel* Lbl_Gebrauchsanweisung1 = nullptr;
@@ -117,6 +157,7 @@ class DVantor : public QWidget {
     Finanzierungspanel* Panel_ = nullptr;
 
   public:
+    // The area below the menu bar, without the financing panel.
     static constexpr int kFensterBreite = 737;
     static constexpr int kFensterHoehe = 681;
 };

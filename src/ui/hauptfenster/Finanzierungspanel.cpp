@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <limits>
 
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/Monatsangabe.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/NumerischesFeld.h"
 
@@ -201,22 +203,69 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
             &Finanzierungspanel::RateAusTilgungssatz);
     connect(Btn_RateFuerLaufzeit, &QPushButton::clicked, this,
             &Finanzierungspanel::RateFuerLaufzeit);
-    connect(Btn_Hinzufuegen, &QPushButton::clicked, this,
-            &Finanzierungspanel::FuegeSondertilgungHinzu);
+    connect(Btn_Hinzufuegen, &QPushButton::clicked, this, [this] { FuegeSondertilgungHinzu(); });
     connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::EntferneSondertilgung);
     connect(Chk_Jahresuebersicht, &QCheckBox::toggled, this,
             &Finanzierungspanel::JahresuebersichtGeaendert);
+    MeldeAenderungen();
 }
 
-void Finanzierungspanel::FuegeSondertilgungHinzu() {
+void Finanzierungspanel::MeldeAenderungen() {
+    // Only what the user does: the rate buttons' results and SetzeEingaben
+    // do not edit text, activate the month list or click a button.
+    for (NumerischesFeld* feld :
+         {Edt_Tilgungssatz, Edt_Laufzeit, Edt_Zinsbindung, Edt_Anschlusszins, Edt_Anschlussrate,
+          Edt_Anschlusstilgung, Edt_SondertilgungJaehrlich}) {
+        connect(feld, &QLineEdit::textEdited, this, &Finanzierungspanel::Geaendert);
+    }
+    connect(CB_SondertilgungMonat, &QComboBox::activated, this, &Finanzierungspanel::Geaendert);
+    connect(Grd_Sondertilgungen, &QTableWidget::itemChanged, this, &Finanzierungspanel::Geaendert);
+    connect(Btn_Hinzufuegen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
+    connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
+}
+
+void Finanzierungspanel::FuegeSondertilgungHinzu(const QString& monat, const QString& betrag) {
     const int zeile = Grd_Sondertilgungen->rowCount();
     Grd_Sondertilgungen->insertRow(zeile);
-    Grd_Sondertilgungen->setItem(zeile, 0, new QTableWidgetItem());
-    auto* betrag = new QTableWidgetItem();
-    betrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Grd_Sondertilgungen->setItem(zeile, 1, betrag);
-    Grd_Sondertilgungen->setCurrentCell(zeile, 0);
-    Grd_Sondertilgungen->editItem(Grd_Sondertilgungen->item(zeile, 0));
+    Grd_Sondertilgungen->setItem(zeile, 0, new QTableWidgetItem(monat));
+    auto* betragZelle = new QTableWidgetItem(betrag);
+    betragZelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Grd_Sondertilgungen->setItem(zeile, 1, betragZelle);
+    if (monat.isEmpty()) {
+        Grd_Sondertilgungen->setCurrentCell(zeile, 0);
+        Grd_Sondertilgungen->editItem(Grd_Sondertilgungen->item(zeile, 0));
+    }
+}
+
+void Finanzierungspanel::SetzeEingaben(const vantor::Eingaben& e) {
+    const auto setze = [](NumerischesFeld* feld, const auto& wert) {
+        if (wert) {
+            feld->SetzeWert(static_cast<double>(*wert));
+        } else {
+            feld->Leere();
+        }
+    };
+    setze(Edt_Tilgungssatz, e.tilgungssatz);
+    setze(Edt_Laufzeit, e.laufzeitJahre);
+    setze(Edt_Zinsbindung, e.zinsbindungJahre);
+    setze(Edt_Anschlusszins, e.anschlusszins);
+    setze(Edt_Anschlussrate, e.anschlussrate);
+    setze(Edt_Anschlusstilgung, e.anschlusstilgung);
+    setze(Edt_SondertilgungJaehrlich, e.sondertilgungJaehrlich
+                                          ? std::optional(e.sondertilgungJaehrlich->betrag)
+                                          : std::nullopt);
+    CB_SondertilgungMonat->setCurrentIndex(
+        e.sondertilgungJaehrlich ? e.sondertilgungJaehrlich->monat - 1 : 11);
+
+    // Written as a user types them, so that Ergaenze reads them back.
+    vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
+    zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
+    const QSignalBlocker still(Grd_Sondertilgungen);
+    Grd_Sondertilgungen->setRowCount(0);
+    for (const vantor::Sondertilgung& s : e.sondertilgungen) {
+        FuegeSondertilgungHinzu(Text(vantor::MonatsangabeAlsText(s.monat, s.jahr)),
+                                Text(vantor::DezimalAlsText(s.betrag, 2, zeichen)));
+    }
 }
 
 void Finanzierungspanel::EntferneSondertilgung() {

@@ -31,6 +31,10 @@ class Finanzierungspanel : public QGroupBox {
     };
     Ergebnis Ergaenze(vantor::Eingaben eingaben) const;
 
+    // Fills the panel's fields from the financing inputs of `eingaben`; an
+    // unused input leaves its field empty.
+    void SetzeEingaben(const vantor::Eingaben& eingaben);
+
     std::optional<double> Tilgungssatz() const;
     std::optional<int> Laufzeit() const;
     bool Jahresuebersicht() const;
@@ -42,12 +46,16 @@ class Finanzierungspanel : public QGroupBox {
     QList<QWidget*> Tabulatorfolge() const;
 
   signals:
+    // The user changed an input (a field, the month, the table of special
+    // repayments); not sent while SetzeEingaben fills them.
+    void Geaendert();
     void RateAusTilgungssatz();
     void RateFuerLaufzeit();
     void JahresuebersichtGeaendert(bool jahre);
 
   private:
-    void FuegeSondertilgungHinzu();
+    void MeldeAenderungen();
+    void FuegeSondertilgungHinzu(const QString& monat = {}, const QString& betrag = {});
     void EntferneSondertilgung();
 
     NumerischesFeld* Edt_Tilgungssatz = nullptr;

@@ -127,7 +127,12 @@ void FensterTest::startwerte() {
     // The plan starts in the month the window was opened in.
     ErsetzeFenster(QDate(2026, 3, 31));
     QCOMPARE(fenster_->windowTitle(), QStringLiteral("Vantor"));
-    QCOMPARE(fenster_->size(), QSize(737, 681));
+    // The layout as measured, below a menu bar as wide as the window.
+    const int menuehoehe = Element("Mnu_Hauptmenue")->height();
+    QVERIFY(menuehoehe > 0);
+    QCOMPARE(Element("Mnu_Hauptmenue")->geometry(), QRect(0, 0, 737, menuehoehe));
+    QCOMPARE(Element("Wgt_Inhalt")->geometry(), QRect(0, menuehoehe, 737, 681));
+    QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
     QCOMPARE(fenster_->minimumSize(), fenster_->maximumSize());
     const Qt::WindowFlags flags = fenster_->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

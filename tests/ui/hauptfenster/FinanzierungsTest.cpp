@@ -35,13 +35,16 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
 
   private slots:
     void geschlossenWieImmer() {
-        QCOMPARE(fenster_->size(), QSize(737, 681));
+        const int menuehoehe = Element("Mnu_Hauptmenue")->height();
+        QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
         QVERIFY(Element("GB_Finanzierung")->isHidden());
         Oeffne();
-        QCOMPARE(fenster_->size(), QSize(737 + 290 + 8, 681));
+        QCOMPARE(fenster_->size(), QSize(737 + 290 + 8, menuehoehe + 681));
+        QCOMPARE(Element("Wgt_Inhalt")->size(), QSize(737 + 290 + 8, 681));
+        QCOMPARE(Element("Mnu_Hauptmenue")->width(), 737 + 290 + 8);
         QVERIFY(Element("GB_Finanzierung")->isVisible());
         Element<QToolButton>("Btn_Finanzierung")->click();
-        QCOMPARE(fenster_->size(), QSize(737, 681));
+        QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
         if (const QByteArray ziel = qgetenv("VANTOR_BILD"); !ziel.isEmpty()) {
             Oeffne();
             TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));

@@ -1,0 +1,158 @@
+// The main window's menu bar and what it does with scenario files: the
+// content below the menu, the commands of the menus, and the question
+// before unsaved inputs are given up.
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ui/datei/Dateiwahl.h"
+#include "ui/export/Tabellenaktionen.h"
+#include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/DVantor.h"
+#include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/Hauptmenue.h"
+#include "ui/hauptfenster/Szenarioverwaltung.h"
+#include "ui/hauptfenster/UeberVantor.h"
+#include "ui/hauptfenster/Webseite.h"
+
+namespace {
+
+bool MitFinanzierung(const vantor::Eingaben& e) {
+    return e.zinsbindungJahre || e.anschlusszins || e.anschlussrate || e.anschlusstilgung ||
+           e.sondertilgungJaehrlich || !e.sondertilgungen.empty();
+}
+
+}  // namespace
+
+void DVantor::ErzeugeMenue() {
+    // The controls were laid out on the window. A content area below the
+    // menu bar takes them with their places, so that none moves against
+    // another and the layout stays as it was measured.
+    Inhalt_ = new QWidget(this);
+    Inhalt_->setObjectName(QStringLiteral("Wgt_Inhalt"));
+    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind != Inhalt_) {
+            kind->setParent(Inhalt_);
+        }
+    }
+
+    Szenario_ = new Szenarioverwaltung(*this, [this]() -> std::optional<vantor::Eingaben> {
+        Eingegebenes eingegeben = Eingegeben();
+        if (!eingegeben.fehler.isEmpty()) {
+            MeldeFehler(eingegeben.fehler);
+            return std::nullopt;
+        }
+        return std::move(eingegeben.eingaben);
+    });
+
+    Menue_ = new Hauptmenue(*Aktionen_, this);
+    connect(Menue_, &Hauptmenue::NeuGewaehlt, this, &DVantor::Neu);
+    connect(Menue_, &Hauptmenue::OeffnenGewaehlt, this, &DVantor::Oeffne);
+    connect(Menue_, &Hauptmenue::ZuletztGeoeffnetGewaehlt, this,
+            &DVantor::OeffneZuletztGeoeffnetes);
+    connect(Menue_, &Hauptmenue::SpeichernGewaehlt, Szenario_, &Szenarioverwaltung::Speichere);
+    connect(Menue_, &Hauptmenue::SpeichernUnterGewaehlt, Szenario_,
+            &Szenarioverwaltung::SpeichereUnter);
+    connect(Menue_, &Hauptmenue::BeendenGewaehlt, this, &QWidget::close);
+    connect(Menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
+    connect(Menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
+    connect(Menue_, &Hauptmenue::OnlineInformationenGewaehlt, this, &DVantor::OeffneDownloadseite);
+    connect(Menue_, &Hauptmenue::UeberGewaehlt, this, &DVantor::ZeigeUeberVantor);
+    connect(Szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, Menue_,
+            &Hauptmenue::ZeigeZuletztGeoeffnet);
+
+    // What the user does to an input, not what the program puts there.
+    for (NumerischesFeld* feld :
+         {Edt_Vantorsumme, Edt_Nominalzins, Edt_Rueckzahlung, Edt_AnfangsJahr}) {
+        connect(feld, &QLineEdit::textEdited, Szenario_, &Szenarioverwaltung::MarkiereGeaendert);
+    }
+    for (QButtonGroup* gruppe : {Wertstellung_, Rueckzahlungstag_}) {
+        connect(gruppe, &QButtonGroup::idClicked, Szenario_,
+                &Szenarioverwaltung::MarkiereGeaendert);
+    }
+    connect(CB_AnfangsMonat, &QComboBox::activated, Szenario_,
+            &Szenarioverwaltung::MarkiereGeaendert);
+    connect(Panel_, &Finanzierungspanel::Geaendert, Szenario_,
+            &Szenarioverwaltung::MarkiereGeaendert);
+
+    SetzeBreite(kFensterBreite);
+}
+
+void DVantor::SetzeBreite(int breite) {
+    const int menuehoehe = Menue_->sizeHint().height();
+    Menue_->setGeometry(0, 0, breite, menuehoehe);
+    Inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
+    setFixedSize(breite, menuehoehe + kFensterHoehe);
+}
+
+void DVantor::SetzeGrafikMoeglich(bool moeglich) {
+    Btn_Grafik->setEnabled(moeglich);
+    Menue_->SetzeGrafikMoeglich(moeglich);
+}
+
+bool DVantor::FinanzierungOffen() const {
+    return Btn_Finanzierung->isChecked();
+}
+
+void DVantor::SetzeFinanzierungOffen(bool offen) {
+    Btn_Finanzierung->setChecked(offen);
+}
+
+void DVantor::SetzeFensterposition(QPoint ort) {
+    zentriert_ = true;
+    move(ort);
+}
+
+void DVantor::Neu() {
+    if (!Szenario_->DarfVerwerfen()) {
+        return;
+    }
+    SetzeEingaben(Startwerte());
+    Szenario_->Uebernimm(QString());
+}
+
+void DVantor::Oeffne() {
+    if (!Szenario_->DarfVerwerfen()) {
+        return;
+    }
+    const QString pfad = WaehleQuelle(this, QStringLiteral("Öffnen"), Szenario_->Ordner(),
+                                      QStringLiteral("Vantor-Szenarien (*.vantor)"));
+    if (!pfad.isEmpty()) {
+        OeffneSzenario(pfad);
+    }
+}
+
+void DVantor::OeffneZuletztGeoeffnetes(const QString& pfad) {
+    if (Szenario_->DarfVerwerfen()) {
+        OeffneSzenario(pfad);
+    }
+}
+
+void DVantor::OeffneSzenario(const QString& pfad) {
+    const auto eingaben = Szenario_->Lies(pfad, Startwerte());
+    if (!eingaben) {
+        return;
+    }
+    SetzeEingaben(*eingaben);
+    // The window then calculates what the command line calculates.
+    if (MitFinanzierung(*eingaben)) {
+        SetzeFinanzierungOffen(true);
+    }
+    Szenario_->Uebernimm(pfad);
+    Berechne();
+}
+
+void DVantor::closeEvent(QCloseEvent* event) {
+    if (Szenario_->DarfVerwerfen()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void DVantor::ZeigeUeberVantor() {
+    UeberVantor ueber(this);
+    ueber.exec();
+}

@@ -1,0 +1,138 @@
+#include "ui/hauptfenster/Szenarioverwaltung.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "ui/datei/Dateiwahl.h"
+#include "ui/datei/SichereDatei.h"
+#include "ui/datei/Szenariodatei.h"
+
+namespace {
+
+QString Filter() {
+    return QStringLiteral("Vantor-Szenarien (*.vantor)");
+}
+
+QString Genannt(const QString& pfad) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad));
+}
+
+}  // namespace
+
+Szenarioverwaltung::Szenarioverwaltung(QWidget& fenster, Eingabequelle quelle)
+    : QObject(&fenster), fenster_(fenster), quelle_(std::move(quelle)) {}
+
+std::optional<vantor::Eingaben> Szenarioverwaltung::Lies(const QString& pfad,
+                                                         const vantor::Eingaben& basis) {
+    Szenariodatei datei = LeseSzenariodatei(pfad, basis);
+    if (!datei.eingaben) {
+        QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"),
+                           QStringLiteral("Das Szenario %1 kann nicht geöffnet werden.\n\n%2")
+                               .arg(Genannt(pfad), datei.meldung),
+                           QMessageBox::Ok, &fenster_);
+        fehler.exec();
+    }
+    return std::move(datei.eingaben);
+}
+
+void Szenarioverwaltung::Uebernimm(const QString& pfad) {
+    pfad_ = pfad;
+    geaendert_ = false;
+    fenster_.setWindowModified(false);
+    if (pfad.isEmpty()) {
+        fenster_.setWindowFilePath(QString());
+        fenster_.setWindowTitle(QStringLiteral("Vantor"));
+        return;
+    }
+    // Without a title of its own the window shows the file's name and, once
+    // an input changes, Qt's marker for unsaved changes.
+    fenster_.setWindowTitle(QString());
+    fenster_.setWindowFilePath(pfad);
+    MerkeZuletzt(pfad);
+}
+
+void Szenarioverwaltung::MarkiereGeaendert() {
+    geaendert_ = true;
+    // Qt draws the marker only into a file's title; the program's name
+    // alone has no place for it.
+    if (!pfad_.isEmpty()) {
+        fenster_.setWindowModified(true);
+    }
+}
+
+bool Szenarioverwaltung::Speichere() {
+    if (pfad_.isEmpty()) {
+        return SpeichereUnter();
+    }
+    const auto eingaben = quelle_();
+    return eingaben && Schreibe(pfad_, *eingaben);
+}
+
+bool Szenarioverwaltung::SpeichereUnter() {
+    // Inputs that cannot be saved are named before any file is asked for.
+    const auto eingaben = quelle_();
+    if (!eingaben) {
+        return false;
+    }
+    const QString vorschlag = pfad_.isEmpty() ? QStringLiteral("Szenario.vantor") : pfad_;
+    const QString ziel =
+        WaehleZiel(&fenster_, QStringLiteral("Speichern unter"), vorschlag, Filter());
+    return !ziel.isEmpty() && Schreibe(ziel, *eingaben);
+}
+
+bool Szenarioverwaltung::Schreibe(const QString& pfad, const vantor::Eingaben& eingaben) {
+    if (!SpeichereMitMeldung(&fenster_, pfad, SzenarioAlsDaten(eingaben))) {
+        return false;
+    }
+    Uebernimm(pfad);
+    return true;
+}
+
+bool Szenarioverwaltung::DarfVerwerfen() {
+    if (!geaendert_) {
+        return true;
+    }
+    const QString text =
+        pfad_.isEmpty()
+            ? QStringLiteral("Die Eingaben sind nicht als Szenario gespeichert.")
+            : QStringLiteral("Die Änderungen an %1 sind nicht gespeichert.").arg(Genannt(pfad_));
+    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Vantor"), text,
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &fenster_);
+    frage.setInformativeText(QStringLiteral("Sollen sie gespeichert werden?"));
+    frage.setDefaultButton(QMessageBox::Save);
+    frage.setEscapeButton(QMessageBox::Cancel);
+    switch (frage.exec()) {
+        case QMessageBox::Save:
+            return Speichere();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Szenarioverwaltung::SetzeZuletztGeoeffnet(const QStringList& pfade) {
+    zuletzt_.clear();
+    for (const QString& pfad : pfade) {
+        if (!pfad.isEmpty() && !zuletzt_.contains(pfad) && zuletzt_.size() < kZuletztHoechstens) {
+            zuletzt_ << pfad;
+        }
+    }
+    emit ZuletztGeoeffnetGeaendert(zuletzt_);
+}
+
+void Szenarioverwaltung::MerkeZuletzt(const QString& pfad) {
+    const QString absolut = QFileInfo(pfad).absoluteFilePath();
+    zuletzt_.removeAll(absolut);
+    zuletzt_.prepend(absolut);
+    while (zuletzt_.size() > kZuletztHoechstens) {
+        zuletzt_.removeLast();
+    }
+    emit ZuletztGeoeffnetGeaendert(zuletzt_);
+}
+
+QString Szenarioverwaltung::Ordner() const {
+    return pfad_.isEmpty() ? QString() : QFileInfo(pfad_).absolutePath();
+}

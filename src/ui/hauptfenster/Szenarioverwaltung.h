@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "rechnung/Eingaben.h"
+
+class QWidget;
+
+// The scenario file the window's inputs belong to: reading and saving it,
+// the window's title with the file's name and the modified marker, the
+// question before unsaved inputs are given up, and the files opened last.
+// Until a scenario is opened or saved the title is the program's name.
+class Szenarioverwaltung : public QObject {
+    Q_OBJECT
+  public:
+    // The inputs to save, or nothing once the window has said why it has none.
+    using Eingabequelle = std::function<std::optional<vantor::Eingaben>()>;
+
+    static constexpr qsizetype kZuletztHoechstens = 8;
+
+    Szenarioverwaltung(QWidget& fenster, Eingabequelle quelle);
+
+    // Empty while the inputs belong to no file.
+    const QString& Pfad() const { return pfad_; }
+    bool Geaendert() const { return geaendert_; }
+
+    // The inputs of a scenario file; keys it leaves out keep their value from
+    // `basis`. A refused file is named in a "Fehler" box with the reason, and
+    // the result is empty. Changes nothing by itself.
+    std::optional<vantor::Eingaben> Lies(const QString& pfad, const vantor::Eingaben& basis);
+    // The inputs now shown are those of this file, as it is; an empty path
+    // for new inputs that belong to no file. A file joins the recent ones.
+    void Uebernimm(const QString& pfad);
+
+    // Writes to the file the inputs belong to, or asks for one as
+    // SpeichereUnter. Returns whether the inputs were saved.
+    bool Speichere();
+    bool SpeichereUnter();
+
+    // Whether the inputs may be given up (the window closed, others put in
+    // their place): without unsaved changes at once, otherwise after asking
+    // Speichern / Verwerfen / Abbrechen; true after saving or discarding.
+    bool DarfVerwerfen();
+
+    const QStringList& ZuletztGeoeffnet() const { return zuletzt_; }
+    // Takes a remembered list; empty entries and repeats are dropped.
+    void SetzeZuletztGeoeffnet(const QStringList& pfade);
+
+    // Where a file dialog starts: the current file's folder, or empty.
+    QString Ordner() const;
+
+  public slots:
+    // The user changed an input.
+    void MarkiereGeaendert();
+
+  signals:
+    void ZuletztGeoeffnetGeaendert(const QStringList& pfade);
+
+  private:
+    bool Schreibe(const QString& pfad, const vantor::Eingaben& eingaben);
+    void MerkeZuletzt(const QString& pfad);
+
+    QWidget& fenster_;
+    Eingabequelle quelle_;
+    QString pfad_;
+    bool geaendert_ = false;
+    QStringList zuletzt_;
+};
