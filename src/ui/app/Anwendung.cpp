@@ -9,6 +9,9 @@
 #include <QTranslator>
 
 void RichteAnwendungEin(QApplication& anwendung) {
+    // The settings live under these names in the user's configuration folder.
+    QApplication::setOrganizationName(QStringLiteral("Vantor-Projekt"));
+    QApplication::setOrganizationDomain(QStringLiteral("vantor.example"));
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     QApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));

@@ -2,8 +2,10 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QLocale>
+#include <QSettings>
 
 #include "ui/app/Anwendung.h"
+#include "ui/app/Einstellungen.h"
 #include "ui/app/SystemRegion.h"
 #include "ui/hauptfenster/DVantor.h"
 
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
         argumente.showHelp();
     }
     DVantor Wnd_Vantor(QDate::currentDate(), RegionAus(QLocale()));
+    QSettings speicher;
+    Einstellungen einstellungen(speicher);
+    einstellungen.StelleWiederHer(Wnd_Vantor);
     Wnd_Vantor.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    einstellungen.Sichere(Wnd_Vantor);
+    return status;
 }

@@ -108,7 +108,7 @@ void ExportTest::NachJedemTest() {
 }
 
 void ExportTest::aktionenNurMitPlan() {
-    const QStringList erwartet = {"Kopieren", "Als CSV speichern…", "Als PDF speichern…",
+    const QStringList erwartet = {"Kopieren", "Exportieren als CSV…", "Exportieren als PDF…",
                                   "Drucken…"};
     QStringList texte;
     for (QAction* aktion : Tabelle()->actions()) {
@@ -118,12 +118,14 @@ void ExportTest::aktionenNurMitPlan() {
     QCOMPARE(texte, erwartet);
     QCOMPARE(Tabelle()->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(Aktion("Kopieren")->shortcut(), QKeySequence(QKeySequence::Copy));
-    QCOMPARE(Aktion("Als CSV speichern…")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(Aktion("Exportieren als CSV…")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(Aktion("Exportieren als PDF…")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     QCOMPARE(Aktion("Drucken…")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
-    // Ctrl+S without a plan asks for no file.
+    // Ctrl+E without a plan asks for no file.
     WaehleDatei(ordner_->filePath(QStringLiteral("leer.csv")));
-    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY(gefragt_.isEmpty());
 
     BerechneBeispiel();
@@ -169,8 +171,8 @@ void ExportTest::csvWieDieKommandozeile() {
     BerechneBeispiel();
     const QString pfad = ordner_->filePath(QStringLiteral("plan.csv"));
     WaehleDatei(pfad);
-    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(gefragt_, QStringList{QStringLiteral("Als CSV speichern")});
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(gefragt_, QStringList{QStringLiteral("Exportieren als CSV")});
 
     QProcess cli;
     cli.start(QStringLiteral(VANTOR_CLI_PFAD),
@@ -189,7 +191,8 @@ void ExportTest::pdfIstEinBerichtMitAllenSeiten() {
     BerechneBeispiel();
     const QString pfad = ordner_->filePath(QStringLiteral("plan.pdf"));
     WaehleDatei(pfad);
-    Aktion("Als PDF speichern…")->trigger();
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(gefragt_, QStringList{QStringLiteral("Exportieren als PDF")});
     QVERIFY(Inhalt(pfad).startsWith("%PDF-"));
     // Three pages of table (130 rows under the title block), two of charts.
     QCOMPARE(Seitenzahl(pfad), 5);
@@ -219,8 +222,8 @@ void ExportTest::druckenGehtDurchDenGewaehltenDrucker() {
 void ExportTest::abbrechenSpeichertNichts() {
     BerechneBeispiel();
     WaehleDatei(QString());
-    Aktion("Als CSV speichern…")->trigger();
-    Aktion("Als PDF speichern…")->trigger();
+    Aktion("Exportieren als CSV…")->trigger();
+    Aktion("Exportieren als PDF…")->trigger();
     QCOMPARE(gefragt_.size(), 2);
     QVERIFY(QDir(ordner_->path()).isEmpty());
 }
@@ -247,7 +250,7 @@ void ExportTest::speicherfehlerNenntDenGrundUndHinterlaesstNichts() {
     const QString pfad = QDir(ordner).filePath(QStringLiteral("plan.csv"));
     WaehleDatei(pfad);
     const auto box = SchliesseNaechstesModal();
-    Aktion("Als CSV speichern…")->trigger();
+    Aktion("Exportieren als CSV…")->trigger();
     QTRY_VERIFY(box->gesehen);
     QCOMPARE(box->titel, QStringLiteral("Fehler"));
     QCOMPARE(box->symbol, QMessageBox::Critical);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -30,6 +31,8 @@ GuiTestfall::GuiTestfall() = default;
 GuiTestfall::~GuiTestfall() = default;
 
 void GuiTestfall::initTestCase() {
+    // Before anything reads a setting: Qt keeps the folder it found first.
+    QStandardPaths::setTestModeEnabled(true);
     RichteTestschriftEin();
     SetzeDeutscheRegion();
     VorAllenTests();
@@ -55,19 +58,21 @@ void GuiTestfall::cleanup() {
     QVERIFY2(alleGesehen, "an expected modal window did not open");
 }
 
-std::shared_ptr<const Modalfenster> GuiTestfall::SchliesseNaechstesModal() {
+std::shared_ptr<const Modalfenster> GuiTestfall::SchliesseNaechstesModal(
+    QMessageBox::StandardButton knopf) {
     auto ergebnis = std::make_shared<Modalfenster>();
     erwartet_ << ergebnis;
-    SchliesseSobaldOffen(ergebnis);
+    SchliesseSobaldOffen(ergebnis, knopf);
     return ergebnis;
 }
 
-void GuiTestfall::SchliesseSobaldOffen(const std::shared_ptr<Modalfenster>& ergebnis) {
+void GuiTestfall::SchliesseSobaldOffen(const std::shared_ptr<Modalfenster>& ergebnis,
+                                       QMessageBox::StandardButton knopf) {
     // Looks again and again until the window is there; the test's end stops it.
-    QTimer::singleShot(10, testdauer_.get(), [this, ergebnis] {
+    QTimer::singleShot(10, testdauer_.get(), [this, ergebnis, knopf] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
-            SchliesseSobaldOffen(ergebnis);
+            SchliesseSobaldOffen(ergebnis, knopf);
             return;
         }
         ergebnis->gesehen = true;
@@ -79,7 +84,8 @@ void GuiTestfall::SchliesseSobaldOffen(const std::shared_ptr<Modalfenster>& erge
             for (QAbstractButton* knopf : box->buttons()) {
                 ergebnis->knoepfe << knopf->text();
             }
-            box->buttons().first()->click();
+            QAbstractButton* gewaehlt = box->button(knopf);
+            (gewaehlt != nullptr ? gewaehlt : box->buttons().first())->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->done(QDialog::Rejected);
         } else {

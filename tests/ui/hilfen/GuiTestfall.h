@@ -23,7 +23,8 @@ struct Modalfenster {
 
 // The base of every GUI test and benchmark. Every test runs with the font
 // the window's layout is made for and with German regional settings, whatever
-// the machine has, so that texts and pixels compare exactly; a modal window
+// the machine has, so that texts and pixels compare exactly; settings and
+// other files go to Qt's test folders, never to the user's own; a modal window
 // nobody expected fails the test instead of hanging it; a modal window the
 // test expects is closed as soon as it is open.
 //
@@ -42,10 +43,12 @@ class GuiTestfall : public QObject {
     virtual void NachJedemTest() {}
 
     // Closes the next modal window as soon as it is open, a message box by
-    // its first button and any other dialog by rejecting it, and records what
-    // it showed. Call it before the action that opens the window; a test in
-    // which no modal window opens after it fails.
-    std::shared_ptr<const Modalfenster> SchliesseNaechstesModal();
+    // `knopf` (by default its first button) and any other dialog by
+    // rejecting it, and records what it showed. Call it before the action
+    // that opens the window; a test in which no modal window opens after it
+    // fails.
+    std::shared_ptr<const Modalfenster> SchliesseNaechstesModal(
+        QMessageBox::StandardButton knopf = QMessageBox::NoButton);
 
     // Lives from the start to the end of the current test: the parent for
     // timers and objects that must not reach into the next test.
@@ -57,7 +60,8 @@ class GuiTestfall : public QObject {
     void cleanup();
 
   private:
-    void SchliesseSobaldOffen(const std::shared_ptr<Modalfenster>& ergebnis);
+    void SchliesseSobaldOffen(const std::shared_ptr<Modalfenster>& ergebnis,
+                              QMessageBox::StandardButton knopf);
 
     Modalwaechter waechter_;
     std::unique_ptr<QObject> testdauer_;

@@ -1,0 +1,69 @@
+#include "ui/app/Einstellungen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <string>
+
+#include "rechnung/Szenario.h"
+#include "ui/hauptfenster/DVantor.h"
+#include "ui/hauptfenster/Szenarioverwaltung.h"
+
+namespace {
+
+constexpr char kEingaben[] = "Eingaben/Szenario";
+constexpr char kFinanzierung[] = "Fenster/Finanzierung";
+constexpr char kPosition[] = "Fenster/Position";
+constexpr char kZuletzt[] = "Dateien/ZuletztGeoeffnet";
+
+// Only a point on one of today's screens: a screen that is gone would keep
+// the window out of sight.
+bool AufEinemBildschirm(QPoint ort) {
+    for (const QScreen* bildschirm : QGuiApplication::screens()) {
+        if (bildschirm->availableGeometry().contains(ort)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Einstellungen::Einstellungen(QSettings& speicher) : speicher_(speicher) {}
+
+void Einstellungen::StelleWiederHer(DVantor& fenster) const {
+    const QByteArray szenario = speicher_.value(kEingaben).toString().toUtf8();
+    if (!szenario.isEmpty()) {
+        const vantor::Szenarioergebnis gelesen = vantor::LeseSzenario(
+            std::string_view(szenario.constData(), static_cast<std::size_t>(szenario.size())),
+            fenster.Startwerte());
+        if (gelesen.eingaben) {
+            fenster.SetzeEingaben(*gelesen.eingaben);
+        }
+    }
+
+    // Written as "true" or "false"; anything else is no answer.
+    fenster.SetzeFinanzierungOffen(speicher_.value(kFinanzierung).toString() ==
+                                   QLatin1String("true"));
+
+    if (const QVariant position = speicher_.value(kPosition);
+        position.typeId() == QMetaType::QPoint && AufEinemBildschirm(position.toPoint())) {
+        fenster.SetzeFensterposition(position.toPoint());
+    }
+
+    const QVariant zuletzt = speicher_.value(kZuletzt);
+    if (zuletzt.typeId() == QMetaType::QStringList || zuletzt.typeId() == QMetaType::QString) {
+        fenster.Szenario().SetzeZuletztGeoeffnet(zuletzt.toStringList());
+    }
+}
+
+void Einstellungen::Sichere(const DVantor& fenster) {
+    if (const DVantor::Eingegebenes eingegeben = fenster.Eingegeben();
+        eingegeben.fehler.isEmpty()) {
+        speicher_.setValue(kEingaben,
+                           QString::fromStdString(vantor::SchreibeSzenario(eingegeben.eingaben)));
+    }
+    speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
+    speicher_.setValue(kPosition, fenster.pos());
+    speicher_.setValue(kZuletzt, fenster.Szenario().ZuletztGeoeffnet());
+}
