@@ -1,11 +1,21 @@
 #include "ui/datei/Szenariodatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <string_view>
 
 #include "rechnung/Szenario.h"
 
 Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis) {
+    // The usual reasons in German words; the system's own text, which
+    // follows the system's language, for the rest.
+    const QFileInfo angaben(pfad);
+    if (!angaben.exists()) {
+        return {std::nullopt, QStringLiteral("Die Datei gibt es nicht.")};
+    }
+    if (angaben.isDir()) {
+        return {std::nullopt, QStringLiteral("Das ist ein Ordner, keine Datei.")};
+    }
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         return {std::nullopt, datei.errorString()};

@@ -77,7 +77,11 @@ Hauptmenue::Hauptmenue(const Tabellenaktionen& tabelle, QWidget* parent) : QMenu
 }
 
 void Hauptmenue::ZeigeZuletztGeoeffnet(const QStringList& pfade) {
-    zuletzt_->clear();
+    // Later, not now: this may run while one of the entries is being chosen.
+    for (QAction* alt : zuletzt_->actions()) {
+        zuletzt_->removeAction(alt);
+        alt->deleteLater();
+    }
     for (qsizetype i = 0; i < pfade.size(); ++i) {
         const QString pfad = pfade[i];
         // An ampersand in a folder's name is no mnemonic.
