@@ -116,7 +116,8 @@ bool Szenarioverwaltung::DarfVerwerfen() {
 void Szenarioverwaltung::SetzeZuletztGeoeffnet(const QStringList& pfade) {
     zuletzt_.clear();
     for (const QString& pfad : pfade) {
-        if (!pfad.isEmpty() && !zuletzt_.contains(pfad) && zuletzt_.size() < kZuletztHoechstens) {
+        if (QFileInfo(pfad).isAbsolute() && !zuletzt_.contains(pfad) &&
+            zuletzt_.size() < kZuletztHoechstens) {
             zuletzt_ << pfad;
         }
     }

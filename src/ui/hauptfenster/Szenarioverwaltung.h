@@ -46,7 +46,7 @@ class Szenarioverwaltung : public QObject {
     bool DarfVerwerfen();
 
     const QStringList& ZuletztGeoeffnet() const { return zuletzt_; }
-    // Takes a remembered list; empty entries and repeats are dropped.
+    // Takes a remembered list; what is no full path, and repeats, are dropped.
     void SetzeZuletztGeoeffnet(const QStringList& pfade);
 
     // Where a file dialog starts: the current file's folder, or empty.

@@ -23,6 +23,7 @@ class AnwendungTest : public vantor::testhilfen::GuiTestfall {
   private slots:
     void anwendungIstEingerichtet();
     void regionaleEinstellungen();
+    void frageNachUngespeichertemAufDeutsch();
 
   private:
     void VorAllenTests() override { RichteAnwendungEin(*qApp); }
@@ -66,6 +67,23 @@ void AnwendungTest::regionaleEinstellungen() {
     QCOMPARE(modell->index(0, 2).data().toString(), QStringLiteral("98,999.50"));
     // The charts label their months in the same language.
     QCOMPARE(Monatsbeschriftung(fenster.Zeilen()[2], fenster.Region()), QStringLiteral("Mar 08"));
+}
+
+void AnwendungTest::frageNachUngespeichertemAufDeutsch() {
+    DVantor fenster(QDate(2008, 1, 1), RegionAus(QLocale()));
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    TippeIn(fenster.findChild<QWidget*>(QStringLiteral("Edt_Vantorsumme")),
+            QStringLiteral("50000"));
+    const auto frage = SchliesseNaechstesModal(QMessageBox::Cancel);
+    fenster.close();
+    QVERIFY(frage->gesehen);
+    QStringList knoepfe = frage->knoepfe;
+    knoepfe.sort();
+    QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
+                                   QStringLiteral("Verwerfen")}));
+    QVERIFY(fenster.isVisible());
 }
 
 QTEST_MAIN(AnwendungTest)

@@ -1,0 +1,190 @@
+// What the program remembers between two runs, and that nothing it finds
+// in its settings keeps it from starting.
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/Tastatur.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "ui/app/Anwendung.h"
+#include "ui/app/Einstellungen.h"
+#include "ui/hauptfenster/DVantor.h"
+#include "ui/hauptfenster/Szenarioverwaltung.h"
+
+namespace {
+
+std::unique_ptr<DVantor> Fenster() {
+    return std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+}
+
+// Inputs of every kind, none of them a start value.
+vantor::Eingaben AlleArten() {
+    vantor::Eingaben e;
+    e.vantorsumme = 250000.0;
+    e.nominalzins = 3.75;
+    e.wertstellung = vantor::Wertstellung::Monat;
+    e.rueckzahlung = 1234.56;
+    e.tag = vantor::Rueckzahlungstag::Ultimo;
+    e.anfangsMonat = 3;
+    e.anfangsJahr = 2011;
+    e.zinsbindungJahre = 10;
+    e.anschlusszins = 4.25;
+    e.anschlusstilgung = 3.0;
+    e.sondertilgungen = {{12, 2012, 5000.0}, {6, 2015, 1234.5}};
+    e.sondertilgungJaehrlich = vantor::JaehrlicheSondertilgung{2000.0, 6};
+    return e;
+}
+
+}  // namespace
+
+class EinstellungenTest : public vantor::testhilfen::GuiTestfall {
+    Q_OBJECT
+
+  private slots:
+    void nurImTestordner();
+    void wiederhergestellt();
+    void neuBringtDieStartwerte();
+    void unbrauchbareEingabenBleibenBeimAlten();
+    void beschaedigteWerteWerdenUebergangen_data();
+    void beschaedigteWerteWerdenUebergangen();
+
+  private:
+    void VorAllenTests() override { RichteAnwendungEin(*qApp); }
+    void VorJedemTest() override {
+        QSettings speicher;
+        speicher.clear();
+    }
+};
+
+void EinstellungenTest::nurImTestordner() {
+    // The program's own names, in Qt's test folder: a developer's settings
+    // neither reach the tests nor are changed by them.
+    const QString datei = QSettings().fileName();
+    QVERIFY2(
+        datei.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+        qPrintable(datei));
+    QVERIFY2(datei.contains(QLatin1String("qttest")), qPrintable(datei));
+    QVERIFY2(datei.endsWith(QLatin1String("Vantor-Projekt/Vantor.conf")), qPrintable(datei));
+}
+
+void EinstellungenTest::wiederhergestellt() {
+    const QStringList zuletzt = {QStringLiteral("/tmp/b.vantor"), QStringLiteral("/tmp/a.vantor")};
+    {
+        auto fenster = Fenster();
+        fenster->SetzeEingaben(AlleArten());
+        fenster->SetzeFinanzierungOffen(true);
+        fenster->SetzeFensterposition(QPoint(40, 30));
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->Szenario().SetzeZuletztGeoeffnet(zuletzt);
+        QSettings speicher;
+        Einstellungen(speicher).Sichere(*fenster);
+    }
+
+    // The next run, as the program starts: a new settings object reads the file.
+    auto fenster = Fenster();
+    QSettings speicher;
+    Einstellungen(speicher).StelleWiederHer(*fenster);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    const DVantor::Eingegebenes eingegeben = fenster->Eingegeben();
+    QVERIFY(eingegeben.fehler.isEmpty());
+    QCOMPARE(eingegeben.eingaben, AlleArten());
+    QVERIFY(fenster->FinanzierungOffen());
+    QCOMPARE(fenster->pos(), QPoint(40, 30));
+    QCOMPARE(fenster->Szenario().ZuletztGeoeffnet(), zuletzt);
+    // Remembered inputs are no unsaved changes, and belong to no file.
+    QVERIFY(!fenster->Szenario().Geaendert());
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Vantor"));
+}
+
+void EinstellungenTest::neuBringtDieStartwerte() {
+    QSettings speicher;
+    {
+        auto fenster = Fenster();
+        fenster->SetzeEingaben(AlleArten());
+        Einstellungen(speicher).Sichere(*fenster);
+    }
+    auto fenster = Fenster();
+    Einstellungen(speicher).StelleWiederHer(*fenster);
+    fenster->show();
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(fenster->Eingegeben().eingaben, fenster->Startwerte());
+}
+
+// Inputs that cannot be used leave the ones remembered before.
+void EinstellungenTest::unbrauchbareEingabenBleibenBeimAlten() {
+    QSettings speicher;
+    auto fenster = Fenster();
+    fenster->SetzeEingaben(AlleArten());
+    Einstellungen(speicher).Sichere(*fenster);
+    // Typed, and the window closed before the field was left.
+    fenster->show();
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    vantor::testhilfen::TippeIn(fenster->findChild<QLineEdit*>(QStringLiteral("Edt_Vantorsumme")),
+                                QStringLiteral("0"));
+    QVERIFY(!fenster->Eingegeben().fehler.isEmpty());
+    Einstellungen(speicher).Sichere(*fenster);
+
+    auto naechstes = Fenster();
+    Einstellungen(speicher).StelleWiederHer(*naechstes);
+    QCOMPARE(naechstes->Eingegeben().eingaben, AlleArten());
+}
+
+void EinstellungenTest::beschaedigteWerteWerdenUebergangen_data() {
+    // The settings file as another program or a broken disk may leave it.
+    QTest::addColumn<QByteArray>("datei");
+    QTest::newRow("kein Szenario") << QByteArray("[Eingaben]\nSzenario=kaputt\n");
+    QTest::newRow("neuere Version") << QByteArray("[Eingaben]\nSzenario=\"{\\\"vantor\\\": 2}\"\n");
+    QTest::newRow("unbekannter Schlüssel")
+        << QByteArray("[Eingaben]\nSzenario=\"{\\\"vantor\\\": 1, \\\"farbe\\\": 1}\"\n");
+    QTest::newRow("Zahl statt Text")
+        << QByteArray("[Eingaben]\nSzenario=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)\n");
+    QTest::newRow("Finanzierung vielleicht") << QByteArray("[Fenster]\nFinanzierung=vielleicht\n");
+    QTest::newRow("Position als Wort") << QByteArray("[Fenster]\nPosition=Osten\n");
+    QTest::newRow("Position außerhalb") << QByteArray("[Fenster]\nPosition=@Point(-30000 90000)\n");
+    QTest::newRow("Position halb") << QByteArray("[Fenster]\nPosition=@Point(12\n");
+    QTest::newRow("Dateien als Zahl")
+        << QByteArray("[Dateien]\nZuletztGeoeffnet=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)\n");
+    QTest::newRow("leere Dateinamen") << QByteArray("[Dateien]\nZuletztGeoeffnet=, , \n");
+    QTest::newRow("keine Einstellungsdatei") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+}
+
+// A damaged or foreign value never stops the program: its part starts as on
+// a fresh system, here every part.
+void EinstellungenTest::beschaedigteWerteWerdenUebergangen() {
+    QFETCH(QByteArray, datei);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Vantor.conf"));
+    QFile roh(pfad);
+    QVERIFY(roh.open(QIODevice::WriteOnly));
+    roh.write(datei);
+    roh.close();
+
+    QSettings speicher(pfad, QSettings::IniFormat);
+    auto fenster = Fenster();
+    Einstellungen(speicher).StelleWiederHer(*fenster);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QCOMPARE(fenster->Eingegeben().eingaben, fenster->Startwerte());
+    QVERIFY(!fenster->FinanzierungOffen());
+    QVERIFY(fenster->Szenario().ZuletztGeoeffnet().isEmpty());
+    // Where a window without settings goes.
+    auto frisch = Fenster();
+    frisch->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frisch.get()));
+    QCOMPARE(fenster->pos(), frisch->pos());
+}
+
+QTEST_MAIN(EinstellungenTest)
+#include "EinstellungenTest.moc"
