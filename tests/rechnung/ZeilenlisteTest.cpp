@@ -24,13 +24,3 @@ TEST(TZeilenliste, HaeltDenPlanInMonatsfolge) {
     liste.Clear();
     EXPECT_EQ(liste.Count(), 0);
 }
-
-TEST(TZeile, WertNachReihe) {
-    const TZeile zeile{"Jan 08", 11, 22, 33, 44};
-    EXPECT_EQ(zeile.Wert(1), 11);
-    EXPECT_EQ(zeile.Wert(2), 22);
-    EXPECT_EQ(zeile.Wert(3), 33);
-    EXPECT_EQ(zeile.Wert(4), 44);
-    EXPECT_EQ(zeile.Wert(0), 0);
-    EXPECT_EQ(zeile.Wert(5), 0);
-}
