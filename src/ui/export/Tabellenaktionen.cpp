@@ -33,7 +33,7 @@ struct Planstand {
 // The report of a plan, with the texts of a region and the locale's numbers.
 struct Berichtsstand {
     Planstand stand;
-    Berichtsinhalt inhalt;
+    Bericht inhalt;
 
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
         : stand(eingaben, region),
