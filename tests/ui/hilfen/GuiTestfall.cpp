@@ -19,7 +19,7 @@ void SetzeDeutscheRegion() {
 
 }  // namespace
 
-void RichteTestschriftEin() {
+void GuiTestfall::RichteSchriftEin() {
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPixelSize(10);
     QApplication::setFont(schrift);
@@ -30,7 +30,7 @@ GuiTestfall::GuiTestfall() = default;
 GuiTestfall::~GuiTestfall() = default;
 
 void GuiTestfall::initTestCase() {
-    RichteTestschriftEin();
+    RichteSchriftEin();
     SetzeDeutscheRegion();
     VorAllenTests();
 }
@@ -55,7 +55,7 @@ void GuiTestfall::cleanup() {
     QVERIFY2(alleGesehen, "an expected modal window did not open");
 }
 
-std::shared_ptr<const Modalfenster> GuiTestfall::SchliesseNaechstesModal() {
+std::shared_ptr<const GuiTestfall::Modalfenster> GuiTestfall::SchliesseNaechstesModal() {
     auto ergebnis = std::make_shared<Modalfenster>();
     erwartet_ << ergebnis;
     SchliesseSobaldOffen(ergebnis);
