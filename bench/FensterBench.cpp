@@ -26,6 +26,9 @@ class FensterBench : public vantor::testhilfen::GuiTestfall {
         QTableView* tabelle = fenster.Tabelle();
         berechne->click();
         QCOMPARE(tabelle->model()->rowCount(), 1200);
+        // Painted once before: the first paint learns the font's figures.
+        QCoreApplication::processEvents();
+        tabelle->grab();
 
         QBENCHMARK {
             berechne->click();

@@ -1,25 +1,15 @@
 #pragma once
 
-// What every fuzz target checks: a broken promise aborts, so that libFuzzer
-// keeps the input that broke it.
-#include <cstdio>
-#include <cstdlib>
+// What the targets on the calculation's inputs check.
 #include <string>
 #include <string_view>
 
+#include "Verlange.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
 
 namespace vantor::fuzz {
-
-inline void Verlange(bool erfuellt, const char* was, std::string_view zusatz = {}) {
-    if (!erfuellt) {
-        std::fprintf(stderr, "Verletzt: %s\n%.*s\n", was, static_cast<int>(zusatz.size()),
-                     zusatz.data());
-        std::abort();
-    }
-}
 
 // A message reaches a terminal as it is: well-formed UTF-8, one line, no
 // control character, of bounded length whatever the input was.

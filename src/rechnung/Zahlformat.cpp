@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace vantor {
 
@@ -63,41 +64,53 @@ void RundeZiffern(double wert, int stellen, std::string& ganz, std::string& bruc
 }  // namespace
 
 void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region) {
-    // Built backwards in a buffer and appended at once: this runs for every
-    // amount of every row shown.
+    // Built backwards in a buffer, two digits at a time, and appended at once:
+    // this runs for every amount of every row shown.
     const std::string& tausender = region.tausendertrenner;
     const std::string& dezimal = region.dezimaltrenner;
     if (tausender.size() > 8 || dezimal.size() > 8) {
         HaengeZeichenweiseAn(ziel, cent, tausender, dezimal);  // would not fit the buffer
         return;
     }
+    static constexpr char kPaare[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char puffer[128];
-    char* anfang = puffer + sizeof puffer;
-    auto schreibe = [&anfang](const std::string& text) {
-        for (std::size_t i = text.size(); i > 0; --i) {
-            *--anfang = text[i - 1];
-        }
+    char* const ende = puffer + sizeof puffer;
+    char* anfang = ende;
+    auto paar = [&anfang](unsigned wert) {
+        anfang -= 2;
+        std::memcpy(anfang, kPaare + 2 * wert, 2);
     };
-    auto ziffer = [&anfang](unsigned wert) { *--anfang = static_cast<char>('0' + wert); };
-    const auto cents = static_cast<unsigned>(cent % 100);
-    ziffer(cents % 10);
-    ziffer(cents / 10);
-    schreibe(dezimal);
+    auto trenner = [&anfang](const std::string& text) {
+        if (text.size() == 1) {  // the usual "." and ",": no copy loop for one byte
+            *--anfang = text.front();
+            return;
+        }
+        anfang -= text.size();
+        std::memcpy(anfang, text.data(), text.size());
+    };
+    paar(static_cast<unsigned>(cent % 100));
+    trenner(dezimal);
     Betrag euro = cent / 100;
     while (euro >= 1000) {
         const auto gruppe = static_cast<unsigned>(euro % 1000);
         euro /= 1000;
-        ziffer(gruppe % 10);
-        ziffer(gruppe / 10 % 10);
-        ziffer(gruppe / 100);
-        schreibe(tausender);
+        paar(gruppe % 100);
+        *--anfang = static_cast<char>('0' + gruppe / 100);
+        trenner(tausender);
     }
-    auto rest = static_cast<unsigned>(euro);
-    do {
-        ziffer(rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    ziel.append(anfang, static_cast<std::size_t>(puffer + sizeof puffer - anfang));
+    const auto rest = static_cast<unsigned>(euro);
+    if (rest >= 100) {
+        paar(rest % 100);
+        *--anfang = static_cast<char>('0' + rest / 100);
+    } else if (rest >= 10) {
+        paar(rest);
+    } else {
+        *--anfang = static_cast<char>('0' + rest);
+    }
+    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
 }
 
 std::string BetragAlsText(Betrag cent, const Regionaleinstellungen& region) {

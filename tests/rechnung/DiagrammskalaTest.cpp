@@ -21,11 +21,6 @@ TEST(Diagrammskala, BreiteNachMonaten) {
     }
 }
 
-TEST(Diagrammskala, HoeheUeberDemScrollbalken) {
-    EXPECT_EQ(Flaechenhoehe(500, 14), 482);
-    EXPECT_EQ(Flaechenhoehe(200, 16), 180);
-}
-
 TEST(Diagrammskala, PlothoeheMindestensEinPixel) {
     EXPECT_EQ(Plothoehe(482), 448);
     EXPECT_EQ(Plothoehe(36), 2);

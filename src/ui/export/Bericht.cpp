@@ -1,306 +1,19 @@
 #include "ui/export/Bericht.h"
 
 #include <QBuffer>
-#include <QFont>
-#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <vector>
 
-#include "rechnung/Diagrammskala.h"
-#include "rechnung/Tabellenansicht.h"
-#include "ui/grafik/Diagramm.h"
+#include "ui/export/Berichtssetzer.h"
 
-namespace dg = vantor::diagramm;
-
-namespace {
-
-const char* const kTitel = "Vantor – Rückzahlungsplan";
-// The window's column widths, spread over the page.
-const std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
-const std::array<int, 5> kJahresspalten = {60, 80, 80, 80, 80};
-
-// A chart wider than this many months would shrink its labels below
-// legibility on A4, so longer plans are drawn in strips of whole years.
-constexpr int kHoechstensMonateProStreifen = 166;
-
-QFont Schrift(double punkte, bool fett = false) {
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-// Walks through the report twice: once to count the pages, once to paint
-// them, so that every page can say how many there are.
-class Setzer {
-  public:
-    Setzer(QPainter& painter, QPagedPaintDevice& geraet, const Berichtsinhalt& inhalt,
-           int seitenGesamt)
-        : painter_(painter),
-          geraet_(geraet),
-          inhalt_(inhalt),
-          seitenGesamt_(seitenGesamt),
-          zeichnen_(seitenGesamt > 0),
-          seite_(0, 0, geraet.width(), geraet.height()),
-          pixelProMm_(geraet.logicalDpiY() / 25.4) {
-        fussOben_ = seite_.bottom() - Mm(8);
-    }
-
-    int Setze() {
-        BeginneSeite();
-        SetzeKopf();
-        SetzeTabelle(
-            vantor::Tabellenansicht(inhalt_.plan, vantor::Ansicht::Monate, inhalt_.region));
-        if (inhalt_.jahresuebersicht) {
-            y_ += Mm(6);
-            SetzeTabelle(
-                vantor::Tabellenansicht(inhalt_.plan, vantor::Ansicht::Jahre, inhalt_.region));
-        }
-        BeginneSeite();
-        for (const vantor::Reihenangaben& reihe : vantor::kReihen) {
-            SetzeDiagramm(reihe);
-        }
-        return seitennummer_;
-    }
-
-  private:
-    int Mm(double mm) const { return static_cast<int>(std::lround(mm * pixelProMm_)); }
-
-    void BeginneSeite() {
-        if (seitennummer_ > 0 && zeichnen_) {
-            geraet_.newPage();
-        }
-        ++seitennummer_;
-        y_ = seite_.top();
-        if (!zeichnen_) {
-            return;
-        }
-        painter_.setFont(Schrift(8));
-        painter_.setPen(Qt::darkGray);
-        const QRect fuss(seite_.left(), fussOben_ + Mm(2), seite_.width(), Mm(6));
-        painter_.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kTitel));
-        painter_.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("Seite %1 von %2").arg(seitennummer_).arg(seitenGesamt_));
-        painter_.setPen(Qt::black);
-    }
-
-    int Frei() const { return fussOben_ - y_; }
-
-    void SetzeKopf() {
-        const QFont titel = Schrift(16, true);
-        const int titelHoehe = QFontMetrics(titel, &geraet_).height();
-        if (zeichnen_) {
-            painter_.setFont(titel);
-            painter_.drawText(QRect(seite_.left(), y_, seite_.width(), titelHoehe),
-                              Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kTitel));
-        }
-        y_ += titelHoehe + Mm(5);
-
-        const int spalte = seite_.width() / 2;
-        const int hoeheLinks = SetzeListe("Eingaben", inhalt_.eingaben, seite_.left(), spalte);
-        const int hoeheRechts =
-            SetzeListe("Ergebnisse", inhalt_.ergebnisse, seite_.left() + spalte, spalte);
-        y_ += std::max(hoeheLinks, hoeheRechts) + Mm(6);
-    }
-
-    // A titled list of label and value; returns its height.
-    int SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege, int x,
-                   int breite) {
-        const QFont fett = Schrift(10, true);
-        const QFont normal = Schrift(9);
-        const int titelHoehe = QFontMetrics(fett, &geraet_).height();
-        const int zeile = QFontMetrics(normal, &geraet_).height() * 5 / 4;
-        if (zeichnen_) {
-            painter_.setFont(fett);
-            painter_.drawText(QRect(x, y_, breite, titelHoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                              QString::fromUtf8(titel));
-            painter_.setFont(normal);
-            int y = y_ + titelHoehe + Mm(1);
-            const int wertX = x + breite * 11 / 20;
-            for (const auto& [bezeichnung, wert] : eintraege) {
-                painter_.drawText(QRect(x, y, wertX - x, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                                  bezeichnung);
-                painter_.drawText(QRect(wertX, y, x + breite - wertX - Mm(4), zeile),
-                                  Qt::AlignRight | Qt::AlignVCenter, wert);
-                y += zeile;
-            }
-        }
-        return titelHoehe + Mm(1) + zeile * static_cast<int>(eintraege.size());
-    }
-
-    void SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
-        const QFont normal = Schrift(8.5);
-        const QFont fett = Schrift(8.5, true);
-        const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
-        const int spalten = tabelle.Spalten();
-        const int* anteile =
-            tabelle.Art() == vantor::Ansicht::Jahre ? kJahresspalten.data() : kMonatsspalten.data();
-        int summe = 0;
-        for (int s = 0; s < spalten; ++s) {
-            summe += anteile[s];
-        }
-        std::array<int, 8> kanten{};
-        kanten[0] = seite_.left();
-        int bisher = 0;
-        for (int s = 0; s < spalten; ++s) {
-            bisher += anteile[s];
-            kanten[static_cast<std::size_t>(s) + 1] =
-                seite_.left() + seite_.width() * bisher / summe;
-        }
-        const int rand = Mm(1.5);
-
-        // Row −1 is the header.
-        auto setzeZeile = [&](int z, const QFont& schrift, bool grau) {
-            if (zeichnen_) {
-                if (grau) {
-                    painter_.fillRect(QRect(seite_.left(), y_, seite_.width(), zeile),
-                                      QColor(0xEE, 0xEE, 0xEE));
-                }
-                painter_.setFont(schrift);
-                std::string text;
-                for (int s = 0; s < spalten; ++s) {
-                    const auto i = static_cast<std::size_t>(s);
-                    const QRect zelle(kanten[i] + rand, y_, kanten[i + 1] - kanten[i] - 2 * rand,
-                                      zeile);
-                    const auto ausrichtung =
-                        tabelle.Linksbuendig(s) ? Qt::AlignLeft : Qt::AlignRight;
-                    text.clear();
-                    if (z < 0) {
-                        text = tabelle.Kopf(s);
-                    } else {
-                        tabelle.HaengeZelleAn(text, z, s);
-                    }
-                    painter_.drawText(zelle, ausrichtung | Qt::AlignVCenter,
-                                      QString::fromStdString(text));
-                }
-            }
-            y_ += zeile;
-        };
-        auto setzeTabellenkopf = [&] {
-            setzeZeile(-1, fett, false);
-            if (zeichnen_) {
-                painter_.fillRect(QRect(seite_.left(), y_, seite_.width(), std::max(1, Mm(0.3))),
-                                  Qt::black);
-            }
-            y_ += Mm(1);
-        };
-
-        setzeTabellenkopf();
-        for (int z = 0; z < tabelle.Zeilen(); ++z) {
-            if (Frei() < zeile) {
-                BeginneSeite();
-                setzeTabellenkopf();
-            }
-            setzeZeile(z, normal, z % 2 == 1);
-        }
-    }
-
-    void SetzeDiagramm(const vantor::Reihenangaben& reihe) {
-        const vantor::TZeilenliste& alle = inhalt_.plan.zeilen;
-        const int n = alle.Count();
-        if (n == 0) {
-            return;
-        }
-        int monateProStreifen = n;
-        if (n > kHoechstensMonateProStreifen) {
-            const int streifen =
-                (n + kHoechstensMonateProStreifen - 1) / kHoechstensMonateProStreifen;
-            const int jeStreifen = (n + streifen - 1) / streifen;
-            monateProStreifen = (jeStreifen + 11) / 12 * 12;
-        }
-        std::vector<vantor::TZeilenliste> streifen;
-        for (int anfang = 0; anfang < n; anfang += monateProStreifen) {
-            vantor::TZeilenliste& teil = streifen.emplace_back();
-            for (int i = anfang; i < std::min(n, anfang + monateProStreifen); ++i) {
-                teil.Add(alle[i]);
-            }
-        }
-        // The dialog's font and widths, so that no month label is cut here either.
-        QFont beschriftung(QStringLiteral("Liberation Sans"));
-        beschriftung.setPixelSize(10);
-        const QFontMetrics metrik(beschriftung);
-        int breitester = 0;
-        for (const vantor::TZeilenliste& teil : streifen) {
-            breitester = std::max(breitester, Diagrammbreite(teil, metrik, inhalt_.region));
-        }
-        // One scale for all strips of a series, so that their bars compare.
-        const double massstab = static_cast<double>(seite_.width()) / breitester;
-        const int streifenHoehe = Mm(58);
-        const int flaechenHoehe = static_cast<int>(streifenHoehe / massstab);
-        const double maximalwert = dg::Maximalwert(alle, reihe.reihe);
-        const double centProPixel = dg::CentProPixel(maximalwert, dg::Plothoehe(flaechenHoehe));
-
-        const QFont titel = Schrift(11, true);
-        const int titelHoehe = QFontMetrics(titel, &geraet_).height() + Mm(1);
-        if (Frei() < titelHoehe + streifenHoehe) {
-            BeginneSeite();
-        }
-        if (zeichnen_) {
-            painter_.setFont(titel);
-            painter_.drawText(
-                QRect(seite_.left(), y_, seite_.width(), titelHoehe),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromUtf8(reihe.titel.data(), static_cast<qsizetype>(reihe.titel.size())));
-        }
-        y_ += titelHoehe;
-
-        const int zinsbindung = inhalt_.plan.zinsbindung ? inhalt_.plan.zinsbindung->monate : 0;
-        int streifenAnfang = 0;
-        for (const vantor::TZeilenliste& teil : streifen) {
-            // The marker stands on the strip that holds the Zinsbindung's end.
-            const int marke = zinsbindung - streifenAnfang;
-            streifenAnfang += teil.Count();
-            if (Frei() < streifenHoehe) {
-                BeginneSeite();
-            }
-            if (zeichnen_) {
-                const Diagramm diagramm{
-                    teil,
-                    reihe.reihe,
-                    QSize(Diagrammbreite(teil, metrik, inhalt_.region), flaechenHoehe),
-                    maximalwert,
-                    centProPixel,
-                    QColor(0xF0, 0xF0, 0xF0),
-                    &inhalt_.region,
-                    marke > 0 && marke < teil.Count() ? marke : 0};
-                painter_.save();
-                painter_.translate(seite_.left(), y_);
-                painter_.scale(massstab, massstab);
-                painter_.setFont(beschriftung);
-                ZeichneDiagramm(painter_, diagramm);
-                painter_.restore();
-            }
-            y_ += streifenHoehe + Mm(3);
-        }
-        y_ += Mm(3);
-    }
-
-    QPainter& painter_;
-    QPagedPaintDevice& geraet_;
-    const Berichtsinhalt& inhalt_;
-    const int seitenGesamt_;
-    const bool zeichnen_;
-    const QRect seite_;
-    const double pixelProMm_;
-    int fussOben_ = 0;
-    int seitennummer_ = 0;
-    int y_ = 0;
-};
-
-}  // namespace
-
-int SetzeBericht(QPagedPaintDevice& geraet, const Berichtsinhalt& inhalt) {
+int SetzeBericht(QPagedPaintDevice& geraet, const Bericht& bericht) {
     QPainter painter;
     if (!painter.begin(&geraet)) {
         return 0;
     }
-    const int seiten = Setzer(painter, geraet, inhalt, 0).Setze();
-    Setzer(painter, geraet, inhalt, seiten).Setze();
+    const int seiten = Berichtssetzer(painter, geraet, bericht, 0).Setze();
+    Berichtssetzer(painter, geraet, bericht, seiten).Setze();
     painter.end();
     return seiten;
 }
@@ -310,16 +23,16 @@ QPageLayout BerichtsSeitenlayout() {
                        QPageLayout::Millimeter);
 }
 
-QByteArray BerichtAlsPdf(const Berichtsinhalt& inhalt, int* seiten) {
+QByteArray BerichtAlsPdf(const Bericht& bericht, int* seiten) {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&puffer);
-        pdf.setTitle(QString::fromUtf8(kTitel));
+        pdf.setTitle(QString::fromUtf8(kBerichtstitel));
         pdf.setCreator(QStringLiteral("Vantor"));
         pdf.setResolution(300);
         pdf.setPageLayout(BerichtsSeitenlayout());
-        const int gesetzt = SetzeBericht(pdf, inhalt);
+        const int gesetzt = SetzeBericht(pdf, bericht);
         if (seiten != nullptr) {
             *seiten = gesetzt;
         }

@@ -12,9 +12,9 @@
 
 class QPagedPaintDevice;
 
-// What a printed plan shows besides the schedule: the inputs and the info
-// box's results, each as label and text as the window shows them.
-struct Berichtsinhalt {
+// A printed plan: the inputs and the info box's results, each as label and
+// text as the window shows them, besides the schedule and its rows.
+struct Bericht {
     QList<QPair<QString, QString>> eingaben;
     QList<QPair<QString, QString>> ergebnisse;
     const vantor::Tilgungsplan& plan;
@@ -24,14 +24,13 @@ struct Berichtsinhalt {
 };
 
 // Sets the report onto a PDF writer or a printer: title, inputs and results,
-// the whole table with its header on every page (and the yearly summary
-// where asked for), then the four charts, each
+// the whole table with its header on every page, then the four charts, each
 // page numbered. Returns the number of pages (0 when the device could not be
 // painted on).
-int SetzeBericht(QPagedPaintDevice& geraet, const Berichtsinhalt& inhalt);
+int SetzeBericht(QPagedPaintDevice& geraet, const Bericht& bericht);
 
 // A4 upright with the report's margins.
 QPageLayout BerichtsSeitenlayout();
 
 // The report as an A4 PDF document; seiten (when given) receives its page count.
-QByteArray BerichtAlsPdf(const Berichtsinhalt& inhalt, int* seiten = nullptr);
+QByteArray BerichtAlsPdf(const Bericht& bericht, int* seiten = nullptr);

@@ -29,7 +29,7 @@ bool MitFinanzierung(const vantor::Eingaben& e) {
 // The report of a plan worked out again from its inputs, with the texts of a region.
 struct Berichtsstand {
     vantor::Tilgungsplan plan;
-    Berichtsinhalt inhalt;
+    Bericht inhalt;
 
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
         : plan(vantor::BerechneTilgungsplan(eingaben)),

@@ -205,6 +205,21 @@ std::optional<std::vector<Zeichen>> Zerlege(const QString& text, const Zahlzeich
     return teile;
 }
 
+// Whether the digits stay below the largest double. A wider mask admits more,
+// but the field could hold no value for them: read back, they would be 0.
+bool PasstInDouble(const std::string& ganz, const std::string& bruch) {
+    const std::size_t erste = ganz.find_first_not_of('0');
+    if (erste == std::string::npos ||
+        ganz.size() - erste <=
+            static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10)) {
+        return true;
+    }
+    const std::string zahl = ganz.substr(erste) + '.' + bruch;
+    double wert = 0.0;
+    return std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert).ec !=
+           std::errc::result_out_of_range;
+}
+
 }  // namespace
 
 std::optional<Eingabe> PruefeEingabe(const QString& text, int cursor, int eingefuegtAb,
@@ -250,8 +265,11 @@ std::optional<Eingabe> PruefeEingabe(const QString& text, int cursor, int eingef
                 break;
         }
     }
-    if (ganz.size() > static_cast<std::size_t>(maske.ganzstellen) ||
-        bruch.size() > static_cast<std::size_t>(BegrenzteStellen(maske.dezimalstellen))) {
+    // Fewer whole digits than none are none, as with the decimals; cast as
+    // they are, they would be a limit beyond any text.
+    if (ganz.size() > static_cast<std::size_t>(std::max(maske.ganzstellen, 0)) ||
+        bruch.size() > static_cast<std::size_t>(BegrenzteStellen(maske.dezimalstellen)) ||
+        !PasstInDouble(ganz, bruch)) {
         return std::nullopt;
     }
     for (const std::size_t links : neueGruppen) {

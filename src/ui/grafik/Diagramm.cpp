@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Texte.h"
+#include "ui/grafik/Flaechenfueller.h"
 
 namespace dg = vantor::diagramm;
 
@@ -21,12 +23,12 @@ int Vorzeichen(int wert) {
 // end point, so that a chain of lines sets each pixel once. They are filled
 // as rectangles: the pixels come out the same on every raster device, and a
 // printed chart keeps the lines' width in proportion to its bars.
-void ZeichneStrecke(QPainter& painter, QPoint a, QPoint b, const QColor& farbe) {
+void ZeichneStrecke(Flaechenfueller& fueller, QPoint a, QPoint b) {
     if (a == b) {
         return;
     }
     const QPoint schritt(Vorzeichen(b.x() - a.x()), Vorzeichen(b.y() - a.y()));
-    painter.fillRect(QRect(a, b - schritt).normalized(), farbe);
+    fueller.Fuelle(QRect(a, b - schritt).normalized());
 }
 
 // Each bar is an outline open at the bottom: up its left edge, across its
@@ -34,8 +36,8 @@ void ZeichneStrecke(QPainter& painter, QPoint a, QPoint b, const QColor& farbe) 
 // by column, the bars' strokes make one run from the higher of the two
 // neighbouring tops down to the baseline, filled once: 1200 months are some
 // half a million pixels less.
-void ZeichneBalken(QPainter& painter, const vantor::TZeilenliste& zeilen, vantor::Reihe reihe,
-                   int y0, double centProPixel, const QColor& farbe) {
+void ZeichneBalken(Flaechenfueller& fueller, const vantor::TZeilenliste& zeilen,
+                   vantor::Reihe reihe, int y0, double centProPixel) {
     int x = dg::kLinks;
     int vorigeOberkante = y0;
     for (const vantor::TZeile& zeile : zeilen) {
@@ -43,30 +45,30 @@ void ZeichneBalken(QPainter& painter, const vantor::TZeilenliste& zeilen, vantor
         // Left edge (y + 1 … y0), the top's first pixel (y) and the
         // neighbour's right edge (its top … y0 − 1).
         const int oben = std::min(y, vorigeOberkante);
-        painter.fillRect(QRect(x, oben, 1, y0 - oben + 1), farbe);
-        painter.fillRect(QRect(x + 1, y, dg::kPixelProMonat - 1, 1), farbe);
+        fueller.Fuelle(QRect(x, oben, 1, y0 - oben + 1));
+        fueller.Fuelle(QRect(x + 1, y, dg::kPixelProMonat - 1, 1));
         vorigeOberkante = y;
         x += dg::kPixelProMonat;
     }
     // The last bar's right edge, its end on the baseline left out.
-    ZeichneStrecke(painter, QPoint(x, vorigeOberkante), QPoint(x, y0), farbe);
+    ZeichneStrecke(fueller, QPoint(x, vorigeOberkante), QPoint(x, y0));
 }
 
 // Labels stand on a box of their own colour so that lines behind them do not
-// strike through the digits.
-void Beschrifte(QPainter& painter, const QRect& zelle, const QString& text, const QColor& grund) {
-    painter.fillRect(zelle, grund);
-    painter.drawText(zelle, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     text);
-}
-
-QRect ZelleLinksOben(const QFontMetrics& metrik, QPoint ecke, const QString& text) {
-    return {ecke, QSize(metrik.horizontalAdvance(text), metrik.height())};
-}
-
-QRect ZelleRechtsOben(const QFontMetrics& metrik, QPoint ecke, const QString& text) {
-    const int breite = metrik.horizontalAdvance(text);
-    return {QPoint(ecke.x() - breite, ecke.y()), QSize(breite, metrik.height())};
+// strike through the digits. The text is laid out once, for the box's width
+// as the font metrics measure it and for drawing, as drawText draws one line
+// from the top left of a box.
+void Beschrifte(QPainter& painter, QPoint ecke, Qt::Alignment seite, const QString& text, int hoehe,
+                const QColor& grund) {
+    QTextLayout satz(text, painter.font());
+    satz.beginLayout();
+    QTextLine zeile = satz.createLine();
+    zeile.setPosition(QPointF(0, 0));
+    satz.endLayout();
+    const int breite = qRound(zeile.horizontalAdvance());
+    const QPoint links = seite == Qt::AlignRight ? QPoint(ecke.x() - breite, ecke.y()) : ecke;
+    painter.fillRect(QRect(links, QSize(breite, hoehe)), grund);
+    satz.draw(&painter, links);
 }
 
 // x of the month line of row i, the middle of its bar.
@@ -98,44 +100,44 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
     const int n = d.zeilen.Count();
     const int y0 = d.flaeche.height() - dg::kUnten;
     const int oben = dg::ObereKante(y0, d.maximalwert, d.centProPixel);
-    const QFontMetrics metrik = painter.fontMetrics();
+    const int zeilenhoehe = painter.fontMetrics().height();
     const QColor schwarz(Qt::black);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(QPoint(0, 0), d.flaeche), Qt::white);
     painter.setPen(schwarz);
+    Flaechenfueller linien(painter, schwarz);
+    Flaechenfueller balken(painter, QColor(Qt::red));
 
     // A month line and label every twelve months, from the first.
     for (int i = 0; i < n; i += dg::kMonateProBeschriftung) {
         const int x = Monatsmitte(i);
-        ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0 + 4), schwarz);
-        const QString text = Monatsbeschriftung(d.zeilen[i], *d.region);
-        Beschrifte(painter, ZelleLinksOben(metrik, QPoint(x, y0 + 4), text), text,
-                   d.beschriftungsgrund);
+        ZeichneStrecke(linien, QPoint(x, oben), QPoint(x, y0 + 4));
+        Beschrifte(painter, QPoint(x, y0 + 4), Qt::AlignLeft,
+                   Monatsbeschriftung(d.zeilen[i], *d.region), zeilenhoehe, d.beschriftungsgrund);
     }
 
-    ZeichneStrecke(painter, QPoint(dg::kLinks, y0),
-                   QPoint(dg::kLinks + dg::kPixelProMonat * n + 1, y0), schwarz);
+    ZeichneStrecke(linien, QPoint(dg::kLinks, y0),
+                   QPoint(dg::kLinks + dg::kPixelProMonat * n + 1, y0));
 
     for (const dg::Wertlinie& linie : dg::Wertlinien(y0, d.maximalwert, d.centProPixel)) {
-        const QString text = QString::fromStdString(linie.text);
         const QPoint rechtsOben(dg::kBeschriftungRechts, linie.y);
-        Beschrifte(painter, ZelleRechtsOben(metrik, rechtsOben, text), text, d.beschriftungsgrund);
-        ZeichneStrecke(painter, rechtsOben, QPoint(dg::kPixelProMonat * n + dg::kLinks, linie.y),
-                       schwarz);
+        Beschrifte(painter, rechtsOben, Qt::AlignRight, QString::fromStdString(linie.text),
+                   zeilenhoehe, d.beschriftungsgrund);
+        ZeichneStrecke(linien, rechtsOben, QPoint(dg::kPixelProMonat * n + dg::kLinks, linie.y));
     }
 
-    ZeichneBalken(painter, d.zeilen, d.reihe, y0, d.centProPixel, QColor(Qt::red));
+    ZeichneBalken(balken, d.zeilen, d.reihe, y0, d.centProPixel);
 
     if (d.zinsbindungMonate > 0 && d.zinsbindungMonate < n) {
         const QColor farbe = QColor::fromRgb(kZinsbindungsfarbe);
         const int x = dg::kLinks + dg::kPixelProMonat * d.zinsbindungMonate;
-        ZeichneStrecke(painter, QPoint(x, oben), QPoint(x, y0), farbe);
-        const QString text = QStringLiteral("Ende Zinsbindung");
+        Flaechenfueller marke(painter, farbe);
+        ZeichneStrecke(marke, QPoint(x, oben), QPoint(x, y0));
         painter.setPen(farbe);
-        Beschrifte(painter, ZelleLinksOben(metrik, QPoint(x + 2, oben), text), text,
-                   d.beschriftungsgrund);
+        Beschrifte(painter, QPoint(x + 2, oben), Qt::AlignLeft, QStringLiteral("Ende Zinsbindung"),
+                   zeilenhoehe, d.beschriftungsgrund);
         painter.setPen(schwarz);
     }
 

@@ -16,6 +16,10 @@ Zeichenflaeche::Zeichenflaeche(vantor::Reihe reihe, QWidget* parent)
 
 void Zeichenflaeche::SetzeZeilenliste(const vantor::TZeilenliste* zeilenliste) {
     zeilen_ = zeilenliste;
+    // A chart covers every pixel of the area: nothing needs painting below it.
+    const bool diagramm = zeilen_ != nullptr;
+    setAutoFillBackground(!diagramm);
+    setAttribute(Qt::WA_OpaquePaintEvent, diagramm);
     update();
 }
 

@@ -23,6 +23,7 @@
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Verweis.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/hauptfenster/Zellenzeichner.h"
 
 namespace {
 
@@ -257,6 +258,7 @@ void DVantor::ErzeugeTabelle() {
         Platziere(new QTableView(this), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
     Modell_ = new PlanModell(Plan_, Region_, this);
     Grd_Rueckzahlungsplan->setModel(Modell_);
+    Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*Modell_, Grd_Rueckzahlungsplan));
     Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
     Grd_Rueckzahlungsplan->setFocusPolicy(Qt::ClickFocus);
     Grd_Rueckzahlungsplan->setTabKeyNavigation(false);

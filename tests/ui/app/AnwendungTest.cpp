@@ -34,7 +34,7 @@ void AnwendungTest::anwendungIstEingerichtet() {
     // for: the one every GUI test runs with.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     const QFont programm = QApplication::font();
-    vantor::testhilfen::RichteTestschriftEin();
+    RichteSchriftEin();
     QCOMPARE(programm, QApplication::font());
     QCOMPARE(programm.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Vantor"));

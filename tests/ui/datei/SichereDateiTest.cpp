@@ -58,8 +58,9 @@ void SichereDateiTest::schlaegtEinenVorhandenenOrdnerVor() {
     // A home folder without a documents folder, then with one.
     QTemporaryDir heim;
     const QByteArray bisher = qgetenv("HOME");
+    const QByteArray konfiguration = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(heim.path()));
-    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");  // its user-dirs.dirs could name another folder
     QString vorschlag;
     AktuelleDateiwahl() = [&vorschlag](QWidget*, const QString&, const QString& v, const QString&) {
         vorschlag = v;
@@ -72,6 +73,9 @@ void SichereDateiTest::schlaegtEinenVorhandenenOrdnerVor() {
     WaehleZiel(nullptr, QStringLiteral("Speichern"), QStringLiteral("plan.pdf"), QString());
     const QString mit = vorschlag;
     qputenv("HOME", bisher);
+    if (!konfiguration.isEmpty()) {
+        qputenv("XDG_CONFIG_HOME", konfiguration);
+    }
 
     QCOMPARE(ohne, QDir(heim.path()).filePath(QStringLiteral("plan.pdf")));
     QCOMPARE(mit, QDir(heim.path()).filePath(QStringLiteral("Documents/plan.pdf")));

@@ -15,6 +15,7 @@ using vantor::testhilfen::TippeIn;
 using vantor::ui::Bildmaske;
 using vantor::ui::FormatiereWert;
 using vantor::ui::LeseWert;
+using vantor::ui::PruefeEingabe;
 using vantor::ui::RundeAufStellen;
 using vantor::ui::Zahlzeichen;
 
@@ -59,6 +60,8 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void formatieren_data();
     void formatieren();
     void dezimalstellenBegrenzt();
+    void ganzstellenUnterNull();
+    void nichtMehrAlsEinDouble();
 };
 
 void NumerischesFeldTest::tippen_data() {
@@ -321,6 +324,52 @@ void NumerischesFeldTest::dezimalstellenBegrenzt() {
         const Bildmaske ohne{10, stellen, true};
         QCOMPARE(FormatiereWert(1234.5, ohne, deutsch), QStringLiteral("1.235"));
     }
+}
+
+// As with the decimals, fewer whole digits than none are none, not a mask
+// without a limit.
+void NumerischesFeldTest::ganzstellenUnterNull() {
+    const Zahlzeichen deutsch = Zahlzeichen::Aus(QLocale(QLocale::German, QLocale::Germany));
+    for (const int stellen : {-1, std::numeric_limits<int>::min()}) {
+        const Bildmaske ohne{stellen, 2, false};
+        QVERIFY(!PruefeEingabe(QStringLiteral("12"), 2, 0, 2, ohne, deutsch));
+        QVERIFY(!PruefeEingabe(QStringLiteral("1,5"), 3, 0, 3, ohne, deutsch));
+        const auto bruch = PruefeEingabe(QStringLiteral(",5"), 2, 0, 2, ohne, deutsch);
+        QVERIFY(bruch);
+        QCOMPARE(bruch->text, QStringLiteral(",5"));
+    }
+}
+
+// A mask may have more whole positions than the largest double has digits;
+// the field refuses what lies beyond it instead of reading it as 0.
+void NumerischesFeldTest::nichtMehrAlsEinDouble() {
+    const Zahlzeichen deutsch = Zahlzeichen::Aus(QLocale(QLocale::German, QLocale::Germany));
+    const Bildmaske breit = Bildmaske::Aus(QString(400, u'#') + QStringLiteral(".##"));
+    const double groesste = std::numeric_limits<double>::max();
+    const QString text = FormatiereWert(groesste, breit, deutsch);  // 309 digits
+    const int ende = static_cast<int>(text.size());
+    const auto angenommen = PruefeEingabe(text, ende, 0, ende, breit, deutsch);
+    QVERIFY(angenommen);
+    QCOMPARE(LeseWert(angenommen->text, deutsch), groesste);
+    QVERIFY(!PruefeEingabe(u'9' + text, 1, 0, 1, breit, deutsch));
+    const QString angehaengt = text.left(ende - 3) + u'9' + text.mid(ende - 3);
+    QVERIFY(!PruefeEingabe(angehaengt, ende - 2, ende - 3, ende - 2, breit, deutsch));
+    // Decimals that the nearest double rounds away are still that double.
+    const auto gerundet = PruefeEingabe(text.left(ende - 2) + QStringLiteral("99"), ende, ende - 2,
+                                        ende, breit, deutsch);
+    QVERIFY(gerundet);
+    QCOMPARE(LeseWert(gerundet->text, deutsch), groesste);
+
+    const QString nullen(308, u'0');
+    const auto grenze = PruefeEingabe(u'1' + nullen, 309, 0, 309, breit, deutsch);
+    QVERIFY(grenze);
+    QCOMPARE(LeseWert(grenze->text, deutsch), 1e308);
+    QVERIFY(!PruefeEingabe(u'2' + nullen, 309, 0, 309, breit, deutsch));
+    QVERIFY(!PruefeEingabe(u'-' + QString(310, u'9'), 311, 0, 311, breit, deutsch));
+    // Leading zeros are no digits of the value.
+    const auto fuehrend = PruefeEingabe(QString(399, u'0') + u'1', 400, 0, 400, breit, deutsch);
+    QVERIFY(fuehrend);
+    QCOMPARE(LeseWert(fuehrend->text, deutsch), 1.0);
 }
 
 QTEST_MAIN(NumerischesFeldTest)

@@ -20,6 +20,7 @@
 #include "rechnung/Diagrammskala.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/grafik/DGrafik.h"
+#include "ui/grafik/Diagramm.h"
 
 using vantor::TZeile;
 using vantor::TZeilenliste;
@@ -482,6 +483,59 @@ class GrafikTest : public vantor::testhilfen::GuiTestfall {
                 }
             }
         }
+    }
+
+    // Where the chart's pixels can be set directly they are the ones the
+    // painter leaves (here made to fill them itself by a clip around all).
+    void DirektGesetztWieGemalt_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("RGB32, Saldo") << QImage::Format_RGB32 << 1;
+        QTest::newRow("ARGB32 vormultipliziert, Zinsen")
+            << QImage::Format_ARGB32_Premultiplied << 4;
+    }
+    void DirektGesetztWieGemalt() {
+        QFETCH(QImage::Format, format);
+        QFETCH(int, nummer);
+        const vantor::Reihe reihe = vantor::kReihen[static_cast<std::size_t>(nummer - 1)].reihe;
+        namespace dg = vantor::diagramm;
+        const TZeilenliste liste = Plan130();
+        const QSize groesse(dg::Flaechenbreite(liste.Count()), 300);
+        const double maximum = dg::Maximalwert(liste, reihe);
+        const Diagramm diagramm{liste,
+                                reihe,
+                                groesse,
+                                maximum,
+                                dg::CentProPixel(maximum, dg::Plothoehe(groesse.height())),
+                                QColor(0xf0, 0xf0, 0xf0)};
+        const auto male = [&](bool beschnitten) {
+            QImage bild(groesse + QSize(20, 10), format);
+            bild.fill(Qt::magenta);
+            QPainter painter(&bild);
+            painter.translate(7, 3);
+            if (beschnitten) {
+                painter.setClipRect(QRect(QPoint(-7, -3), bild.size()));
+            }
+            ZeichneDiagramm(painter, diagramm);
+            return bild;
+        };
+        QCOMPARE(male(false), male(true));
+    }
+
+    // A part of an area, as a scrolled view exposes it, is that part of the
+    // whole chart, and nothing beside it is painted.
+    void TeilWieGanz() {
+        Oeffne(Plan130());
+        QWidget* flaeche = Flaeche(1);
+        const QImage ganz = Bild(flaeche);
+        const QRect teil(90, 40, 200, 150);
+        QImage stueck(flaeche->size(), QImage::Format_RGB32);
+        stueck.fill(Qt::magenta);
+        flaeche->render(&stueck, teil.topLeft(), QRegion(teil));
+        QCOMPARE(stueck.copy(teil), ganz.copy(teil));
+        const QImage leer = stueck.copy(QRect(0, 0, teil.left(), stueck.height()));
+        QCOMPARE(Spalten(leer, teil.center().y(), 0xffff00ff).size(),
+                 static_cast<std::size_t>(teil.left()));
     }
 
     void NeuZeichnenGibtDasselbeBild() {

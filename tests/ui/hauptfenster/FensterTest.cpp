@@ -83,6 +83,8 @@ class FensterTest : public vantor::testhilfen::GuiTestfall {
     void zuBreiteWerteWerdenGanzGezeigt();
     void spaltenbreiten_data();
     void spaltenbreiten();
+    void zellenWieImStil_data();
+    void zellenWieImStil();
     void bereichsfehlerHaeltDenFokus_data();
     void bereichsfehlerHaeltDenFokus();
     void tabulatorfolge();
@@ -446,6 +448,48 @@ void FensterTest::spaltenbreiten() {
             QVERIFY2(!alleGanz(spalte), qPrintable(QString::number(spalte)));
         }
     }
+}
+
+void FensterTest::zellenWieImStil_data() {
+    QTest::addColumn<QString>("summe");
+    QTest::addColumn<QString>("rueckzahlung");
+    QTest::addColumn<int>("schmaleSpalte");  // made too narrow for its texts; -1 none
+
+    QTest::newRow("Beispiel") << "100000"
+                              << "1000" << -1;
+    QTest::newRow("zehn Milliarden") << "9999999999,99"
+                                     << "1000000000" << -1;
+    QTest::newRow("gekürzte Texte") << "100000"
+                                    << "1000" << 3;
+}
+
+// The table paints its cells itself; every pixel is the one the style paints,
+// also for selected cells, the current cell and texts cut short.
+void FensterTest::zellenWieImStil() {
+    QFETCH(QString, summe);
+    QFETCH(QString, rueckzahlung);
+    QFETCH(int, schmaleSpalte);
+    TippeIn(Element("Edt_Vantorsumme"), summe);
+    TippeIn(Element("Edt_Rueckzahlung"), rueckzahlung);
+    Klicke("Btn_Berechne");
+    auto* tabelle = Element<QTableView>("Grd_Rueckzahlungsplan");
+    if (schmaleSpalte >= 0) {
+        tabelle->setColumnWidth(schmaleSpalte, 30);
+    }
+    tabelle->setFocus();
+    tabelle->setCurrentIndex(tabelle->model()->index(4, 2));
+    tabelle->selectionModel()->select(
+        QItemSelection(tabelle->model()->index(1, 0), tabelle->model()->index(2, 5)),
+        QItemSelectionModel::Select);
+
+    const QImage eigen = tabelle->grab().toImage();
+    QAbstractItemDelegate* zeichner = tabelle->itemDelegate();
+    QStyledItemDelegate stil;
+    tabelle->setItemDelegate(&stil);
+    const QImage erwartet = tabelle->grab().toImage();
+    tabelle->setItemDelegate(zeichner);
+    QVERIFY(zeichner != &stil);
+    QCOMPARE(eigen, erwartet);
 }
 
 void FensterTest::bereichsfehlerHaeltDenFokus_data() {

@@ -61,7 +61,7 @@ class MenueTest : public vantor::testhilfen::GuiTestfall {
     // "Datei/Öffnen…": a menu's title and an entry's text.
     QAction* Eintrag(const QString& pfad) const;
     // What the last command did, as far as it shows outside the window's fields.
-    QStringList Beobachtet(const vantor::testhilfen::Modalfenster& modal) const;
+    QStringList Beobachtet(const Modalfenster& modal) const;
 
     std::unique_ptr<DVantor> fenster_;
     std::unique_ptr<QTemporaryDir> ordner_;
@@ -130,7 +130,7 @@ QAction* MenueTest::Eintrag(const QString& pfad) const {
     return gefunden;
 }
 
-QStringList MenueTest::Beobachtet(const vantor::testhilfen::Modalfenster& modal) const {
+QStringList MenueTest::Beobachtet(const Modalfenster& modal) const {
     QStringList beobachtet = protokoll_;
     if (modal.gesehen) {
         beobachtet << QStringLiteral("Dialog ") + modal.klasse;
@@ -232,8 +232,7 @@ void MenueTest::eintraegeLoesenIhrenBefehlAus() {
                           Qt::LeftButton);
         protokoll_.clear();
         QGuiApplication::clipboard()->clear();
-        const auto modal = dialog ? SchliesseNaechstesModal()
-                                  : std::make_shared<vantor::testhilfen::Modalfenster>();
+        const auto modal = dialog ? SchliesseNaechstesModal() : std::make_shared<Modalfenster>();
         if (mitTaste) {
             QTest::keySequence(fenster_.get(), taste);
         } else {

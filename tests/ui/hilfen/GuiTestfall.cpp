@@ -20,7 +20,7 @@ void SetzeDeutscheRegion() {
 
 }  // namespace
 
-void RichteTestschriftEin() {
+void GuiTestfall::RichteSchriftEin() {
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPixelSize(10);
     QApplication::setFont(schrift);
@@ -33,7 +33,7 @@ GuiTestfall::~GuiTestfall() = default;
 void GuiTestfall::initTestCase() {
     // Before anything reads a setting: Qt keeps the folder it found first.
     QStandardPaths::setTestModeEnabled(true);
-    RichteTestschriftEin();
+    RichteSchriftEin();
     SetzeDeutscheRegion();
     VorAllenTests();
 }
@@ -58,7 +58,7 @@ void GuiTestfall::cleanup() {
     QVERIFY2(alleGesehen, "an expected modal window did not open");
 }
 
-std::shared_ptr<const Modalfenster> GuiTestfall::SchliesseNaechstesModal(
+std::shared_ptr<const GuiTestfall::Modalfenster> GuiTestfall::SchliesseNaechstesModal(
     QMessageBox::StandardButton knopf) {
     auto ergebnis = std::make_shared<Modalfenster>();
     erwartet_ << ergebnis;

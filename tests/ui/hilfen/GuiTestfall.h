@@ -11,16 +11,6 @@
 
 namespace vantor::testhilfen {
 
-// What a modal window showed before the test closed it.
-struct Modalfenster {
-    bool gesehen = false;
-    QString klasse;
-    QString titel;
-    QString text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QStringList knoepfe;
-};
-
 // The base of every GUI test and benchmark. Every test runs with the font
 // the window's layout is made for and with German regional settings, whatever
 // the machine has, so that texts and pixels compare exactly; settings and
@@ -33,7 +23,20 @@ struct Modalfenster {
 class GuiTestfall : public QObject {
     Q_OBJECT
   public:
+    // What a modal window showed before the test closed it.
+    struct Modalfenster {
+        bool gesehen = false;
+        QString klasse;
+        QString titel;
+        QString text;
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        QStringList knoepfe;
+    };
+
     ~GuiTestfall() override;
+
+    // The font the window's layout is made for, as the program sets it.
+    static void RichteSchriftEin();
 
   protected:
     GuiTestfall();
@@ -67,8 +70,5 @@ class GuiTestfall : public QObject {
     std::unique_ptr<QObject> testdauer_;
     QList<std::shared_ptr<const Modalfenster>> erwartet_;
 };
-
-// The font the window's layout is made for, as the program sets it.
-void RichteTestschriftEin();
 
 }  // namespace vantor::testhilfen
