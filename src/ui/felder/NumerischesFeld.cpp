@@ -117,6 +117,20 @@ void NumerischesFeld::Anzeigen() {
     setText(leer ? QString() : vantor::ui::FormatiereWert(wert_, maske_, Zeichen()));
 }
 
+bool NumerischesFeld::event(QEvent* event) {
+    // Where the platform makes Ctrl+E "end of line", as Emacs does, a command
+    // the window has on that key comes first; End still ends the line, and
+    // without such a command Ctrl+E does too.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->matches(QKeySequence::MoveToEndOfLine) && taste->key() != Qt::Key_End) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void NumerischesFeld::focusInEvent(QFocusEvent* event) {
     if (!inBearbeitung_) {
         inBearbeitung_ = true;

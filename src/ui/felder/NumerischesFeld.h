@@ -37,6 +37,7 @@ class NumerischesFeld : public QLineEdit {
     bool WertImBereich() const;
 
   protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

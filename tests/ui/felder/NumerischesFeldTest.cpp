@@ -1,6 +1,7 @@
 // The numeric entry field on its own: what typing, pasting and leaving do
 // under each picture mask, display fields, and the rounding and formatting
 // behind them.
+#include <QAction>
 #include <QClipboard>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -55,6 +56,7 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void anzeigefeldWeistAenderungenAb();
     void leeresOptionalesFeldBleibtLeer_data();
     void leeresOptionalesFeldBleibtLeer();
+    void strgEGehoertDemFensterWennEsSieBraucht();
     void runden_data();
     void runden();
     void formatieren_data();
@@ -242,6 +244,31 @@ void NumerischesFeldTest::leeresOptionalesFeldBleibtLeer() {
     TippeIn(t.feld, QStringLiteral("7"));
     QTest::mouseClick(t.anderes, Qt::LeftButton);
     QCOMPARE(t.feld->text(), QStringLiteral("7"));
+}
+
+// Where Ctrl+E is "end of line" (X11's keys), the window's command on it
+// comes first; without one the field still ends the line.
+void NumerischesFeldTest::strgEGehoertDemFensterWennEsSieBraucht() {
+    const QKeySequence strgE(Qt::CTRL | Qt::Key_E);
+    if (!QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(strgE)) {
+        QSKIP("Ctrl+E ends no line on this platform");
+    }
+    Testfenster t(u"#,###,###,###.##", 1234567.0);
+    QVERIFY(QTest::qWaitForWindowActive(&t.fenster));
+    QTest::mouseClick(t.feld, Qt::LeftButton);
+    t.feld->setCursorPosition(0);
+    QTest::keySequence(t.feld, strgE);
+    QCOMPARE(t.feld->cursorPosition(), t.feld->text().size());
+
+    int befohlen = 0;
+    auto* befehl = new QAction(&t.fenster);
+    befehl->setShortcut(strgE);
+    t.fenster.addAction(befehl);
+    connect(befehl, &QAction::triggered, [&befohlen] { ++befohlen; });
+    t.feld->setCursorPosition(0);
+    QTest::keySequence(t.feld, strgE);
+    QCOMPARE(befohlen, 1);
+    QCOMPARE(t.feld->cursorPosition(), 0);
 }
 
 void NumerischesFeldTest::runden_data() {

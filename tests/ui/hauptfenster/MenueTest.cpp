@@ -234,7 +234,10 @@ void MenueTest::eintraegeLoesenIhrenBefehlAus() {
         QGuiApplication::clipboard()->clear();
         const auto modal = dialog ? SchliesseNaechstesModal() : std::make_shared<Modalfenster>();
         if (mitTaste) {
-            QTest::keySequence(fenster_.get(), taste);
+            // Typed where the focus mostly is: in an entry field.
+            QWidget* feld = fenster_->findChild<QWidget*>(QStringLiteral("Edt_Vantorsumme"));
+            feld->setFocus();
+            QTest::keySequence(feld, taste);
         } else {
             Eintrag(eintrag)->trigger();
         }
