@@ -15,7 +15,6 @@
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
-#include "ui/hauptfenster/Webseite.h"
 
 namespace {
 
