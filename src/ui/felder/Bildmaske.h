@@ -49,7 +49,8 @@ struct Eingabe {
 // thousands separator among them must stand where one belongs, so "1.5"
 // typed in a German field is refused instead of becoming 15; separators
 // elsewhere are the field's own and are simply moved. Returns nothing when
-// the text is refused.
+// the text is refused, as it is for a value beyond the largest double, which
+// a mask wider than 309 whole digits would otherwise let through.
 std::optional<Eingabe> PruefeEingabe(const QString& text, int cursor, int eingefuegtAb,
                                      int eingefuegtBis, const Bildmaske& maske,
                                      const Zahlzeichen& zeichen);
