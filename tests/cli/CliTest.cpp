@@ -230,3 +230,11 @@ TEST(VantorCli, SzenarioDatei) {
               "vantor-cli: --szenario „/nicht/da.vantor“: die Datei gibt es nicht.\n");
     EXPECT_EQ(Starte("--szenario /").exitcode, 2);
 }
+
+// 1280 € at 0 % paying 0,01 € repays exactly 0,0078125 ‰ in the first month:
+// a tie, rounded away from zero as the window and the report round it.
+TEST(VantorCli, PromilleRundetHalbeVonNullWeg) {
+    const Lauf lauf = Starte("--summe 1280 --zins 0 --rueckzahlung 0,01 --beginn 01.2008");
+    EXPECT_NE(lauf.ausgabe.find("mtl. Anfangstlg. [Prom.]   0,007813\n"), std::string::npos)
+        << lauf.ausgabe.substr(lauf.ausgabe.size() - 300);
+}

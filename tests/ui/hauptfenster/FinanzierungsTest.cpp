@@ -56,6 +56,15 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
 
     // The worked example with a Zinsbindung and a yearly special repayment:
     // the window shows what the command line computes.
+    // The per-mille tie 0,0078125 shows as the command line prints it.
+    void promilleWieKommandozeile() {
+        TippeIn(Element("Edt_Vantorsumme"), QStringLiteral("1280"));
+        TippeIn(Element("Edt_Nominalzins"), QStringLiteral("0"));
+        TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("0,01"));
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_AnfangstilgungPromille"), QStringLiteral("0,007813"));
+    }
+
     void zinsbindungWieKommandozeile() {
         Oeffne();
         TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));
