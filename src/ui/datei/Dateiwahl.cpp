@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -10,8 +11,10 @@
 Dateiwahl& AktuelleDateiwahl() {
     static Dateiwahl wahl = [](QWidget* eltern, const QString& titel, const QString& vorschlag,
                                const QString& filter) {
-        QFileDialog dialog(eltern, titel, vorschlag, filter);
+        const QFileInfo vorgeschlagen(vorschlag);
+        QFileDialog dialog(eltern, titel, vorgeschlagen.absolutePath(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(vorgeschlagen.fileName());
         // A name typed without ending gets the filter's, and the dialog asks
         // before that file is overwritten.
         static const QRegularExpression endung(QStringLiteral(R"(\*\.(\w+))"));
