@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
@@ -98,18 +97,6 @@ void HaengeJsonZahlAn(std::string& ziel, double wert) {
     ziel += nlohmann::json(wert).dump();
 }
 
-void HaengeGanzzahlAn(std::string& ziel, std::uint64_t wert) {
-    char puffer[24];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-    ziel.append(puffer, static_cast<std::size_t>(ende - puffer));
-}
-
-void HaengeGanzzahlAn(std::string& ziel, std::int64_t wert) {
-    char puffer[24];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-    ziel.append(puffer, static_cast<std::size_t>(ende - puffer));
-}
-
 class JsonObjekt {
   public:
     explicit JsonObjekt(std::string& ziel) : ziel_(ziel) { ziel_ += '{'; }
@@ -127,11 +114,12 @@ class JsonObjekt {
         ziel_ += "\":";
         return ziel_;
     }
-    void Ganzzahl(std::string_view name, std::uint64_t wert) { HaengeGanzzahlAn(Feld(name), wert); }
-    void Ganzzahl(std::string_view name, std::int64_t wert) { HaengeGanzzahlAn(Feld(name), wert); }
-    void Ganzzahl(std::string_view name, int wert) {
-        HaengeGanzzahlAn(Feld(name), static_cast<std::int64_t>(wert));
+    // Every cent count of a plan stays below 2^53, well inside a long long.
+    void Ganzzahl(std::string_view name, std::uint64_t wert) {
+        HaengeGanzzahlAn(Feld(name), static_cast<long long>(wert));
     }
+    void Ganzzahl(std::string_view name, std::int64_t wert) { HaengeGanzzahlAn(Feld(name), wert); }
+    void Ganzzahl(std::string_view name, int wert) { HaengeGanzzahlAn(Feld(name), wert); }
     void Zahl(std::string_view name, double wert) { HaengeJsonZahlAn(Feld(name), wert); }
     void Text(std::string_view name, std::string_view wert) { HaengeJsonTextAn(Feld(name), wert); }
     void Wahrheit(std::string_view name, bool wert) { Feld(name) += wert ? "true" : "false"; }
