@@ -77,19 +77,32 @@ std::string Tabelle(const Tabellenansicht& tabelle) {
     return text;
 }
 
-// Strings of the plan are the program's own, so nearly all of them go out as
-// they are; anything that would need escaping goes through the JSON library.
-void HaengeJsonTextAn(std::string& ziel, std::string_view text) {
-    const bool schlicht = std::none_of(text.begin(), text.end(), [](char c) {
+bool BrauchtEscape(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
     });
-    if (schlicht) {
+}
+
+// The texts of a plan are the program's own, so `schreibe` puts them straight
+// between the quotes; only one that needs escaping is taken out again and
+// goes through the JSON library.
+template <typename Schreiber>
+void HaengeJsonTextAn(std::string& ziel, Schreiber&& schreibe) {
+    const std::size_t anfang = ziel.size();
+    ziel += '"';
+    schreibe(ziel);
+    const std::string_view text = std::string_view(ziel).substr(anfang + 1);
+    if (!BrauchtEscape(text)) {
         ziel += '"';
-        ziel += text;
-        ziel += '"';
-    } else {
-        ziel += nlohmann::json(std::string(text)).dump();
+        return;
     }
+    const std::string roh(text);
+    ziel.resize(anfang);
+    ziel += nlohmann::json(roh).dump();
+}
+
+void HaengeJsonTextAn(std::string& ziel, std::string_view text) {
+    HaengeJsonTextAn(ziel, [text](std::string& z) { z += text; });
 }
 
 // Doubles in the shortest text that reads back as the same double.
@@ -160,20 +173,51 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
     ziel += ']';
 }
 
-void HaengeZeilenAn(std::string& ziel, const Tilgungsplan& plan) {
-    const auto texte = Tabellenansicht::SechsSpalten(plan, Regionaleinstellungen::Deutsch());
-    std::string text;
+// Hands the text on in pieces of about kStueck bytes, so that a long plan
+// never sits in memory whole: each fresh page of memory costs more than
+// formatting the rows that fill it.
+class Stueckweise {
+  public:
+    static constexpr std::size_t kStueck = 32 * 1024;
+
+    explicit Stueckweise(const Abnehmer& abnehmer) : abnehmer_(abnehmer) {
+        text_.reserve(kStueck + 4096);
+    }
+
+    std::string& Text() { return text_; }
+    // Called between rows; false once a piece was not taken.
+    bool Weiter() { return text_.size() < kStueck ? gut_ : Gib(); }
+    bool Ende() { return Gib(); }
+
+  private:
+    bool Gib() {
+        if (gut_ && !text_.empty()) {
+            gut_ = abnehmer_(text_);
+        }
+        text_.clear();
+        return gut_;
+    }
+
+    const Abnehmer& abnehmer_;
+    std::string text_;
+    bool gut_ = true;
+};
+
+void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
+    const auto& region = Regionaleinstellungen::Deutsch();
+    const auto texte = Tabellenansicht::SechsSpalten(plan, region);
+    std::string& ziel = ausgabe.Text();
     ziel += '[';
-    for (int z = 0; z < plan.Monate(); ++z) {
+    for (int z = 0; z < plan.Monate() && ausgabe.Weiter(); ++z) {
         if (z > 0) {
             ziel += ',';
         }
         const TZeile& zeile = plan.zeilen[z];
         JsonObjekt objekt(ziel);
-        text.clear();
-        HaengeKalendermonatAn(text, zeile.Kalenderjahr, zeile.Kalendermonat, Monatsform::Kurz,
-                              Regionaleinstellungen::Deutsch());
-        objekt.Text("bezeichnung", text);
+        HaengeJsonTextAn(objekt.Feld("bezeichnung"), [&zeile, &region](std::string& text) {
+            HaengeKalendermonatAn(text, zeile.Kalenderjahr, zeile.Kalendermonat,
+                                  Monatsform::Kurz, region);
+        });
         objekt.Ganzzahl("saldo", zeile.Saldo);
         objekt.Ganzzahl("rueckzahlung", zeile.Rueckzahlung);
         objekt.Ganzzahl("zinssumme", zeile.Zinssumme);
@@ -185,9 +229,9 @@ void HaengeZeilenAn(std::string& ziel, const Tilgungsplan& plan) {
             if (s > 0) {
                 liste += ',';
             }
-            text.clear();
-            texte.HaengeZelleAn(text, z, s);
-            HaengeJsonTextAn(liste, text);
+            HaengeJsonTextAn(liste, [&texte, z, s](std::string& text) {
+                texte.HaengeZelleAn(text, z, s);
+            });
         }
         liste += ']';
     }
@@ -233,9 +277,9 @@ std::string AlsText(const Tilgungsplan& plan, const Eingaben& eingaben, double e
     return text;
 }
 
-std::string AlsJson(const Tilgungsplan& plan, double effektivzins) {
-    std::string json;
-    json.reserve(plan.abgelehnt() ? 200 : 300 * static_cast<std::size_t>(plan.Monate() + 1));
+bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer& abnehmer) {
+    Stueckweise ausgabe(abnehmer);
+    std::string& json = ausgabe.Text();
     {
         JsonObjekt objekt(json);
         objekt.Wahrheit("abgelehnt", plan.abgelehnt());
@@ -253,11 +297,12 @@ std::string AlsJson(const Tilgungsplan& plan, double effektivzins) {
             objekt.Ganzzahl("rueckzahlung_monatlich", plan.rueckzahlungMonatlich);
             HaengeZinsbindungAn(objekt.Feld("zinsbindung"), plan.zinsbindung);
             HaengeJahreAn(objekt.Feld("jahre"), plan);
-            HaengeZeilenAn(objekt.Feld("zeilen"), plan);
+            objekt.Feld("zeilen");
+            HaengeZeilenAn(ausgabe, plan);
         }
     }
     json += '\n';
-    return json;
+    return ausgabe.Ende();
 }
 
 }  // namespace vantor::cli

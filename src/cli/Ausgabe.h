@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "rechnung/Eingaben.h"
 #include "rechnung/Tabellenansicht.h"
@@ -12,8 +14,13 @@ namespace vantor::cli {
 std::string AlsText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
                     Ansicht ansicht);
 
-// One JSON object, written as it goes rather than built as a document; a
-// refused plan gives only the refusal and the effective rate.
-std::string AlsJson(const Tilgungsplan& plan, double effektivzins);
+// Takes the output one piece after the other; false when a piece could not
+// be written.
+using Abnehmer = std::function<bool(std::string_view)>;
+
+// One JSON object, written as it goes rather than built as a document, and
+// handed to `abnehmer` in pieces. A refused plan gives only the refusal and
+// the effective rate. False as soon as a piece was not taken.
+bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer& abnehmer);
 
 }  // namespace vantor::cli

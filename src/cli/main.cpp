@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     // Text and CSV show nothing of a refused plan; its reason goes to stderr.
     std::string ausgabe;
     if (auftrag.format == cli::Format::Json) {
-        ausgabe = cli::AlsJson(plan, effektivzins);
+        if (!cli::SchreibeJson(plan, effektivzins, cli::SchreibeAusgabe)) {
+            return kNichtGeschrieben;
+        }
     } else if (plan.abgelehnt()) {
     } else if (auftrag.format == cli::Format::Text) {
         ausgabe = cli::AlsText(plan, auftrag.eingaben, effektivzins, ansicht);
