@@ -33,13 +33,14 @@ void BM_Plan_Zahlen(benchmark::State& state) {
 }
 BENCHMARK(BM_Plan_Zahlen)->Unit(benchmark::kMicrosecond);
 
+// Every cell written into one buffer, as the command line writes its rows.
 void FormatiereAlles(const Tilgungsplan& plan, std::string& text) {
     const Tabellenansicht ansicht(plan, Ansicht::Monate);
+    text.resize(ansicht.ZellenPlatz());
     for (int z = 0; z < ansicht.Zeilen(); ++z) {
         for (int s = 0; s < ansicht.Spalten(); ++s) {
-            text.clear();
-            ansicht.HaengeZelleAn(text, z, s);
-            benchmark::DoNotOptimize(text.data());
+            benchmark::DoNotOptimize(ansicht.SchreibeZelle(text.data(), z, s));
+            benchmark::ClobberMemory();
         }
     }
 }

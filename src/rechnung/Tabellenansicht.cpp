@@ -65,17 +65,14 @@ Tabellenansicht::Tabellenansicht(const Tilgungsplan& plan, Ansicht ansicht,
     : plan_(&plan),
       ansicht_(ansicht),
       region_(&region),
-      spalten_(ansicht == Ansicht::Jahre ? 5 : (plan.hatSondertilgung ? 7 : 6)) {}
+      spalten_(ansicht == Ansicht::Jahre ? 5 : (plan.hatSondertilgung ? 7 : 6)),
+      platz_(std::max({BetragPlatz(region), kGanzzahlPlatz, KalendermonatPlatz(region)})) {}
 
 Tabellenansicht Tabellenansicht::SechsSpalten(const Tilgungsplan& plan,
                                               const Regionaleinstellungen& region) {
     Tabellenansicht ansicht(plan, Ansicht::Monate, region);
     ansicht.spalten_ = 6;
     return ansicht;
-}
-
-int Tabellenansicht::Zeilen() const {
-    return ansicht_ == Ansicht::Jahre ? static_cast<int>(plan_->jahre.size()) : plan_->Monate();
 }
 
 std::string_view Tabellenansicht::Kopf(int spalte) const {
@@ -86,42 +83,39 @@ std::string_view Tabellenansicht::Kopf(int spalte) const {
                                       : kMonatskopf[static_cast<std::size_t>(spalte)];
 }
 
-void Tabellenansicht::HaengeZelleAn(std::string& ziel, int zeile, int spalte) const {
+char* Tabellenansicht::SchreibeZelle(char* ziel, int zeile, int spalte) const {
     if (zeile < 0 || zeile >= Zeilen() || spalte < 0 || spalte >= spalten_) {
-        return;
+        return ziel;
     }
     if (ansicht_ == Ansicht::Jahre) {
         const Jahreszeile& jahr = plan_->jahre[static_cast<std::size_t>(zeile)];
-        if (spalte == Jahr) {
-            HaengeGanzzahlAn(ziel, jahr.jahr);
-        } else {
-            HaengeBetragAn(ziel, Jahreswert(jahr, spalte), *region_);
-        }
-        return;
+        return spalte == Jahr ? SchreibeGanzzahl(ziel, jahr.jahr)
+                              : SchreibeBetrag(ziel, Jahreswert(jahr, spalte), *region_);
     }
     const TZeile& monat = plan_->zeilen[zeile];
     switch (spalte) {
         case Datum:
-            HaengeKalendermonatAn(ziel, monat.Kalenderjahr, monat.Kalendermonat, Monatsform::Lang,
-                                  *region_);
-            return;
+            return SchreibeKalendermonat(ziel, monat.Kalenderjahr, monat.Kalendermonat,
+                                         Monatsform::Lang, *region_);
         case Monat:
-            HaengeGanzzahlAn(ziel, monat.Monat);
-            return;
+            return SchreibeGanzzahl(ziel, monat.Monat);
         case Zinsen:
             // Crediting months show their interest even when it is nothing.
-            if (monat.Wertstellung) {
-                HaengeBetragAn(ziel, Cent(monat.Zinsen), *region_);
-            }
-            return;
+            return monat.Wertstellung ? SchreibeBetrag(ziel, Cent(monat.Zinsen), *region_) : ziel;
         case MSondertilgung:
-            if (monat.Sondertilgung > 0) {
-                HaengeBetragAn(ziel, Cent(monat.Sondertilgung), *region_);
-            }
-            return;
+            return monat.Sondertilgung > 0
+                       ? SchreibeBetrag(ziel, Cent(monat.Sondertilgung), *region_)
+                       : ziel;
         default:
-            HaengeBetragAn(ziel, Monatswert(monat, spalte), *region_);
+            return SchreibeBetrag(ziel, Monatswert(monat, spalte), *region_);
     }
+}
+
+void Tabellenansicht::HaengeZelleAn(std::string& ziel, int zeile, int spalte) const {
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + platz_);
+    char* const anfang = ziel.data();
+    ziel.resize(static_cast<std::size_t>(SchreibeZelle(anfang + alt, zeile, spalte) - anfang));
 }
 
 std::string Tabellenansicht::Zelle(int zeile, int spalte) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ class Tabellenansicht {
                                         const Regionaleinstellungen& region);
 
     Ansicht Art() const { return ansicht_; }
-    int Zeilen() const;
+    int Zeilen() const {
+        return ansicht_ == Ansicht::Jahre ? static_cast<int>(plan_->jahre.size()) : plan_->Monate();
+    }
     int Spalten() const { return spalten_; }
     std::string_view Kopf(int spalte) const;
     // The date and the year stand left, every number right.
@@ -34,6 +37,11 @@ class Tabellenansicht {
 
     void HaengeZelleAn(std::string& ziel, int zeile, int spalte) const;
     std::string Zelle(int zeile, int spalte) const;
+
+    // For writers that fill a buffer of their own: writes the cell's text at
+    // ziel, which has room for ZellenPlatz() characters, and returns its end.
+    std::size_t ZellenPlatz() const { return platz_; }
+    char* SchreibeZelle(char* ziel, int zeile, int spalte) const;
 
     // The text of the column's largest number: for a font whose digits are
     // all alike wide, the widest text of the column. Empty for the date column.
@@ -44,6 +52,7 @@ class Tabellenansicht {
     Ansicht ansicht_;
     const Regionaleinstellungen* region_;
     int spalten_;
+    std::size_t platz_;
 };
 
 }  // namespace vantor

@@ -1,6 +1,8 @@
 #include "rechnung/Texte.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace vantor {
 
@@ -10,22 +12,40 @@ void HaengeMonatsTextAn(std::string& ziel, int jahr, int monat, int zeile, Monat
     HaengeKalendermonatAn(ziel, jahr + seitJanuar / 12, seitJanuar % 12 + 1, form, region);
 }
 
+std::size_t KalendermonatPlatz(const Regionaleinstellungen& region) {
+    std::size_t name = 0;
+    for (const auto* namen : {&region.langeMonatsnamen, &region.kurzeMonatsnamen}) {
+        for (const std::string& monatsname : *namen) {
+            name = std::max(name, monatsname.size());
+        }
+    }
+    return name + 12;  // " -2147483648"
+}
+
+char* SchreibeKalendermonat(char* ziel, int kalenderjahr, int kalendermonat, Monatsform form,
+                            const Regionaleinstellungen& region) {
+    const auto& namen =
+        form == Monatsform::Lang ? region.langeMonatsnamen : region.kurzeMonatsnamen;
+    const std::string& name = namen[static_cast<std::size_t>(kalendermonat - 1)];
+    std::memcpy(ziel, name.data(), name.size());
+    ziel += name.size();
+    *ziel++ = ' ';
+    if (form == Monatsform::Lang) {
+        return std::to_chars(ziel, ziel + 11, kalenderjahr).ptr;
+    }
+    const int jahrImJahrhundert = kalenderjahr % 100;
+    *ziel++ = static_cast<char>('0' + jahrImJahrhundert / 10);
+    *ziel++ = static_cast<char>('0' + jahrImJahrhundert % 10);
+    return ziel;
+}
+
 void HaengeKalendermonatAn(std::string& ziel, int kalenderjahr, int kalendermonat, Monatsform form,
                            const Regionaleinstellungen& region) {
-    if (form == Monatsform::Lang) {
-        ziel += region.langeMonatsnamen[static_cast<std::size_t>(kalendermonat - 1)];
-        char jahrText[16];
-        jahrText[0] = ' ';
-        const char* ende =
-            std::to_chars(jahrText + 1, jahrText + sizeof jahrText, kalenderjahr).ptr;
-        ziel.append(jahrText, static_cast<std::size_t>(ende - jahrText));
-    } else {
-        ziel += region.kurzeMonatsnamen[static_cast<std::size_t>(kalendermonat - 1)];
-        const int jahrImJahrhundert = kalenderjahr % 100;
-        const char jahrText[3] = {' ', static_cast<char>('0' + jahrImJahrhundert / 10),
-                                  static_cast<char>('0' + jahrImJahrhundert % 10)};
-        ziel.append(jahrText, sizeof jahrText);
-    }
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + KalendermonatPlatz(region));
+    char* const anfang = ziel.data();
+    ziel.resize(static_cast<std::size_t>(
+        SchreibeKalendermonat(anfang + alt, kalenderjahr, kalendermonat, form, region) - anfang));
 }
 
 std::string MonatsText(int jahr, int monat, int zeile, Monatsform form,

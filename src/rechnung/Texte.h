@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ void HaengeMonatsTextAn(std::string& ziel, int jahr, int monat, int zeile, Monat
 // The same for a calendar month (1 … 12) of a calendar year.
 void HaengeKalendermonatAn(std::string& ziel, int jahr, int monat, Monatsform form,
                            const Regionaleinstellungen& region);
+
+// Writes it at ziel, which has room for KalendermonatPlatz(region)
+// characters, and returns the end of the text.
+std::size_t KalendermonatPlatz(const Regionaleinstellungen& region);
+char* SchreibeKalendermonat(char* ziel, int jahr, int monat, Monatsform form,
+                            const Regionaleinstellungen& region);
 
 // "" for 0, "1 Jahr" for 1, "10 Monate" otherwise.
 std::string AnzahlText(long long anzahl, std::string_view einzahl, std::string_view mehrzahl);

@@ -1,27 +1,57 @@
 #include "rechnung/Zahlformat.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace vantor {
 
 namespace {
 
-void HaengeZeichenweiseAn(std::string& ziel, Betrag cent, const std::string& tausender,
-                          const std::string& dezimal) {
-    const std::string euro = std::to_string(cent / 100);
-    for (std::size_t i = 0; i < euro.size(); ++i) {
-        if (i > 0 && (euro.size() - i) % 3 == 0) {
-            ziel += tausender;
-        }
-        ziel.push_back(euro[i]);
+constexpr char kPaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr auto kZehnerpotenzen = [] {
+    std::array<Betrag, 20> potenzen{};
+    Betrag potenz = 1;
+    for (Betrag& p : potenzen) {
+        p = potenz;
+        potenz *= 10;
     }
-    ziel += dezimal;
-    ziel.push_back(static_cast<char>('0' + (cent / 10) % 10));
-    ziel.push_back(static_cast<char>('0' + cent % 10));
+    return potenzen;
+}();
+
+// Digits of a whole euro count, 1 for 0: from the count of binary digits,
+// since log10(2) ≈ 1233/4096, corrected by one comparison.
+int Ziffern(Betrag wert) {
+    const Betrag ungerade = wert | 1;  // 0 has one digit, as 1 has
+    const int schaetzung = (std::bit_width(ungerade) * 1233) >> 12;
+    return schaetzung + 1 - (ungerade < kZehnerpotenzen[static_cast<std::size_t>(schaetzung)] ? 1 : 0);
+}
+
+// Writes `text` so that it ends at `ende`; returns where it starts.
+char* SchreibeRueckwaerts(char* ende, std::string_view text) {
+    if (text.size() == 1) {  // the usual "." and ",": no copy call for one byte
+        *--ende = text.front();
+        return ende;
+    }
+    ende -= text.size();
+    std::memcpy(ende, text.data(), text.size());
+    return ende;
+}
+
+char* SchreibePaarRueckwaerts(char* ende, unsigned wert) {
+    ende -= 2;
+    std::memcpy(ende, kPaare + 2 * wert, 2);
+    return ende;
 }
 
 // The digits of |wert| rounded to `stellen` decimals, a half away from zero:
@@ -61,56 +91,56 @@ void RundeZiffern(double wert, int stellen, std::string& ganz, std::string& bruc
     ganz.insert(ganz.begin(), '1');
 }
 
+// Three digits and the separator before them.
+char* SchreibeGruppeRueckwaerts(char* ende, unsigned gruppe, std::string_view tausender) {
+    ende = SchreibePaarRueckwaerts(ende, gruppe % 100);
+    *--ende = static_cast<char>('0' + gruppe / 100);
+    return SchreibeRueckwaerts(ende, tausender);
+}
+
 }  // namespace
 
-void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region) {
-    // Built backwards in a buffer, two digits at a time, and appended at once:
-    // this runs for every amount of every row shown.
-    const std::string& tausender = region.tausendertrenner;
-    const std::string& dezimal = region.dezimaltrenner;
-    if (tausender.size() > 8 || dezimal.size() > 8) {
-        HaengeZeichenweiseAn(ziel, cent, tausender, dezimal);  // would not fit the buffer
-        return;
-    }
-    static constexpr char kPaare[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char puffer[128];
-    char* const ende = puffer + sizeof puffer;
-    char* anfang = ende;
-    auto paar = [&anfang](unsigned wert) {
-        anfang -= 2;
-        std::memcpy(anfang, kPaare + 2 * wert, 2);
-    };
-    auto trenner = [&anfang](const std::string& text) {
-        if (text.size() == 1) {  // the usual "." and ",": no copy loop for one byte
-            *--anfang = text.front();
-            return;
-        }
-        anfang -= text.size();
-        std::memcpy(anfang, text.data(), text.size());
-    };
-    paar(static_cast<unsigned>(cent % 100));
-    trenner(dezimal);
+std::size_t BetragPlatz(const Regionaleinstellungen& region) {
+    return 20 + 6 * region.tausendertrenner.size() + region.dezimaltrenner.size() + 2;
+}
+
+char* SchreibeBetrag(char* ziel, Betrag cent, const Regionaleinstellungen& region) {
+    // The length first, then the digits backwards from its end, two at a
+    // time: this runs for every amount of every row shown. The separators are
+    // held in views, as the stores of the digits could otherwise change them.
+    const std::string_view tausender = region.tausendertrenner;
+    const std::string_view dezimal = region.dezimaltrenner;
     Betrag euro = cent / 100;
-    while (euro >= 1000) {
-        const auto gruppe = static_cast<unsigned>(euro % 1000);
+    const auto ziffern = static_cast<std::size_t>(Ziffern(euro));
+    char* const ende = ziel + ziffern + (ziffern - 1) / 3 * tausender.size() + dezimal.size() + 2;
+    char* anfang = SchreibePaarRueckwaerts(ende, static_cast<unsigned>(cent % 100));
+    anfang = SchreibeRueckwaerts(anfang, dezimal);
+    // Below 2^32, as nearly every amount is, the divisions by 1000 are cheaper.
+    while (euro > 0xFFFF'FFFFU) {
+        anfang = SchreibeGruppeRueckwaerts(anfang, static_cast<unsigned>(euro % 1000), tausender);
         euro /= 1000;
-        paar(gruppe % 100);
-        *--anfang = static_cast<char>('0' + gruppe / 100);
-        trenner(tausender);
     }
-    const auto rest = static_cast<unsigned>(euro);
+    auto rest = static_cast<std::uint32_t>(euro);
+    while (rest >= 1000) {
+        anfang = SchreibeGruppeRueckwaerts(anfang, rest % 1000, tausender);
+        rest /= 1000;
+    }
     if (rest >= 100) {
-        paar(rest % 100);
+        anfang = SchreibePaarRueckwaerts(anfang, rest % 100);
         *--anfang = static_cast<char>('0' + rest / 100);
     } else if (rest >= 10) {
-        paar(rest);
+        SchreibePaarRueckwaerts(anfang, rest);
     } else {
         *--anfang = static_cast<char>('0' + rest);
     }
-    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
+    return ende;
+}
+
+void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region) {
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + BetragPlatz(region));
+    char* const anfang = ziel.data();
+    ziel.resize(static_cast<std::size_t>(SchreibeBetrag(anfang + alt, cent, region) - anfang));
 }
 
 std::string BetragAlsText(Betrag cent, const Regionaleinstellungen& region) {
@@ -161,10 +191,13 @@ double RundeAufStellen(double wert, int stellen) {
     return std::signbit(wert) ? -ergebnis : ergebnis;
 }
 
+char* SchreibeGanzzahl(char* ziel, long long wert) {
+    return std::to_chars(ziel, ziel + kGanzzahlPlatz, wert).ptr;
+}
+
 void HaengeGanzzahlAn(std::string& ziel, long long wert) {
-    char puffer[24];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-    ziel.append(puffer, static_cast<std::size_t>(ende - puffer));
+    char puffer[kGanzzahlPlatz];
+    ziel.append(puffer, static_cast<std::size_t>(SchreibeGanzzahl(puffer, wert) - puffer));
 }
 
 std::string GanzzahlAlsText(long long wert) {

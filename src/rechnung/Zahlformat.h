@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "rechnung/Betrag.h"
@@ -18,6 +19,12 @@ std::string BetragAlsText(Betrag cent,
 // Appends BetragAlsText(cent) to ziel without building a temporary string.
 void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region);
 
+// Writes BetragAlsText(cent) at ziel, which has room for BetragPlatz(region)
+// characters, and returns the end of the text: for writers that fill a buffer
+// of their own, a row at a time.
+std::size_t BetragPlatz(const Regionaleinstellungen& region);
+char* SchreibeBetrag(char* ziel, Betrag cent, const Regionaleinstellungen& region);
+
 // wert with exactly `stellen` decimals (at most kHoechstensStellen), a half
 // going away from zero as the entry fields round, decided on the double's
 // exact decimal value: 0.0078125 gives "0,007813" with 6 decimals, while
@@ -34,5 +41,9 @@ double RundeAufStellen(double wert, int stellen);
 // A whole number in decimal, without separators: the month column.
 std::string GanzzahlAlsText(long long wert);
 void HaengeGanzzahlAn(std::string& ziel, long long wert);
+
+// As SchreibeBetrag: ziel has room for kGanzzahlPlatz characters.
+inline constexpr std::size_t kGanzzahlPlatz = 20;  // "-9223372036854775808"
+char* SchreibeGanzzahl(char* ziel, long long wert);
 
 }  // namespace vantor

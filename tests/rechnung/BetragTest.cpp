@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 using namespace vantor;
 
 TEST(EuroAlsBetrag, RundetAufGeradenCent) {
@@ -40,12 +43,20 @@ TEST(BetragAlsText, DeutschesMuster) {
         {0, "0,00"},
         {5, "0,05"},
         {99, "0,99"},
+        // Where the count of digits changes.
+        {999, "9,99"},
+        {1000, "10,00"},
+        {9999, "99,99"},
+        {10000, "100,00"},
+        {99999, "999,99"},
         {100000, "1.000,00"},
         {9822542, "98.225,42"},
         {99999999, "999.999,99"},
         {100000000, "1.000.000,00"},
         {999999999999, "9.999.999.999,99"},
         {4294967296, "42.949.672,96"},
+        {kHoechstbetrag, "90.071.992.547.409,91"},
+        {std::numeric_limits<Betrag>::max(), "184.467.440.737.095.516,15"},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(BetragAlsText(fall.cent), fall.text) << fall.cent;
@@ -63,4 +74,24 @@ TEST(BetragAlsText, FolgtDenTrennzeichenDerRegion) {
     Regionaleinstellungen schweiz = englisch;
     schweiz.tausendertrenner = "’";  // several bytes
     EXPECT_EQ(BetragAlsText(123456789, schweiz), "1’234’567.89");
+
+    Regionaleinstellungen lang = englisch;
+    lang.tausendertrenner = "<tausend>";
+    lang.dezimaltrenner = "<dezimal>";
+    EXPECT_EQ(BetragAlsText(123456789, lang), "1<tausend>234<tausend>567<dezimal>89");
+}
+
+// Writers that fill their own buffer rely on the room they are promised.
+TEST(SchreibeBetrag, BleibtImVersprochenenPlatz) {
+    Regionaleinstellungen lang = Regionaleinstellungen::Deutsch();
+    lang.tausendertrenner = "<tausend>";
+    for (const Regionaleinstellungen* region : {&Regionaleinstellungen::Deutsch(),
+                                                static_cast<const Regionaleinstellungen*>(&lang)}) {
+        const Betrag groesster = std::numeric_limits<Betrag>::max();
+        std::string puffer(BetragPlatz(*region) + 1, '#');
+        char* ende = SchreibeBetrag(puffer.data(), groesster, *region);
+        EXPECT_EQ(std::string(puffer.data(), ende), BetragAlsText(groesster, *region));
+        EXPECT_LE(ende, puffer.data() + BetragPlatz(*region));
+        EXPECT_EQ(puffer.back(), '#');
+    }
 }
