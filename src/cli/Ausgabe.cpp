@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Json.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
 
@@ -77,32 +78,11 @@ std::string Tabelle(const Tabellenansicht& tabelle) {
     return text;
 }
 
-bool BrauchtEscape(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-    });
-}
-
-// The texts of a plan are the program's own, so `schreibe` puts them straight
-// between the quotes; only one that needs escaping is taken out again and
-// goes through the JSON library.
-template <typename Schreiber>
-void HaengeJsonTextAn(std::string& ziel, Schreiber&& schreibe) {
-    const std::size_t anfang = ziel.size();
-    ziel += '"';
-    schreibe(ziel);
-    const std::string_view text = std::string_view(ziel).substr(anfang + 1);
-    if (!BrauchtEscape(text)) {
-        ziel += '"';
-        return;
-    }
-    const std::string roh(text);
-    ziel.resize(anfang);
-    ziel += nlohmann::json(roh).dump();
-}
-
 void HaengeJsonTextAn(std::string& ziel, std::string_view text) {
-    HaengeJsonTextAn(ziel, [text](std::string& z) { z += text; });
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + JsonTextPlatz(text.size()));
+    char* const anfang = ziel.data();
+    ziel.resize(static_cast<std::size_t>(SchreibeJsonText(anfang + alt, text) - anfang));
 }
 
 // Doubles in the shortest text that reads back as the same double.
@@ -203,37 +183,52 @@ class Stueckweise {
     bool gut_ = true;
 };
 
+// The rows are most of the output, so each is written in one go into room
+// made for it, without the bookkeeping of JsonObjekt.
 void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
     const auto& region = Regionaleinstellungen::Deutsch();
     const auto texte = Tabellenansicht::SechsSpalten(plan, region);
+    std::string zelle(std::max(texte.ZellenPlatz(), KalendermonatPlatz(region)), '\0');
+    const auto Text = [&zelle](const char* ende) {
+        return std::string_view(zelle.data(), static_cast<std::size_t>(ende - zelle.data()));
+    };
+    constexpr std::size_t kNamenUndZeichen = 128;  // field names, brackets and commas
+    const std::size_t zeilenPlatz = kNamenUndZeichen + 5 * kGanzzahlPlatz +
+                                    static_cast<std::size_t>(1 + texte.Spalten()) *
+                                        JsonTextPlatz(zelle.size());
     std::string& ziel = ausgabe.Text();
     ziel += '[';
     for (int z = 0; z < plan.Monate() && ausgabe.Weiter(); ++z) {
-        if (z > 0) {
-            ziel += ',';
-        }
         const TZeile& zeile = plan.zeilen[z];
-        JsonObjekt objekt(ziel);
-        HaengeJsonTextAn(objekt.Feld("bezeichnung"), [&zeile, &region](std::string& text) {
-            HaengeKalendermonatAn(text, zeile.Kalenderjahr, zeile.Kalendermonat,
-                                  Monatsform::Kurz, region);
-        });
-        objekt.Ganzzahl("saldo", zeile.Saldo);
-        objekt.Ganzzahl("rueckzahlung", zeile.Rueckzahlung);
-        objekt.Ganzzahl("zinssumme", zeile.Zinssumme);
-        objekt.Ganzzahl("zinsen", zeile.Zinsen);
-        objekt.Ganzzahl("sondertilgung", zeile.Sondertilgung);
-        std::string& liste = objekt.Feld("texte");
-        liste += '[';
+        const std::size_t alt = ziel.size();
+        ziel.resize(alt + zeilenPlatz);
+        char* p = ziel.data() + alt;
+        if (z > 0) {
+            *p++ = ',';
+        }
+        p = SchreibeWoertlich(p, "{\"bezeichnung\":");
+        p = SchreibeJsonText(p, Text(SchreibeKalendermonat(zelle.data(), zeile.Kalenderjahr,
+                                                          zeile.Kalendermonat, Monatsform::Kurz,
+                                                          region)));
+        p = SchreibeWoertlich(p, ",\"saldo\":");
+        p = SchreibeGanzzahl(p, zeile.Saldo);
+        p = SchreibeWoertlich(p, ",\"rueckzahlung\":");
+        p = SchreibeGanzzahl(p, zeile.Rueckzahlung);
+        p = SchreibeWoertlich(p, ",\"zinssumme\":");
+        p = SchreibeGanzzahl(p, zeile.Zinssumme);
+        p = SchreibeWoertlich(p, ",\"zinsen\":");
+        p = SchreibeGanzzahl(p, zeile.Zinsen);
+        p = SchreibeWoertlich(p, ",\"sondertilgung\":");
+        p = SchreibeGanzzahl(p, zeile.Sondertilgung);
+        p = SchreibeWoertlich(p, ",\"texte\":[");
         for (int s = 0; s < texte.Spalten(); ++s) {
             if (s > 0) {
-                liste += ',';
+                *p++ = ',';
             }
-            HaengeJsonTextAn(liste, [&texte, z, s](std::string& text) {
-                texte.HaengeZelleAn(text, z, s);
-            });
+            p = SchreibeJsonText(p, Text(texte.SchreibeZelle(zelle.data(), z, s)));
         }
-        liste += ']';
+        p = SchreibeWoertlich(p, "]}");
+        ziel.resize(static_cast<std::size_t>(p - ziel.data()));
     }
     ziel += ']';
 }
