@@ -17,8 +17,10 @@
 
 #include <QToolButton>
 
+#include "rechnung/Felder.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/Feldmaske.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Verweis.h"
@@ -28,9 +30,9 @@
 namespace {
 
 constexpr double kUnbegrenzt = std::numeric_limits<double>::max();
-constexpr double kHoechstbetrag = 9999999999.99;
-constexpr QStringView kBetragsmaske = u"#,###,###,###.##";
-constexpr QStringView kAnteilsmaske = u"####.######";
+// The info box's results, as wide as the amounts entered and with six decimals for rates.
+constexpr QStringView kBetragsanzeige = u"#,###,###,###.##";
+constexpr QStringView kAnteilsanzeige = u"####.######";
 
 // The layout puts a box's first control 16 pixels below its top edge, which
 // leaves room for a title drawn on the frame line, not above it.
@@ -74,6 +76,14 @@ NumerischesFeld* Eingabefeld(QWidget* eltern, const char* name, QStringView mask
         beschriftung->setBuddy(feld);  // screen readers name the field by its label
     }
     return feld;
+}
+
+// An entry field with the mask and range of its facts in the core.
+NumerischesFeld* Eingabefeld(QWidget* eltern, const char* name, vantor::Feld art, const QRect& ort,
+                             QLabel* beschriftung) {
+    const vantor::Feldangaben& angaben = vantor::Angaben(art);
+    return Eingabefeld(eltern, name, vantor::ui::Feldmaske(angaben), angaben.minimum,
+                       angaben.maximum, ort, beschriftung);
 }
 
 NumerischesFeld* Anzeigefeld(QWidget* eltern, const char* name, QStringView maske, const QRect& ort,
@@ -174,12 +184,12 @@ void DVantor::ErzeugeFinanzierung() {
 void DVantor::ErzeugeEingaben() {
     Lbl_Vantorsumme =
         Beschriftung(this, "Lbl_Vantorsumme", QStringLiteral("Vantorsumme [€]"), {8, 139, 75, 13});
-    Edt_Vantorsumme = Eingabefeld(this, "Edt_Vantorsumme", kBetragsmaske, 1.00, kHoechstbetrag,
-                                  {144, 136, 105, 21}, Lbl_Vantorsumme);
+    Edt_Vantorsumme = Eingabefeld(this, "Edt_Vantorsumme", vantor::Feld::Vantorsumme, {144, 136, 105, 21},
+                                  Lbl_Vantorsumme);
     Lbl_Nominalzins =
         Beschriftung(this, "Lbl_Nominalzins", QStringLiteral("Nominalzins [%]"), {8, 163, 73, 13});
-    Edt_Nominalzins = Eingabefeld(this, "Edt_Nominalzins", u"###.####", 0.0, 999.9999,
-                                  {144, 160, 105, 21}, Lbl_Nominalzins);
+    Edt_Nominalzins = Eingabefeld(this, "Edt_Nominalzins", vantor::Feld::Nominalzins, {144, 160, 105, 21},
+                                  Lbl_Nominalzins);
     RG_WertstellungZins =
         Auswahl(this, "RG_WertstellungZins", QStringLiteral("Wertstellung der Zinsen"),
                 {QStringLiteral("Monat"), QStringLiteral("Quartal"), QStringLiteral("Jahr")},
@@ -187,8 +197,8 @@ void DVantor::ErzeugeEingaben() {
     connect(Wertstellung_, &QButtonGroup::idClicked, this, &DVantor::AktualisiereEffektivzins);
     Lbl_Rueckzahlung = Beschriftung(this, "Lbl_Rueckzahlung",
                                     QStringLiteral("monatl. Rückzahlung [€]"), {8, 235, 115, 13});
-    Edt_Rueckzahlung = Eingabefeld(this, "Edt_Rueckzahlung", kBetragsmaske, 0.0, kHoechstbetrag,
-                                   {144, 232, 105, 21}, Lbl_Rueckzahlung);
+    Edt_Rueckzahlung = Eingabefeld(this, "Edt_Rueckzahlung", vantor::Feld::Rueckzahlung, {144, 232, 105, 21},
+                                   Lbl_Rueckzahlung);
     RG_Rueckzahlungstag = Auswahl(this, "RG_Rueckzahlungstag", QStringLiteral("Rückzahlungstag"),
                                   {QStringLiteral("1. des Monats"), QStringLiteral("Ultimo")},
                                   {8, 256, 241, 41}, Rueckzahlungstag_);
@@ -199,7 +209,7 @@ void DVantor::ErzeugeEingaben() {
         Platziere(new QComboBox(GB_Rueckzahlungsbeginn), "CB_AnfangsMonat", {8, 16, 153, 21});
     CB_AnfangsMonat->setMaxVisibleItems(12);
     CB_AnfangsMonat->setAccessibleName(QStringLiteral("Rückzahlungsbeginn Monat"));
-    Edt_AnfangsJahr = Eingabefeld(GB_Rueckzahlungsbeginn, "Edt_AnfangsJahr", u"iiii", 0.0, 9999.0,
+    Edt_AnfangsJahr = Eingabefeld(GB_Rueckzahlungsbeginn, "Edt_AnfangsJahr", vantor::Feld::AnfangsJahr,
                                   {168, 16, 65, 21}, nullptr);
     Edt_AnfangsJahr->setAccessibleName(QStringLiteral("Rückzahlungsbeginn Jahr"));
 }
@@ -208,15 +218,15 @@ void DVantor::ErzeugeInfoBox() {
     GB_Info =
         Platziere(new QGroupBox(QStringLiteral("Info-Box"), this), "GB_Info", {8, 392, 241, 169});
     Edt_Effektivzins =
-        Anzeigefeld(GB_Info, "Edt_Effektivzins", kAnteilsmaske, {128, 16, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_Effektivzins", kAnteilsanzeige, {128, 16, 105, 21},
                     Beschriftung(GB_Info, "Lbl_Effektivzins", QStringLiteral("Effektivzins [%]"),
                                  {8, 19, 71, 13}));
     Edt_AnfangstilgungPromille =
-        Anzeigefeld(GB_Info, "Edt_AnfangstilgungPromille", kAnteilsmaske, {128, 40, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_AnfangstilgungPromille", kAnteilsanzeige, {128, 40, 105, 21},
                     Beschriftung(GB_Info, "Lbl_AnfangstilgungPromille",
                                  QStringLiteral("mtl. Anfangstlg. [Prom.]"), {8, 43, 108, 13}));
     Edt_AnfangstilgungBetrag =
-        Anzeigefeld(GB_Info, "Edt_AnfangstilgungBetrag", kBetragsmaske, {128, 64, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_AnfangstilgungBetrag", kBetragsanzeige, {128, 64, 105, 21},
                     Beschriftung(GB_Info, "Lbl_AnfangstilgungBetrag",
                                  QStringLiteral("monatl. Anfangstilung [€]"), {8, 67, 116, 13}));
     auto* lblDauer =
@@ -226,11 +236,11 @@ void DVantor::ErzeugeInfoBox() {
     Edt_Dauer->setFocusPolicy(Qt::ClickFocus);
     lblDauer->setBuddy(Edt_Dauer);
     Edt_Rueckzahlungssumme =
-        Anzeigefeld(GB_Info, "Edt_Rueckzahlungssumme", kBetragsmaske, {128, 112, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_Rueckzahlungssumme", kBetragsanzeige, {128, 112, 105, 21},
                     Beschriftung(GB_Info, "Lbl_Rueckzahlungssumme",
                                  QStringLiteral("Rückzahlungssumme [€]"), {8, 115, 116, 13}));
     Edt_Zinssumme = Anzeigefeld(
-        GB_Info, "Edt_Zinssumme", kBetragsmaske, {128, 136, 105, 21},
+        GB_Info, "Edt_Zinssumme", kBetragsanzeige, {128, 136, 105, 21},
         Beschriftung(GB_Info, "Lbl_Zinssumme", QStringLiteral("Zinssumme [€]"), {8, 139, 68, 13}));
 }
 

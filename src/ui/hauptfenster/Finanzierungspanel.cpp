@@ -14,6 +14,7 @@
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/Feldmaske.h"
 
 namespace {
 
@@ -30,21 +31,6 @@ QString Bezeichnung(vantor::Feld feld) {
     return Text(vantor::Angaben(feld).bezeichnung);
 }
 
-// The picture mask of a field: its whole digits (grouped in threes where the
-// field groups them) and its decimals.
-QString Maske(const vantor::Feldangaben& angaben) {
-    QString ganz(angaben.ganzstellen, QLatin1Char('#'));
-    if (angaben.gruppiert) {
-        for (int i = angaben.ganzstellen - 3; i > 0; i -= 3) {
-            ganz.insert(i, QLatin1Char(','));
-        }
-    }
-    if (angaben.dezimalstellen == 0) {
-        return ganz;
-    }
-    return ganz + QLatin1Char('.') + QString(angaben.dezimalstellen, QLatin1Char('#'));
-}
-
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int y) {
     auto* label = new QLabel(text, eltern);
     label->setGeometry(kLinks, y + 3, kFeldX - kLinks - 4, 15);
@@ -53,7 +39,7 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int y) {
 
 NumerischesFeld* Eingabe(QWidget* eltern, const char* name, vantor::Feld feld, int y) {
     const vantor::Feldangaben& angaben = vantor::Angaben(feld);
-    auto* eingabe = new NumerischesFeld(Maske(angaben), angaben.minimum, angaben.maximum, eltern);
+    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum, angaben.maximum, eltern);
     eingabe->setObjectName(QLatin1String(name));
     eingabe->setGeometry(kFeldX, y, kFeldBreite, 21);
     eingabe->SetzeLeerErlaubt(true);

@@ -87,6 +87,8 @@ class FensterTest : public vantor::testhilfen::GuiTestfall {
     void zellenWieImStil();
     void bereichsfehlerHaeltDenFokus_data();
     void bereichsfehlerHaeltDenFokus();
+    void eingabefelderFolgenIhrenMasken_data();
+    void eingabefelderFolgenIhrenMasken();
     void tabulatorfolge();
     void webadressen_data();
     void webadressen();
@@ -558,6 +560,35 @@ void FensterTest::bereichsfehlerHaeltDenFokus() {
     TippeIn(eingabefeld, richtig);
     Klicke("Btn_Berechne");
     QCOMPARE(Zelle(0, 0), QStringLiteral("Januar 2008"));
+}
+
+// Digits beyond a field's places are refused as they are typed; thousands
+// separators come where the field groups its digits.
+void FensterTest::eingabefelderFolgenIhrenMasken_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Vantorsumme") << "Edt_Vantorsumme"
+                                 << "123456789012,345"
+                                 << "1.234.567.890,34";
+    QTest::newRow("Nominalzins") << "Edt_Nominalzins"
+                                 << "12345,678901"
+                                 << "123,6789";
+    QTest::newRow("Rückzahlung") << "Edt_Rueckzahlung"
+                                 << "98765432101,999"
+                                 << "9.876.543.210,99";
+    QTest::newRow("Jahr") << "Edt_AnfangsJahr"
+                          << "203456"
+                          << "2034";
+}
+
+void FensterTest::eingabefelderFolgenIhrenMasken() {
+    QFETCH(QString, feld);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, text);
+    auto* eingabefeld = Element<NumerischesFeld>(feld.toLatin1().constData());
+    TippeIn(eingabefeld, eingabe);
+    QCOMPARE(eingabefeld->text(), text);
 }
 
 void FensterTest::tabulatorfolge() {
