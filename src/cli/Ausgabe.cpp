@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Json.h"
+#include "rechnung/Anhaengen.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
 
@@ -79,10 +80,8 @@ std::string Tabelle(const Tabellenansicht& tabelle) {
 }
 
 void HaengeJsonTextAn(std::string& ziel, std::string_view text) {
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + JsonTextPlatz(text.size()));
-    char* const anfang = ziel.data();
-    ziel.resize(static_cast<std::size_t>(SchreibeJsonText(anfang + alt, text) - anfang));
+    HaengeGeschriebenAn(ziel, JsonTextPlatz(text.size()),
+                        [text](char* platz) { return SchreibeJsonText(platz, text); });
 }
 
 // Doubles in the shortest text that reads back as the same double.
@@ -193,42 +192,41 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
         return std::string_view(zelle.data(), static_cast<std::size_t>(ende - zelle.data()));
     };
     constexpr std::size_t kNamenUndZeichen = 128;  // field names, brackets and commas
-    const std::size_t zeilenPlatz = kNamenUndZeichen + 5 * kGanzzahlPlatz +
-                                    static_cast<std::size_t>(1 + texte.Spalten()) *
-                                        JsonTextPlatz(zelle.size());
+    const std::size_t zeilenPlatz =
+        kNamenUndZeichen + 5 * kGanzzahlPlatz +
+        static_cast<std::size_t>(1 + texte.Spalten()) * JsonTextPlatz(zelle.size());
     std::string& ziel = ausgabe.Text();
     ziel += '[';
     for (int z = 0; z < plan.Monate() && ausgabe.Weiter(); ++z) {
         const TZeile& zeile = plan.zeilen[z];
-        const std::size_t alt = ziel.size();
-        ziel.resize(alt + zeilenPlatz);
-        char* p = ziel.data() + alt;
-        if (z > 0) {
-            *p++ = ',';
-        }
-        p = SchreibeWoertlich(p, "{\"bezeichnung\":");
-        p = SchreibeJsonText(p, Text(SchreibeKalendermonat(zelle.data(), zeile.Kalenderjahr,
-                                                          zeile.Kalendermonat, Monatsform::Kurz,
-                                                          region)));
-        p = SchreibeWoertlich(p, ",\"saldo\":");
-        p = SchreibeGanzzahl(p, zeile.Saldo);
-        p = SchreibeWoertlich(p, ",\"rueckzahlung\":");
-        p = SchreibeGanzzahl(p, zeile.Rueckzahlung);
-        p = SchreibeWoertlich(p, ",\"zinssumme\":");
-        p = SchreibeGanzzahl(p, zeile.Zinssumme);
-        p = SchreibeWoertlich(p, ",\"zinsen\":");
-        p = SchreibeGanzzahl(p, zeile.Zinsen);
-        p = SchreibeWoertlich(p, ",\"sondertilgung\":");
-        p = SchreibeGanzzahl(p, zeile.Sondertilgung);
-        p = SchreibeWoertlich(p, ",\"texte\":[");
-        for (int s = 0; s < texte.Spalten(); ++s) {
-            if (s > 0) {
+        HaengeGeschriebenAn(ziel, zeilenPlatz, [&](char* p) {
+            if (z > 0) {
                 *p++ = ',';
             }
-            p = SchreibeJsonText(p, Text(texte.SchreibeZelle(zelle.data(), z, s)));
-        }
-        p = SchreibeWoertlich(p, "]}");
-        ziel.resize(static_cast<std::size_t>(p - ziel.data()));
+            p = SchreibeWoertlich(p, "{\"bezeichnung\":");
+            p = SchreibeJsonText(
+                p, Text(SchreibeKalendermonat(zelle.data(), zeile.Kalenderjahr, zeile.Kalendermonat,
+                                              Monatsform::Kurz, region)));
+            p = SchreibeWoertlich(p, ",\"saldo\":");
+            p = SchreibeGanzzahl(p, zeile.Saldo);
+            p = SchreibeWoertlich(p, ",\"rueckzahlung\":");
+            p = SchreibeGanzzahl(p, zeile.Rueckzahlung);
+            p = SchreibeWoertlich(p, ",\"zinssumme\":");
+            p = SchreibeGanzzahl(p, zeile.Zinssumme);
+            p = SchreibeWoertlich(p, ",\"zinsen\":");
+            p = SchreibeGanzzahl(p, zeile.Zinsen);
+            p = SchreibeWoertlich(p, ",\"sondertilgung\":");
+            p = SchreibeGanzzahl(p, zeile.Sondertilgung);
+            p = SchreibeWoertlich(p, ",\"texte\":[");
+            for (int s = 0; s < texte.Spalten(); ++s) {
+                if (s > 0) {
+                    *p++ = ',';
+                }
+                p = SchreibeJsonText(p, Text(texte.SchreibeZelle(zelle.data(), z, s)));
+            }
+            p = SchreibeWoertlich(p, "]}");
+            return p;
+        });
     }
     ziel += ']';
 }

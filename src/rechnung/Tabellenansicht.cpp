@@ -1,4 +1,5 @@
 #include "rechnung/Tabellenansicht.h"
+#include "rechnung/Anhaengen.h"
 
 #include <algorithm>
 #include <array>
@@ -112,10 +113,8 @@ char* Tabellenansicht::SchreibeZelle(char* ziel, int zeile, int spalte) const {
 }
 
 void Tabellenansicht::HaengeZelleAn(std::string& ziel, int zeile, int spalte) const {
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + platz_);
-    char* const anfang = ziel.data();
-    ziel.resize(static_cast<std::size_t>(SchreibeZelle(anfang + alt, zeile, spalte) - anfang));
+    HaengeGeschriebenAn(ziel, platz_,
+                        [&](char* platz) { return SchreibeZelle(platz, zeile, spalte); });
 }
 
 std::string Tabellenansicht::Zelle(int zeile, int spalte) const {

@@ -1,4 +1,5 @@
 #include "rechnung/Texte.h"
+#include "rechnung/Anhaengen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,11 +42,9 @@ char* SchreibeKalendermonat(char* ziel, int kalenderjahr, int kalendermonat, Mon
 
 void HaengeKalendermonatAn(std::string& ziel, int kalenderjahr, int kalendermonat, Monatsform form,
                            const Regionaleinstellungen& region) {
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + KalendermonatPlatz(region));
-    char* const anfang = ziel.data();
-    ziel.resize(static_cast<std::size_t>(
-        SchreibeKalendermonat(anfang + alt, kalenderjahr, kalendermonat, form, region) - anfang));
+    HaengeGeschriebenAn(ziel, KalendermonatPlatz(region), [&](char* platz) {
+        return SchreibeKalendermonat(platz, kalenderjahr, kalendermonat, form, region);
+    });
 }
 
 std::string MonatsText(int jahr, int monat, int zeile, Monatsform form,

@@ -1,4 +1,5 @@
 #include "rechnung/Zahlformat.h"
+#include "rechnung/Anhaengen.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +35,8 @@ constexpr auto kZehnerpotenzen = [] {
 int Ziffern(Betrag wert) {
     const Betrag ungerade = wert | 1;  // 0 has one digit, as 1 has
     const int schaetzung = (std::bit_width(ungerade) * 1233) >> 12;
-    return schaetzung + 1 - (ungerade < kZehnerpotenzen[static_cast<std::size_t>(schaetzung)] ? 1 : 0);
+    return schaetzung + 1 -
+           (ungerade < kZehnerpotenzen[static_cast<std::size_t>(schaetzung)] ? 1 : 0);
 }
 
 // Writes `text` so that it ends at `ende`; returns where it starts.
@@ -137,10 +139,8 @@ char* SchreibeBetrag(char* ziel, Betrag cent, const Regionaleinstellungen& regio
 }
 
 void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region) {
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + BetragPlatz(region));
-    char* const anfang = ziel.data();
-    ziel.resize(static_cast<std::size_t>(SchreibeBetrag(anfang + alt, cent, region) - anfang));
+    HaengeGeschriebenAn(ziel, BetragPlatz(region),
+                        [&](char* platz) { return SchreibeBetrag(platz, cent, region); });
 }
 
 std::string BetragAlsText(Betrag cent, const Regionaleinstellungen& region) {

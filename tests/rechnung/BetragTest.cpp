@@ -85,8 +85,8 @@ TEST(BetragAlsText, FolgtDenTrennzeichenDerRegion) {
 TEST(SchreibeBetrag, BleibtImVersprochenenPlatz) {
     Regionaleinstellungen lang = Regionaleinstellungen::Deutsch();
     lang.tausendertrenner = "<tausend>";
-    for (const Regionaleinstellungen* region : {&Regionaleinstellungen::Deutsch(),
-                                                static_cast<const Regionaleinstellungen*>(&lang)}) {
+    for (const Regionaleinstellungen* region :
+         {&Regionaleinstellungen::Deutsch(), static_cast<const Regionaleinstellungen*>(&lang)}) {
         const Betrag groesster = std::numeric_limits<Betrag>::max();
         std::string puffer(BetragPlatz(*region) + 1, '#');
         char* ende = SchreibeBetrag(puffer.data(), groesster, *region);

@@ -184,12 +184,12 @@ void DVantor::ErzeugeFinanzierung() {
 void DVantor::ErzeugeEingaben() {
     Lbl_Vantorsumme =
         Beschriftung(this, "Lbl_Vantorsumme", QStringLiteral("Vantorsumme [€]"), {8, 139, 75, 13});
-    Edt_Vantorsumme = Eingabefeld(this, "Edt_Vantorsumme", vantor::Feld::Vantorsumme, {144, 136, 105, 21},
-                                  Lbl_Vantorsumme);
+    Edt_Vantorsumme = Eingabefeld(this, "Edt_Vantorsumme", vantor::Feld::Vantorsumme,
+                                  {144, 136, 105, 21}, Lbl_Vantorsumme);
     Lbl_Nominalzins =
         Beschriftung(this, "Lbl_Nominalzins", QStringLiteral("Nominalzins [%]"), {8, 163, 73, 13});
-    Edt_Nominalzins = Eingabefeld(this, "Edt_Nominalzins", vantor::Feld::Nominalzins, {144, 160, 105, 21},
-                                  Lbl_Nominalzins);
+    Edt_Nominalzins = Eingabefeld(this, "Edt_Nominalzins", vantor::Feld::Nominalzins,
+                                  {144, 160, 105, 21}, Lbl_Nominalzins);
     RG_WertstellungZins =
         Auswahl(this, "RG_WertstellungZins", QStringLiteral("Wertstellung der Zinsen"),
                 {QStringLiteral("Monat"), QStringLiteral("Quartal"), QStringLiteral("Jahr")},
@@ -197,8 +197,8 @@ void DVantor::ErzeugeEingaben() {
     connect(Wertstellung_, &QButtonGroup::idClicked, this, &DVantor::AktualisiereEffektivzins);
     Lbl_Rueckzahlung = Beschriftung(this, "Lbl_Rueckzahlung",
                                     QStringLiteral("monatl. Rückzahlung [€]"), {8, 235, 115, 13});
-    Edt_Rueckzahlung = Eingabefeld(this, "Edt_Rueckzahlung", vantor::Feld::Rueckzahlung, {144, 232, 105, 21},
-                                   Lbl_Rueckzahlung);
+    Edt_Rueckzahlung = Eingabefeld(this, "Edt_Rueckzahlung", vantor::Feld::Rueckzahlung,
+                                   {144, 232, 105, 21}, Lbl_Rueckzahlung);
     RG_Rueckzahlungstag = Auswahl(this, "RG_Rueckzahlungstag", QStringLiteral("Rückzahlungstag"),
                                   {QStringLiteral("1. des Monats"), QStringLiteral("Ultimo")},
                                   {8, 256, 241, 41}, Rueckzahlungstag_);
@@ -209,8 +209,8 @@ void DVantor::ErzeugeEingaben() {
         Platziere(new QComboBox(GB_Rueckzahlungsbeginn), "CB_AnfangsMonat", {8, 16, 153, 21});
     CB_AnfangsMonat->setMaxVisibleItems(12);
     CB_AnfangsMonat->setAccessibleName(QStringLiteral("Rückzahlungsbeginn Monat"));
-    Edt_AnfangsJahr = Eingabefeld(GB_Rueckzahlungsbeginn, "Edt_AnfangsJahr", vantor::Feld::AnfangsJahr,
-                                  {168, 16, 65, 21}, nullptr);
+    Edt_AnfangsJahr = Eingabefeld(GB_Rueckzahlungsbeginn, "Edt_AnfangsJahr",
+                                  vantor::Feld::AnfangsJahr, {168, 16, 65, 21}, nullptr);
     Edt_AnfangsJahr->setAccessibleName(QStringLiteral("Rückzahlungsbeginn Jahr"));
 }
 
