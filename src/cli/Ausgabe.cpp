@@ -8,6 +8,7 @@
 
 #include "cli/Json.h"
 #include "rechnung/Anhaengen.h"
+#include "rechnung/Stueckweise.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
 
@@ -39,7 +40,7 @@ void EntferneLeerzeichenAmEnde(std::string& text) {
     }
 }
 
-std::string Tabelle(const Tabellenansicht& tabelle) {
+void HaengeTabelleAn(Stueckweise& ausgabe, const Tabellenansicht& tabelle) {
     std::vector<std::size_t> breiten(static_cast<std::size_t>(tabelle.Spalten()));
     std::string zelle;
     for (int s = 0; s < tabelle.Spalten(); ++s) {
@@ -53,8 +54,7 @@ std::string Tabelle(const Tabellenansicht& tabelle) {
             }
         }
     }
-    std::string text;
-    text.reserve(80 * static_cast<std::size_t>(tabelle.Zeilen() + 1));
+    std::string& text = ausgabe.Text();
     for (int s = 0; s < tabelle.Spalten(); ++s) {
         if (s > 0) {
             text += "  ";
@@ -64,7 +64,7 @@ std::string Tabelle(const Tabellenansicht& tabelle) {
     }
     EntferneLeerzeichenAmEnde(text);
     text += '\n';
-    for (int z = 0; z < tabelle.Zeilen(); ++z) {
+    for (int z = 0; z < tabelle.Zeilen() && ausgabe.Weiter(); ++z) {
         for (int s = 0; s < tabelle.Spalten(); ++s) {
             if (s > 0) {
                 text += "  ";
@@ -76,7 +76,6 @@ std::string Tabelle(const Tabellenansicht& tabelle) {
         EntferneLeerzeichenAmEnde(text);
         text += '\n';
     }
-    return text;
 }
 
 void HaengeJsonTextAn(std::string& ziel, std::string_view text) {
@@ -152,36 +151,6 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
     ziel += ']';
 }
 
-// Hands the text on in pieces of about kStueck bytes, so that a long plan
-// never sits in memory whole: each fresh page of memory costs more than
-// formatting the rows that fill it.
-class Stueckweise {
-  public:
-    static constexpr std::size_t kStueck = 32 * 1024;
-
-    explicit Stueckweise(const Abnehmer& abnehmer) : abnehmer_(abnehmer) {
-        text_.reserve(kStueck + 4096);
-    }
-
-    std::string& Text() { return text_; }
-    // Called between rows; false once a piece was not taken.
-    bool Weiter() { return text_.size() < kStueck ? gut_ : Gib(); }
-    bool Ende() { return Gib(); }
-
-  private:
-    bool Gib() {
-        if (gut_ && !text_.empty()) {
-            gut_ = abnehmer_(text_);
-        }
-        text_.clear();
-        return gut_;
-    }
-
-    const Abnehmer& abnehmer_;
-    std::string text_;
-    bool gut_ = true;
-};
-
 // The rows are most of the output, so each is written in one go into room
 // made for it, without the bookkeeping of JsonObjekt.
 void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
@@ -233,9 +202,10 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
 
 }  // namespace
 
-std::string AlsText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
-                    Ansicht ansicht) {
-    std::string text = Tabelle(Tabellenansicht(plan, ansicht));
+bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
+                  Ansicht ansicht, const Abnehmer& abnehmer) {
+    Stueckweise ausgabe(abnehmer);
+    HaengeTabelleAn(ausgabe, Tabellenansicht(plan, ansicht));
 
     const auto& region = Regionaleinstellungen::Deutsch();
     std::vector<std::array<std::string, 2>> info{
@@ -261,13 +231,14 @@ std::string AlsText(const Tilgungsplan& plan, const Eingaben& eingaben, double e
     for (const auto& [bezeichnung, wert] : info) {
         breite = std::max(breite, Breite(bezeichnung) + 1);
     }
+    std::string& text = ausgabe.Text();
     text += '\n';
     for (const auto& [bezeichnung, wert] : info) {
         Fuelle(text, bezeichnung, breite, false);
         text += wert;
         text += '\n';
     }
-    return text;
+    return ausgabe.Ende();
 }
 
 bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer& abnehmer) {

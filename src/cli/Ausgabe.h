@@ -1,22 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "rechnung/Eingaben.h"
+#include "rechnung/Stueckweise.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
 
 namespace vantor::cli {
 
-// The table (monthly or yearly) and the info box, aligned for a terminal.
-std::string AlsText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
-                    Ansicht ansicht);
-
-// Takes the output one piece after the other; false when a piece could not
-// be written.
-using Abnehmer = std::function<bool(std::string_view)>;
+// The table (monthly or yearly) and the info box, aligned for a terminal,
+// handed to `abnehmer` in pieces. False as soon as a piece was not taken.
+bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
+                  Ansicht ansicht, const Abnehmer& abnehmer);
 
 // One JSON object, written as it goes rather than built as a document, and
 // handed to `abnehmer` in pieces. A refused plan gives only the refusal and

@@ -46,18 +46,18 @@ int main(int argc, char** argv) {
     const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
 
     // Text and CSV show nothing of a refused plan; its reason goes to stderr.
-    std::string ausgabe;
+    bool geschrieben = true;
     if (auftrag.format == cli::Format::Json) {
-        if (!cli::SchreibeJson(plan, effektivzins, cli::SchreibeAusgabe)) {
-            return kNichtGeschrieben;
-        }
+        geschrieben = cli::SchreibeJson(plan, effektivzins, cli::SchreibeAusgabe);
     } else if (plan.abgelehnt()) {
+        // nothing on stdout
     } else if (auftrag.format == cli::Format::Text) {
-        ausgabe = cli::AlsText(plan, auftrag.eingaben, effektivzins, ansicht);
+        geschrieben =
+            cli::SchreibeText(plan, auftrag.eingaben, effektivzins, ansicht, cli::SchreibeAusgabe);
     } else {
-        ausgabe = AlsCsv(Tabellenansicht(plan, ansicht));
+        geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
     }
-    if (!cli::SchreibeAusgabe(ausgabe)) {
+    if (!geschrieben) {
         return kNichtGeschrieben;
     }
     if (plan.abgelehnt()) {

@@ -21,9 +21,9 @@ void HaengeFeldAn(std::string& ziel, std::string_view feld) {
 
 }  // namespace
 
-std::string AlsCsv(const Tabellenansicht& tabelle) {
-    std::string csv;
-    csv.reserve(64 * static_cast<std::size_t>(tabelle.Zeilen() + 1));
+bool SchreibeCsv(const Tabellenansicht& tabelle, const Abnehmer& abnehmer) {
+    Stueckweise ausgabe(abnehmer);
+    std::string& csv = ausgabe.Text();
     for (int s = 0; s < tabelle.Spalten(); ++s) {
         if (s > 0) {
             csv.push_back(';');
@@ -32,7 +32,7 @@ std::string AlsCsv(const Tabellenansicht& tabelle) {
     }
     csv.push_back('\n');
     std::string zelle;
-    for (int z = 0; z < tabelle.Zeilen(); ++z) {
+    for (int z = 0; z < tabelle.Zeilen() && ausgabe.Weiter(); ++z) {
         for (int s = 0; s < tabelle.Spalten(); ++s) {
             if (s > 0) {
                 csv.push_back(';');
@@ -43,6 +43,15 @@ std::string AlsCsv(const Tabellenansicht& tabelle) {
         }
         csv.push_back('\n');
     }
+    return ausgabe.Ende();
+}
+
+std::string AlsCsv(const Tabellenansicht& tabelle) {
+    std::string csv;
+    SchreibeCsv(tabelle, [&csv](std::string_view stueck) {
+        csv += stueck;
+        return true;
+    });
     return csv;
 }
 

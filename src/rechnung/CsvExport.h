@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rechnung/Stueckweise.h"
 #include "rechnung/Tabellenansicht.h"
 
 namespace vantor {
@@ -11,5 +12,8 @@ namespace vantor {
 // UTF-8, lines end in "\n"; no byte order mark (a file writer adds one where
 // a program needs it).
 std::string AlsCsv(const Tabellenansicht& tabelle);
+
+// The same, handed to `abnehmer` in pieces; false as soon as a piece was not taken.
+bool SchreibeCsv(const Tabellenansicht& tabelle, const Abnehmer& abnehmer);
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -176,6 +177,7 @@ TEST(VantorCli, AusgabeDieSichNichtSchreibenLaesstEndetMitDrei) {
     } faelle[] = {
         {"--beginn 01.2008", ">/dev/full", "kein Platz mehr auf dem Gerät"},
         {"--beginn 01.2008 --format json", ">/dev/full", "kein Platz mehr auf dem Gerät"},
+        {"--beginn 01.2008 --format csv", ">/dev/full", "kein Platz mehr auf dem Gerät"},
         {"--beginn 01.2008", ">&-", "die Standardausgabe ist geschlossen"},
         {"--version", ">&-", "die Standardausgabe ist geschlossen"},
         {"--help", ">/dev/full", "kein Platz mehr auf dem Gerät"},
@@ -188,6 +190,31 @@ TEST(VantorCli, AusgabeDieSichNichtSchreibenLaesstEndetMitDrei) {
     }
     // A refused plan keeps its own status when there was nothing to write.
     EXPECT_EQ(Starte("--rueckzahlung 1", ">&-").exitcode, 1);
+}
+
+// A 97-year plan leaves in many pieces; none may be lost, doubled or cut.
+TEST(VantorCli, LangerPlanInStuecken) {
+    const std::string plan = "--rueckzahlung 416,68 --beginn 01.2008 ";
+    const Lauf json = Starte(plan + "--format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    ASSERT_GT(json.ausgabe.size(), 3 * 32 * 1024u);
+    const auto zeilen = nlohmann::json::parse(json.ausgabe)["zeilen"];
+    ASSERT_EQ(zeilen.size(), 1162u);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        ASSERT_EQ(zeilen[i]["texte"][1], std::to_string(i + 1));
+    }
+
+    const Lauf csv = Starte(plan + "--format csv");
+    ASSERT_EQ(csv.exitcode, 0) << csv.fehler;
+    EXPECT_EQ(std::count(csv.ausgabe.begin(), csv.ausgabe.end(), '\n'), 1 + 1162);
+    EXPECT_NE(csv.ausgabe.find("\nOktober 2104;1162;"), std::string::npos);
+
+    const Lauf text = Starte(plan);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("\nOktober 2104     1162            0,00   483.870,46"),
+              std::string::npos);
+    EXPECT_NE(text.ausgabe.find("Rückzahlungsdauer          96 Jahre 10 Monate\n"),
+              std::string::npos);
 }
 
 // A reader that has seen enough ends the program quietly, as it ends any other.
