@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "../hilfen/Element.h"
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
@@ -100,11 +101,7 @@ class FensterTest : public vantor::testhilfen::GuiTestfall {
 
     template <typename T = QWidget>
     T* Element(const char* name) const {
-        T* element = fenster_->findChild<T*>(QLatin1String(name));
-        if (element == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return element;
+        return vantor::testhilfen::Element<T>(*fenster_, name);
     }
     QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
     QString Zelle(int zeile, int spalte) const {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "../hilfen/Element.h"
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
@@ -189,11 +190,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
   private:
     template <typename T = QWidget>
     T* Element(const char* name) const {
-        T* element = fenster_->findChild<T*>(QLatin1String(name));
-        if (element == nullptr) {
-            qFatal("no %s", name);
-        }
-        return element;
+        return vantor::testhilfen::Element<T>(*fenster_, name);
     }
     QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
     void Klicke(const char* name) { QTest::mouseClick(Element(name), Qt::LeftButton); }

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "../hilfen/Element.h"
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
@@ -78,11 +79,7 @@ class SzenariodateiTest : public vantor::testhilfen::GuiTestfall {
     std::unique_ptr<DVantor> NeuesFenster() const;
     template <typename T = QWidget>
     T* Element(const char* name) const {
-        T* element = fenster_->findChild<T*>(QLatin1String(name));
-        if (element == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return element;
+        return vantor::testhilfen::Element<T>(*fenster_, name);
     }
     QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
     // A radio item is clicked on its circle, which a wide item's middle misses.
