@@ -156,7 +156,7 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
 void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
     const auto& region = Regionaleinstellungen::Deutsch();
     const auto texte = Tabellenansicht::SechsSpalten(plan, region);
-    std::string zelle(std::max(texte.ZellenPlatz(), KalendermonatPlatz(region)), '\0');
+    std::string zelle(texte.ZellenPlatz(), '\0');  // dates of either form fit too
     const auto Text = [&zelle](const char* ende) {
         return std::string_view(zelle.data(), static_cast<std::size_t>(ende - zelle.data()));
     };

@@ -1,9 +1,9 @@
 #include "rechnung/Tabellenansicht.h"
-#include "rechnung/Anhaengen.h"
 
 #include <algorithm>
 #include <array>
 
+#include "rechnung/Anhaengen.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
 

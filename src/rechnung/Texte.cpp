@@ -1,9 +1,10 @@
 #include "rechnung/Texte.h"
-#include "rechnung/Anhaengen.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+
+#include "rechnung/Anhaengen.h"
 
 namespace vantor {
 
@@ -13,6 +14,20 @@ void HaengeMonatsTextAn(std::string& ziel, int jahr, int monat, int zeile, Monat
     HaengeKalendermonatAn(ziel, jahr + seitJanuar / 12, seitJanuar % 12 + 1, form, region);
 }
 
+namespace {
+
+const std::string& Monatsname(int kalendermonat, Monatsform form,
+                              const Regionaleinstellungen& region) {
+    const auto& namen =
+        form == Monatsform::Lang ? region.langeMonatsnamen : region.kurzeMonatsnamen;
+    return namen[static_cast<std::size_t>(kalendermonat - 1)];
+}
+
+// After the name: a blank and the year, at most " -2147483648".
+constexpr std::size_t kJahrPlatz = 12;
+
+}  // namespace
+
 std::size_t KalendermonatPlatz(const Regionaleinstellungen& region) {
     std::size_t name = 0;
     for (const auto* namen : {&region.langeMonatsnamen, &region.kurzeMonatsnamen}) {
@@ -20,19 +35,17 @@ std::size_t KalendermonatPlatz(const Regionaleinstellungen& region) {
             name = std::max(name, monatsname.size());
         }
     }
-    return name + 12;  // " -2147483648"
+    return name + kJahrPlatz;
 }
 
 char* SchreibeKalendermonat(char* ziel, int kalenderjahr, int kalendermonat, Monatsform form,
                             const Regionaleinstellungen& region) {
-    const auto& namen =
-        form == Monatsform::Lang ? region.langeMonatsnamen : region.kurzeMonatsnamen;
-    const std::string& name = namen[static_cast<std::size_t>(kalendermonat - 1)];
+    const std::string& name = Monatsname(kalendermonat, form, region);
     std::memcpy(ziel, name.data(), name.size());
     ziel += name.size();
     *ziel++ = ' ';
     if (form == Monatsform::Lang) {
-        return std::to_chars(ziel, ziel + 11, kalenderjahr).ptr;
+        return std::to_chars(ziel, ziel + (kJahrPlatz - 1), kalenderjahr).ptr;
     }
     const int jahrImJahrhundert = kalenderjahr % 100;
     *ziel++ = static_cast<char>('0' + jahrImJahrhundert / 10);
@@ -42,7 +55,9 @@ char* SchreibeKalendermonat(char* ziel, int kalenderjahr, int kalendermonat, Mon
 
 void HaengeKalendermonatAn(std::string& ziel, int kalenderjahr, int kalendermonat, Monatsform form,
                            const Regionaleinstellungen& region) {
-    HaengeGeschriebenAn(ziel, KalendermonatPlatz(region), [&](char* platz) {
+    // Room for this month's name only: the chart labels its months this way on every repaint.
+    const std::size_t raum = Monatsname(kalendermonat, form, region).size() + kJahrPlatz;
+    HaengeGeschriebenAn(ziel, raum, [&](char* platz) {
         return SchreibeKalendermonat(platz, kalenderjahr, kalendermonat, form, region);
     });
 }

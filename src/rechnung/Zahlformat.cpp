@@ -1,5 +1,4 @@
 #include "rechnung/Zahlformat.h"
-#include "rechnung/Anhaengen.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "rechnung/Anhaengen.h"
 
 namespace vantor {
 
@@ -56,6 +57,13 @@ char* SchreibePaarRueckwaerts(char* ende, unsigned wert) {
     return ende;
 }
 
+// Three digits and the separator before them.
+char* SchreibeGruppeRueckwaerts(char* ende, unsigned gruppe, std::string_view tausender) {
+    ende = SchreibePaarRueckwaerts(ende, gruppe % 100);
+    *--ende = static_cast<char>('0' + gruppe / 100);
+    return SchreibeRueckwaerts(ende, tausender);
+}
+
 // The digits of |wert| rounded to `stellen` decimals, a half away from zero:
 // the integer part in `ganz`, the decimals in `bruch`.
 void RundeZiffern(double wert, int stellen, std::string& ganz, std::string& bruch) {
@@ -91,13 +99,6 @@ void RundeZiffern(double wert, int stellen, std::string& ganz, std::string& bruc
         ganz[i - 1] = '0';
     }
     ganz.insert(ganz.begin(), '1');
-}
-
-// Three digits and the separator before them.
-char* SchreibeGruppeRueckwaerts(char* ende, unsigned gruppe, std::string_view tausender) {
-    ende = SchreibePaarRueckwaerts(ende, gruppe % 100);
-    *--ende = static_cast<char>('0' + gruppe / 100);
-    return SchreibeRueckwaerts(ende, tausender);
 }
 
 }  // namespace
