@@ -1,43 +1,26 @@
 #include "cli/Json.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
 namespace vantor::cli {
 
 char* SchreibeJsonText(char* ziel, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    *ziel++ = '"';
-    for (const char zeichen : text) {
-        const auto byte = static_cast<unsigned char>(zeichen);
-        if (byte >= 0x20 && zeichen != '"' && zeichen != '\\') {
-            *ziel++ = zeichen;
-            continue;
-        }
-        *ziel++ = '\\';
-        switch (zeichen) {
-            case '"':
-            case '\\':
-                *ziel++ = zeichen;
-                break;
-            case '\b':
-                *ziel++ = 'b';
-                break;
-            case '\f':
-                *ziel++ = 'f';
-                break;
-            case '\n':
-                *ziel++ = 'n';
-                break;
-            case '\r':
-                *ziel++ = 'r';
-                break;
-            case '\t':
-                *ziel++ = 't';
-                break;
-            default:
-                ziel = SchreibeWoertlich(ziel, "u00");
-                *ziel++ = kHex[byte >> 4];
-                *ziel++ = kHex[byte & 0x0F];
-        }
+    // The texts of a plan are the program's own and go out as they are;
+    // anything that needs escaping is left to the JSON library.
+    const bool schlicht = std::none_of(text.begin(), text.end(), [](char zeichen) {
+        return static_cast<unsigned char>(zeichen) < 0x20 || zeichen == '"' || zeichen == '\\';
+    });
+    if (!schlicht) {
+        const std::string json =
+            nlohmann::json(std::string(text))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return std::copy(json.begin(), json.end(), ziel);
     }
+    *ziel++ = '"';
+    std::memcpy(ziel, text.data(), text.size());
+    ziel += text.size();
     *ziel++ = '"';
     return ziel;
 }

@@ -9,13 +9,14 @@
 namespace vantor::cli {
 
 // The room SchreibeJsonText needs for a text of `laenge` bytes: each byte may
-// become "\u00XX", and the quotes come on top.
+// become "\u00XX" (or a three-byte U+FFFD), and the quotes come on top.
 constexpr std::size_t JsonTextPlatz(std::size_t laenge) {
     return 6 * laenge + 2;
 }
 
 // `text` as a JSON string: quoted, with quotes, backslashes and control
-// characters escaped; UTF-8 passes unchanged. Returns the end.
+// characters escaped; UTF-8 passes unchanged, a byte that is not UTF-8
+// becomes U+FFFD. Returns the end.
 char* SchreibeJsonText(char* ziel, std::string_view text);
 
 // A piece of fixed JSON such as ",\"saldo\":", copied without its final NUL.

@@ -36,3 +36,9 @@ TEST(SchreibeJsonText, BleibtImPlatz) {
     const std::string steuerzeichen(50, '\x01');
     EXPECT_EQ(AlsJsonText(steuerzeichen).size(), JsonTextPlatz(steuerzeichen.size()));
 }
+
+// A byte that is not UTF-8 must not end the program: it becomes U+FFFD.
+TEST(SchreibeJsonText, KeinUtf8WirdErsetzt) {
+    const std::string text = "\"\xff\xfe\"";
+    EXPECT_EQ(nlohmann::json::parse(AlsJsonText(text)), "\"\xef\xbf\xbd\xef\xbf\xbd\"");
+}
