@@ -253,6 +253,17 @@ void PruefeAnzeige(const QString& text, double gerundet, const Bildmaske& maske,
     }
 }
 
+// '.' and ',' in a field without thousands separators: the point, whatever
+// the region writes.
+bool FremderPunkt(QChar c, const Bildmaske& maske) {
+    return !maske.gruppiert && (c == u'.' || c == u',');
+}
+
+bool EnthaeltPunkt(QStringView text, const Bildmaske& maske, const Zahlzeichen& zeichen) {
+    return (!zeichen.dezimal.isEmpty() && text.contains(zeichen.dezimal)) ||
+           std::ranges::any_of(text, [&maske](QChar c) { return FremderPunkt(c, maske); });
+}
+
 // Whether the mask must admit a text, decided here on its own: blanks
 // around it aside, an optional minus, whole digits with separators between
 // them, an optional point with decimals; no more digits on either side than
@@ -286,12 +297,12 @@ bool Zulaessig(const QString& text, int eingefuegtAb, int eingefuegtBis, const B
                 stand = Stand::Ganz;
             }
             ++i;
-        } else if (beginntMit(zeichen.dezimal)) {
+        } else if (beginntMit(zeichen.dezimal) || FremderPunkt(rest.front(), maske)) {
             if (stand == Stand::Bruch || Grenze(maske.dezimalstellen) == 0) {
                 return false;
             }
             stand = Stand::Bruch;
-            i += zeichen.dezimal.size();
+            i += beginntMit(zeichen.dezimal) ? zeichen.dezimal.size() : 1;
         } else if (beginntMit(zeichen.tausender)) {
             if (stand != Stand::Ganz || !maske.gruppiert) {
                 return false;
@@ -338,8 +349,7 @@ void PruefeAngenommen(const QString& text, int cursor, const Eingabe& ergebnis,
     fuzz::Verlange(kanon.text == ergebnis.text, "nur Vorzeichen, Ziffern, Punkt und Gruppen",
                    zusatz);
     fuzz::Verlange(AsciiZiffern(text) == teile.ganz + teile.bruch, "dieselben Ziffern", zusatz);
-    fuzz::Verlange(teile.punkt == (!zeichen.dezimal.isEmpty() && text.contains(zeichen.dezimal)),
-                   "der Punkt bleibt", zusatz);
+    fuzz::Verlange(teile.punkt == EnthaeltPunkt(text, maske, zeichen), "der Punkt bleibt", zusatz);
 
     fuzz::Verlange(ergebnis.cursor >= 0 && ergebnis.cursor <= ergebnis.text.size(),
                    "der Cursor steht im Text", zusatz);
@@ -351,8 +361,9 @@ void PruefeAngenommen(const QString& text, int cursor, const Eingabe& ergebnis,
     fuzz::Verlange(AsciiZiffern(links).size() == AsciiZiffern(linksDanach).size(),
                    "der Cursor bleibt hinter derselben Ziffer", zusatz);
     if (teile.punkt) {
-        fuzz::Verlange(links.contains(zeichen.dezimal) == linksDanach.contains(zeichen.dezimal),
-                       "der Cursor bleibt auf seiner Seite des Punkts", zusatz);
+        fuzz::Verlange(
+            EnthaeltPunkt(links, maske, zeichen) == linksDanach.contains(zeichen.dezimal),
+            "der Cursor bleibt auf seiner Seite des Punkts", zusatz);
     }
 
     // What the field keeps is what it shows; typing nothing more, or all of

@@ -166,9 +166,17 @@ struct Zeichen {
     char ziffer = 0;
 };
 
+// Whether c is read as the point although the region writes it otherwise: in
+// a field without thousands separators, '.' and ',' can only mean the point,
+// as they do on the command line.
+bool IstFremderPunkt(QChar c, const Bildmaske& maske) {
+    return !maske.gruppiert && (c == u'.' || c == u',');
+}
+
 // Splits a text into signs, digits, points and separators; nothing when it
 // holds anything else. Blanks around the number (from a paste) are dropped.
-std::optional<std::vector<Zeichen>> Zerlege(const QString& text, const Zahlzeichen& zeichen) {
+std::optional<std::vector<Zeichen>> Zerlege(const QString& text, const Bildmaske& maske,
+                                            const Zahlzeichen& zeichen) {
     qsizetype anfang = 0;
     qsizetype ende = text.size();
     const auto istLeer = [&zeichen](QChar c) {
@@ -192,6 +200,8 @@ std::optional<std::vector<Zeichen>> Zerlege(const QString& text, const Zahlzeich
             nimm(Art::Ziffer, 1, static_cast<char>(c.unicode()));
         } else if (!zeichen.dezimal.isEmpty() && rest.startsWith(zeichen.dezimal)) {
             nimm(Art::Punkt, zeichen.dezimal.size());
+        } else if (IstFremderPunkt(c, maske)) {
+            nimm(Art::Punkt, 1);
         } else if (!zeichen.tausender.isEmpty() && rest.startsWith(zeichen.tausender)) {
             nimm(Art::Gruppe, zeichen.tausender.size());
         } else if (!zeichen.minus.isEmpty() && rest.startsWith(zeichen.minus)) {
@@ -225,7 +235,7 @@ bool PasstInDouble(const std::string& ganz, const std::string& bruch) {
 std::optional<Eingabe> PruefeEingabe(const QString& text, int cursor, int eingefuegtAb,
                                      int eingefuegtBis, const Bildmaske& maske,
                                      const Zahlzeichen& zeichen) {
-    const auto zerlegt = Zerlege(text, zeichen);
+    const auto zerlegt = Zerlege(text, maske, zeichen);
     if (!zerlegt) {
         return std::nullopt;
     }

@@ -175,6 +175,15 @@ void NumerischesFeld::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // The keypad's decimal key sends '.' or ',' as the keyboard layout has it;
+    // in a German field '.' would be a thousands separator, so it types the
+    // point the field shows, whatever the layout.
+    if (event->modifiers().testFlag(Qt::KeypadModifier) &&
+        (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+        insert(Zeichen().dezimal);
+        event->accept();
+        return;
+    }
     // Thousands separators are the field's own: Backspace and Delete step
     // over one to reach the digit behind it.
     const QString tausender = Zeichen().tausender;

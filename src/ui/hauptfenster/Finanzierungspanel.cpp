@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "rechnung/Felder.h"
+#include "rechnung/Getippt.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Zahlformat.h"
@@ -39,7 +40,8 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int y) {
 
 NumerischesFeld* Eingabe(QWidget* eltern, const char* name, vantor::Feld feld, int y) {
     const vantor::Feldangaben& angaben = vantor::Angaben(feld);
-    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum, angaben.maximum, eltern);
+    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum,
+                                        angaben.maximum, eltern);
     eingabe->setObjectName(QLatin1String(name));
     eingabe->setGeometry(kFeldX, y, kFeldBreite, 21);
     eingabe->SetzeLeerErlaubt(true);
@@ -75,26 +77,24 @@ std::optional<double> Optional(const NumerischesFeld* feld) {
     return feld->Wert();
 }
 
-// "MM.JJJJ" as the table's month column takes it.
+// "MM.JJJJ" as the command line and scenario files take it: the same text is
+// never a month here and refused there.
 bool LeseMonat(const QString& text, int& monat, int& jahr) {
-    const QStringList teile = text.trimmed().split(QLatin1Char('.'));
-    if (teile.size() != 2 || teile[0].size() > 2 || teile[1].size() > 4 || teile[1].isEmpty()) {
+    const auto gelesen = vantor::LeseMonatsangabe(text.toStdString());
+    if (!gelesen) {
         return false;
     }
-    bool gut1 = false;
-    bool gut2 = false;
-    monat = teile[0].toInt(&gut1);
-    jahr = teile[1].toInt(&gut2);
-    return gut1 && gut2 && monat >= 1 && monat <= 12 && jahr >= 0 && jahr <= 9999 &&
-           !teile[0].startsWith(QLatin1Char('+')) && !teile[1].startsWith(QLatin1Char('+'));
+    monat = gelesen->monat;
+    jahr = gelesen->jahr;
+    return true;
 }
 
-// An amount as typed into the table: the locale's thousands separators are
-// dropped, its decimal sign is taken like the command line's.
-std::optional<double> LeseBetrag(QString text, const QLocale& locale) {
-    text = text.trimmed().remove(locale.groupSeparator());
-    const std::string roh = text.toStdString();
-    return vantor::LeseFeldwert(vantor::Angaben(vantor::Feld::Sondertilgung), roh);
+// An amount as typed into the table: the locale's thousands separators only
+// where they can be ones, anything else as the command line reads it.
+std::optional<double> LeseBetrag(const QString& text, const QLocale& locale) {
+    return vantor::LeseGetipptenFeldwert(vantor::Angaben(vantor::Feld::Sondertilgung),
+                                         text.toStdString(), locale.groupSeparator().toStdString(),
+                                         locale.decimalPoint().toStdString());
 }
 
 QString Konfliktmeldung(const vantor::Unvereinbar& konflikt) {

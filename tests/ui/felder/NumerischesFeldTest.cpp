@@ -51,6 +51,7 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void tippen_data();
     void tippen();
     void trennerWerdenUebersprungen();
+    void zifferblockTipptDasKomma();
     void einfuegen_data();
     void einfuegen();
     void anzeigefeldWeistAenderungenAb();
@@ -115,9 +116,12 @@ void NumerischesFeldTest::tippen_data() {
     QTest::newRow("Zins vier Dezimalen") << zins << "5,12345"
                                          << "5,1234"
                                          << "5,1234" << 5.1234;
-    QTest::newRow("Zins ohne Tausender") << zins << "1.5"
-                                         << "15"
-                                         << "15,0000" << 15.0;
+    QTest::newRow("Zins: Punkt wie auf der Kommandozeile") << zins << "3.4"
+                                                           << "3,4"
+                                                           << "3,4000" << 3.4;
+    QTest::newRow("Zins: zweiter Punkt abgewiesen") << zins << "3.4.5"
+                                                    << "3,45"
+                                                    << "3,4500" << 3.45;
     QTest::newRow("Jahr ohne Komma") << jahr << "20,08"
                                      << "2008"
                                      << "2008" << 2008.0;
@@ -164,6 +168,22 @@ void NumerischesFeldTest::trennerWerdenUebersprungen() {
     QCOMPARE(t.feld->text(), QStringLiteral("12.367,00"));
     QTest::keyClicks(t.feld, QStringLiteral("9"));
     QCOMPARE(t.feld->text(), QStringLiteral("123.967,00"));
+}
+
+void NumerischesFeldTest::zifferblockTipptDasKomma() {
+    // Whether the layout's keypad sends '.' or ',', it types the point.
+    for (const auto& [taste, text] : {std::pair{Qt::Key_Period, QStringLiteral(".")},
+                                      std::pair{Qt::Key_Comma, QStringLiteral(",")}}) {
+        Testfenster t(u"#,###,###,###.##", 0.0);
+        QVERIFY(QTest::qWaitForWindowActive(&t.fenster));
+        QTest::mouseClick(t.feld, Qt::LeftButton);
+        t.feld->clear();
+        QTest::keyClicks(t.feld, QStringLiteral("12"));
+        QTest::sendKeyEvent(QTest::Click, t.feld, taste, text, Qt::KeypadModifier);
+        QTest::keyClicks(t.feld, QStringLiteral("5"));
+        QCOMPARE(t.feld->text(), QStringLiteral("12,5"));
+        QCOMPARE(t.feld->Wert(), 12.5);
+    }
 }
 
 void NumerischesFeldTest::einfuegen_data() {

@@ -17,8 +17,10 @@
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Szenario.h"
 #include "ui/grafik/Diagramm.h"
 #include "ui/hauptfenster/DVantor.h"
+#include "ui/hauptfenster/Finanzierungspanel.h"
 
 using vantor::testhilfen::TippeIn;
 
@@ -160,6 +162,65 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(box->titel, QStringLiteral("Fehler"));
         QVERIFY2(box->text.contains(meldung), qPrintable(box->text));
         QCOMPARE(Text("Edt_Dauer"), vorher);
+    }
+
+    // One table of texts through the three readers of a month and an amount:
+    // the panel's table, the command line and a scenario file agree on each.
+    void sondertilgungWieKommandozeile_data() {
+        QTest::addColumn<QString>("monat");
+        QTest::addColumn<QString>("betrag");
+        QTest::addColumn<double>("euro");  // 0: refused
+        QTest::newRow("Monat") << "12.2030"
+                               << "1000" << 1000.0;
+        QTest::newRow("einstelliger Monat") << "1.2030"
+                                            << "1000" << 1000.0;
+        QTest::newRow("Minus im Jahr") << "12.-0"
+                                       << "1000" << 0.0;
+        QTest::newRow("Leerzeichen im Jahr") << "12. 203"
+                                             << "1000" << 0.0;
+        QTest::newRow("Leerzeichen im Monat") << "1 .2030"
+                                              << "1000" << 0.0;
+        QTest::newRow("Leerzeichen außen") << " 12.2030 "
+                                           << "1000" << 0.0;
+        QTest::newRow("Plus") << "+1.2030"
+                              << "1000" << 0.0;
+        QTest::newRow("Monat 13") << "13.2030"
+                                  << "1000" << 0.0;
+        QTest::newRow("Punkt als Komma") << "12.2030"
+                                         << "12.5" << 12.5;
+        QTest::newRow("Komma") << "12.2030"
+                               << "12,50" << 12.5;
+        QTest::newRow("drei Dezimalen") << "12.2030"
+                                        << "1,234" << 0.0;
+    }
+    void sondertilgungWieKommandozeile() {
+        QFETCH(QString, monat);
+        QFETCH(QString, betrag);
+        QFETCH(double, euro);
+        const bool gilt = euro > 0.0;
+
+        QProcess cli;
+        cli.start(QStringLiteral(VANTOR_CLI_PFAD),
+                  {QStringLiteral("--sondertilgung"), monat + u'=' + betrag});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode() == 0, gilt);
+
+        const std::string szenario = "{\"vantor\": 1, \"sondertilgungen\": [{\"monat\": \"" +
+                                     monat.toStdString() + "\", \"betrag\": \"" +
+                                     betrag.toStdString() + "\"}]}";
+        QCOMPARE(vantor::LeseSzenario(szenario, vantor::Eingaben{}).eingaben.has_value(), gilt);
+
+        Oeffne();
+        Klicke("Btn_Hinzufuegen");
+        auto* tabelle = Element<QTableWidget>("Grd_Sondertilgungen");
+        tabelle->item(0, 0)->setText(monat);
+        tabelle->item(0, 1)->setText(betrag);
+        const auto ergebnis = Element<Finanzierungspanel>("GB_Finanzierung")->Ergaenze({});
+        QCOMPARE(ergebnis.fehler.isEmpty(), gilt);
+        if (gilt) {
+            QCOMPARE(ergebnis.eingaben.sondertilgungen.size(), std::size_t{1});
+            QCOMPARE(ergebnis.eingaben.sondertilgungen[0].betrag, euro);
+        }
     }
 
     // The end of the Zinsbindung gets a marker of its own colour; without one
