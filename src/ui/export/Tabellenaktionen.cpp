@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "rechnung/CsvExport.h"
+#include "rechnung/MitFinanzierung.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/datei/SichereDatei.h"
 #include "ui/export/Bericht.h"
@@ -20,12 +21,6 @@ namespace {
 // of the header) without asking.
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
-// A financed plan's report adds the plan year by year.
-bool MitFinanzierung(const vantor::Eingaben& e) {
-    return e.tilgungssatz || e.laufzeitJahre || e.zinsbindungJahre || e.sondertilgungJaehrlich ||
-           !e.sondertilgungen.empty();
-}
-
 // The report of a plan worked out again from its inputs, with the texts of a region.
 struct Berichtsstand {
     vantor::Tilgungsplan plan;
@@ -34,7 +29,7 @@ struct Berichtsstand {
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
         : plan(vantor::BerechneTilgungsplan(eingaben)),
           inhalt{EingabenAlsText(eingaben, region), ErgebnisseAlsText(eingaben, plan, region), plan,
-                 region, MitFinanzierung(eingaben)} {}
+                 region, vantor::MitFinanzierung(eingaben)} {}
 };
 
 }  // namespace

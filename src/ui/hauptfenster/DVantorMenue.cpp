@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "rechnung/MitFinanzierung.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/NumerischesFeld.h"
@@ -15,15 +16,6 @@
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
-
-namespace {
-
-bool MitFinanzierung(const vantor::Eingaben& e) {
-    return e.zinsbindungJahre || e.anschlusszins || e.anschlussrate || e.anschlusstilgung ||
-           e.sondertilgungJaehrlich || !e.sondertilgungen.empty();
-}
-
-}  // namespace
 
 void DVantor::ErzeugeMenue() {
     // The controls were laid out on the window. A content area below the
@@ -136,7 +128,7 @@ void DVantor::OeffneSzenario(const QString& pfad) {
     }
     SetzeEingaben(*eingaben);
     // The window then calculates what the command line calculates.
-    if (MitFinanzierung(*eingaben)) {
+    if (vantor::MitFinanzierung(*eingaben)) {
         SetzeFinanzierungOffen(true);
     }
     Szenario_->Uebernimm(pfad);
