@@ -98,9 +98,13 @@ std::optional<int> KleinsteSchwelle(int hoechstens, int start, int schritt,
         } else if (letzter && vorletzter) {
             // Flat so far: only the end of the range can still differ.
             k = unter ? hoechstens : 0;
+        } else if (unter) {
+            k = Begrenzt(static_cast<long double>(unter->k) + schritt, von, bis);
+        } else if (std::isfinite(ueber->f)) {
+            k = Begrenzt(static_cast<long double>(ueber->k) - schritt, von, bis);
         } else {
-            k = unter ? Begrenzt(static_cast<long double>(unter->k) + schritt, von, bis)
-                      : Begrenzt(static_cast<long double>(ueber->k) - schritt, von, bis);
+            // Started among refused plans: halve until a plan is left.
+            k = ueber->k / 2;
         }
         werte(k);
     }
