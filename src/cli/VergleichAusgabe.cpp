@@ -114,7 +114,7 @@ bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer)
         }
         text += Zeilenende(zeile);
     }
-    text += std::string(kMarkeErklaert) + "\n";
+    text += "\n" + std::string(kMarkeErklaert) + "\n";
     for (const Angebotszahlen& angebot : vergleich.angebote) {
         if (angebot.abgelehnt) {
             text += angebot.name + " ist abgelehnt: " + angebot.meldung + ".\n";

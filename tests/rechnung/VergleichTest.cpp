@@ -282,3 +282,29 @@ TEST(Schwellensuche, WenigeSchritteAufEinerGeraden) {
     EXPECT_EQ(KleinsteSchwelle(kHoechsterAnschlusszins, 34000, 10000, f), 47446);
     EXPECT_LE(aufrufe, 6);
 }
+
+TEST(Vergleich, PlanNachMonatenAbgeschnitten) {
+    // At 30 % after the Zinsbindung the debt grows past every amount a plan
+    // may hold, decades later; the first 15 years are still a plan.
+    Eingaben teuer = Darlehen(3.40, 10);
+    teuer.anschlusszins = 30.0;
+    EXPECT_EQ(BerechneTilgungsplan(teuer).ablehnung, Ablehnung::SaldoZuGross);
+
+    Tilgungsplan kurz;
+    BerechneTilgungsplan(teuer, kurz, 180);
+    ASSERT_FALSE(kurz.abgelehnt());
+    ASSERT_EQ(kurz.Monate(), 180);
+    ASSERT_TRUE(kurz.zinsbindung);
+    const Tilgungsplan ganz = BerechneTilgungsplan(Darlehen(3.40, 10));
+    EXPECT_EQ(kurz.zinsbindung->restschuld, ganz.zinsbindung->restschuld);
+    for (int z = 0; z < 120; ++z) {
+        EXPECT_EQ(kurz.zeilen[z].Saldo, ganz.zeilen[z].Saldo) << z;
+        EXPECT_EQ(kurz.zeilen[z].Rueckzahlung, ganz.zeilen[z].Rueckzahlung) << z;
+    }
+    EXPECT_GT(kurz.zeilen.Letzte().Saldo, kurz.zeilen[119].Saldo);
+
+    // Cut inside the Zinsbindung: no figures of a period that has not ended.
+    BerechneTilgungsplan(teuer, kurz, 60);
+    EXPECT_EQ(kurz.Monate(), 60);
+    EXPECT_FALSE(kurz.zinsbindung);
+}
