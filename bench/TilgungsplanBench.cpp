@@ -2,6 +2,7 @@
 
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vergleich.h"
 
 using namespace vantor;
 
@@ -78,5 +79,38 @@ void BM_Laufzeit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Laufzeit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Six offers of about 30 years, each with a Zinsbindung of its own length, so
+// that all 15 pairs get a kritischer Anschlusszins.
+std::vector<Angebot> SechsAngebote() {
+    std::vector<Angebot> angebote;
+    const int zinsbindungen[] = {5, 10, 15, 20, 25, 28};
+    for (int i = 0; i < 6; ++i) {
+        Eingaben e;
+        e.vantorsumme = 300000.0;
+        e.nominalzins = 3.2 + 0.1 * i;
+        e.wertstellung = Wertstellung::Monat;
+        e.rueckzahlung = 1300.0 + 25.0 * i;
+        e.tag = Rueckzahlungstag::Ultimo;
+        e.anfangsJahr = 2027;
+        e.zinsbindungJahre = zinsbindungen[i];
+        angebote.push_back({std::string(1, static_cast<char>('A' + i)), {e}});
+    }
+    return angebote;
+}
+
+// The whole comparison: six plans, the figures at the horizon and 15 searches.
+void BM_Vergleich(benchmark::State& state) {
+    const std::vector<Angebot> angebote = SechsAngebote();
+    for (auto _ : state) {
+        Vergleich vergleich = Vergleiche(angebote, {});
+        benchmark::DoNotOptimize(vergleich);
+    }
+}
+BENCHMARK(BM_Vergleich)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@ struct TZeile {
     std::int64_t Zinssumme = 0;      // interest credited so far
     std::int64_t Zinsen = 0;         // interest credited this month
     std::int64_t Sondertilgung = 0;  // special repayment paid this month
+    std::int64_t Aufgelaufen = 0;    // interest accrued at the end of the month, not yet credited
 };
 
 // The rows of a plan, in month order. Owns its rows.

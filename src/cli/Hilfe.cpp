@@ -18,7 +18,8 @@ constexpr const char* kAufruf =
     "                   [--anschlussrate BETRAG | --anschlusstilgung PROZENT]]\n"
     "                  [--sondertilgung MM.JJJJ=BETRAG]... "
     "[--sondertilgung-jaehrlich BETRAG[@MM]]\n"
-    "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n";
+    "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n"
+    "       vantor-cli vergleich DATEI DATEI… (Angebote vergleichen; mehr mit --help)\n";
 
 constexpr const char* kSchluss =
     "Zahlen: Ziffern mit höchstens einem Dezimaltrenner („.“ oder „,“); kein Vorzeichen,\n"

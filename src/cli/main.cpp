@@ -2,12 +2,15 @@
 // as the window.
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <VantorVersion.h>
 
 #include "cli/Argumente.h"
 #include "cli/Ausgabe.h"
 #include "cli/Standardkanaele.h"
+#include "cli/Vergleich.h"
 #include "rechnung/CsvExport.h"
 #include "rechnung/Effektivzins.h"
 
@@ -29,6 +32,10 @@ int main(int argc, char** argv) {
     umgebung.heuteMonat = heute.tm_mon + 1;
     umgebung.heuteJahr = heute.tm_year + 1900;
     umgebung.version = VANTOR_VERSION;
+
+    if (argc > 1 && std::string_view(argv[1]) == "vergleich") {
+        return cli::Vergleiche(std::vector<std::string>(argv + 2, argv + argc), umgebung);
+    }
 
     const cli::Argumentergebnis argumente = cli::LeseArgumente(argc, argv, umgebung);
     if (!argumente.auftrag) {

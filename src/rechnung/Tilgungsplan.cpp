@@ -200,6 +200,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             zeile.Zinssumme = static_cast<std::int64_t>(zinssumme);
             zeile.Zinsen = static_cast<std::int64_t>(gutgeschrieben);
             zeile.Sondertilgung = static_cast<std::int64_t>(sonder);
+            zeile.Aufgelaufen = static_cast<std::int64_t>(aufgelaufen);
             plan->zeilen.Add(zeile);
             plan->hatSondertilgung = plan->hatSondertilgung || sonder > 0;
 
@@ -315,6 +316,11 @@ Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben) {
 }
 
 void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
+    BerechneTilgungsplan(eingaben, plan, kHoechstensMonate);
+}
+
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int monate) {
+    monate = std::clamp(monate, 1, kHoechstensMonate);
     Leere(plan);
     const Vorgaben v = Bereite(eingaben);
     const Betrag zinsErsterMonat = ZinsErsterMonat(v);
@@ -347,15 +353,15 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
         static_cast<Erweitert>(plan.anfangstilgung * 1000) / static_cast<Erweitert>(v.summe));
 
     // One allocation for the longest plan costs less than growing step by step.
-    plan.zeilen.Reserve(kHoechstensMonate);
-    plan.jahre.reserve(kHoechstensMonate / 12 + 1);
-    const Ablauf ablauf = Rechne<true>(v, rate, kHoechstensMonate, &plan);
+    plan.zeilen.Reserve(monate);
+    plan.jahre.reserve(static_cast<std::size_t>(monate / 12 + 2));
+    const Ablauf ablauf = Rechne<true>(v, rate, monate, &plan);
     if (ablauf.ende == Ende::ZuGross) {
         Leere(plan);
         plan.ablehnung = Ablehnung::SaldoZuGross;
         return;
     }
-    if (v.zinsbindungMonate > 0 && !plan.zinsbindung) {
+    if (v.zinsbindungMonate > 0 && !plan.zinsbindung && ablauf.ende == Ende::Getilgt) {
         // The plan ends inside the fixed-rate period: its figures are the whole plan's.
         Zinsbindungsergebnis& zb = plan.zinsbindung.emplace();
         zb.monate = v.zinsbindungMonate;

@@ -77,6 +77,14 @@ Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben);
 // again and again (the window) then allocates nothing after the first plan.
 void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan);
 
+// The plan's first `monate` months only (1 … kHoechstensMonate), for figures
+// up to a month such as an offer's costs at a horizon: the rows are those of
+// the whole plan, and only these months can refuse it. A plan cut short
+// closes its sums as if it ended with the last row (the accrued interest paid,
+// the balance left over) and has Zinsbindung figures only once that period
+// ended within the rows.
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int monate);
+
 // The monthly repayment for an initial repayment rate: round(A × (R + T) ÷ 1200).
 Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz);
 

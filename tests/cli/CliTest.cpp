@@ -1,6 +1,7 @@
 // Runs the built vantor-cli as a user would and checks what it prints.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -264,4 +266,132 @@ TEST(VantorCli, PromilleRundetHalbeVonNullWeg) {
     const Lauf lauf = Starte("--summe 1280 --zins 0 --rueckzahlung 0,01 --beginn 01.2008");
     EXPECT_NE(lauf.ausgabe.find("mtl. Anfangstlg. [Prom.]   0,007813\n"), std::string::npos)
         << lauf.ausgabe.substr(lauf.ausgabe.size() - 300);
+}
+
+namespace {
+
+// Offers as scenario files named as their columns: "A.vantor" gives "A".
+class Angebotsordner {
+  public:
+    Angebotsordner() : ordner_(testing::TempDir() + "vergleich-" + std::to_string(getpid()) + "/") {
+        mkdir(ordner_.c_str(), 0700);
+    }
+    ~Angebotsordner() {
+        for (const std::string& datei : dateien_) {
+            std::remove(datei.c_str());
+        }
+        rmdir(ordner_.c_str());
+    }
+    Angebotsordner(const Angebotsordner&) = delete;
+    Angebotsordner& operator=(const Angebotsordner&) = delete;
+
+    // 300.000 €, monthly crediting, Ultimo, from 01.2027, as in the worked example.
+    std::string Angebot(const std::string& name, const std::string& zins, int zinsbindung,
+                        const std::string& rueckzahlung = "1425.00") {
+        const std::string pfad = ordner_ + name + ".vantor";
+        std::ofstream(pfad) << R"({"vantor": 1, "summe": "300000.00", "zins": ")" << zins
+                            << R"(", "wertstellung": "monat", "rueckzahlung": ")" << rueckzahlung
+                            << R"(", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": )"
+                            << zinsbindung << "}";
+        dateien_.push_back(pfad);
+        return pfad;
+    }
+
+  private:
+    std::string ordner_;
+    std::vector<std::string> dateien_;
+};
+
+}  // namespace
+
+TEST(VantorCliVergleich, BeispielInAllenFormaten) {
+    Angebotsordner ordner;
+    const std::string dateien =
+        ordner.Angebot("A", "3.4000", 10) + " " + ordner.Angebot("B", "3.7000", 15);
+
+    const Lauf json = Starte("vergleich " + dateien + " --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    EXPECT_EQ(nlohmann::json::parse(json.ausgabe), nlohmann::json::parse(R"({
+      "horizont": "12.2036",
+      "angebote": [
+        {"name": "A", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": null,
+         "restschuld": 21795650, "gezahlt": 17100000, "kosten": 8895650, "schuldenfrei": "09.2053",
+         "zinsen_gesamt": 15709457, "gesamtbetrag": 45709457},
+        {"name": "B", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": null,
+         "restschuld": 22752797, "gezahlt": 17100000, "kosten": 9852797, "schuldenfrei": "05.2055",
+         "zinsen_gesamt": 18477731, "gesamtbetrag": 48477731}],
+      "kritisch": [{"a": "A", "b": "B", "anschlusszins": 4.7468}],
+      "guenstigstes": "A"})"));
+
+    const Lauf text = Starte("vergleich " + dateien);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    for (const char* zeile :
+         {"Horizont H: 12.2036\n", "\n                                   A            B\n",
+          "\nKosten bis H               88.956,50*   98.527,97\n",
+          "\nA gegen B (Kosten bis 12.2041): A bleibt günstiger als B, solange der "
+          "Anschlusszins unter 4,7468 % liegt.\n",
+          "\nBis 12.2036 ist A um 9.571,47 € günstiger als B.\n"}) {
+        EXPECT_NE(text.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << text.ausgabe;
+    }
+
+    const Lauf csv = Starte("vergleich " + dateien + " --format csv --horizont laengste");
+    ASSERT_EQ(csv.exitcode, 0) << csv.fehler;
+    for (const char* zeile :
+         {"Kennzahl;A;B;Bester Wert\n", "Horizont H;12.2041;12.2041;\n",
+          "Gezahlt bis H;256.500,00;256.500,00;A, B\n", "A;B;12.2041;4,7468;A bleibt günstiger"}) {
+        EXPECT_NE(csv.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << csv.ausgabe;
+    }
+
+    // A shared Anschlusszins changes A's figures after its Zinsbindung, not the threshold.
+    const Lauf geteilt =
+        Starte("vergleich " + dateien + " --format json --horizont 12.2041 --anschlusszins 4,7468");
+    ASSERT_EQ(geteilt.exitcode, 0) << geteilt.fehler;
+    const auto angebote = nlohmann::json::parse(geteilt.ausgabe)["angebote"];
+    EXPECT_GE(angebote[0]["kosten"].get<long long>(), angebote[1]["kosten"].get<long long>());
+    EXPECT_EQ(nlohmann::json::parse(geteilt.ausgabe)["kritisch"][0]["anschlusszins"], 4.7468);
+}
+
+TEST(VantorCliVergleich, AbgelehntesAngebotMitExitcodeEins) {
+    Angebotsordner ordner;
+    const Lauf lauf =
+        Starte("vergleich " + ordner.Angebot("A", "3.4000", 10) + " " + "'" +
+               ordner.Angebot("Zu wenig", "3.4000", 10, "800.00") + "' --format json");
+    EXPECT_EQ(lauf.exitcode, 1);
+    EXPECT_EQ(lauf.fehler, "Zu wenig: Der Rückzahlungsbetrag ist kleiner als die Zinsen\n");
+    const auto json = nlohmann::json::parse(lauf.ausgabe);
+    ASSERT_EQ(json["angebote"].size(), 2u);
+    EXPECT_EQ(json["angebote"][1]["name"], "Zu wenig");
+    EXPECT_EQ(json["angebote"][1]["abgelehnt"], true);
+    EXPECT_TRUE(json["angebote"][1]["kosten"].is_null());
+    EXPECT_EQ(json["guenstigstes"], "A");
+}
+
+TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
+    Angebotsordner ordner;
+    const std::string a = ordner.Angebot("A", "3.4000", 10);
+    const std::string b = ordner.Angebot("B", "3.7000", 15);
+    const std::string sieben = a + " " + b + " " + a + " " + b + " " + a + " " + b + " " + a;
+    const std::pair<std::string, std::string> faelle[] = {
+        {a, "vantor-cli: vergleich braucht 2 bis 6 Szenario-Dateien, nicht 1.\n"},
+        {sieben, "vantor-cli: vergleich braucht 2 bis 6 Szenario-Dateien, nicht 7.\n"},
+        {a + " /nicht/da.vantor",
+         "vantor-cli: Angebot „/nicht/da.vantor“: die Datei gibt es nicht.\n"},
+        {a + " " + b + " --horizont 13.2036",
+         "vantor-cli: --horizont erwartet kuerzeste, laengste oder einen Monat MM.JJJJ mit einem "
+         "Monat von 1 bis 12 und einem Jahr von 0 bis 9999, nicht „13.2036“.\n"},
+        {a + " " + b + " --format xml",
+         "vantor-cli: --format erwartet text, csv oder json, nicht „xml“.\n"},
+    };
+    for (const auto& [argumente, meldung] : faelle) {
+        const Lauf lauf = Starte("vergleich " + argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_EQ(lauf.fehler, meldung);
+    }
+    // A file that is no scenario is named with the reason.
+    const Datei kaputt("kaputt.vantor", "{\"vantor\": 1, \"summe\": 5}");
+    const Lauf lauf = Starte("vergleich " + a + " " + kaputt.pfad());
+    EXPECT_EQ(lauf.exitcode, 2);
+    EXPECT_NE(lauf.fehler.find("kaputt.vantor“: „summe“ erwartet"), std::string::npos)
+        << lauf.fehler;
 }

@@ -1,0 +1,213 @@
+#include "cli/VergleichAusgabe.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "rechnung/Vergleichstexte.h"
+
+namespace vantor::cli {
+
+namespace {
+
+constexpr const char* kMarke = "*";
+constexpr const char* kMarkeErklaert = "* bester Wert der Zeile";
+
+std::string Monat(const Monatsangabe& m) {
+    return MonatsangabeAlsText(m.monat, m.jahr);
+}
+
+// Width on a terminal: one column per UTF-8 code point.
+std::size_t Breite(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+void Fuelle(std::string& ziel, std::string_view text, std::size_t breite, bool rechts) {
+    const std::size_t luecke = breite - std::min(breite, Breite(text));
+    if (rechts) {
+        ziel.append(luecke, ' ');
+    }
+    ziel += text;
+    if (!rechts) {
+        ziel.append(luecke, ' ');
+    }
+}
+
+std::string Zeilenende(std::string zeile) {
+    while (!zeile.empty() && zeile.back() == ' ') {
+        zeile.pop_back();
+    }
+    return zeile + '\n';
+}
+
+std::string HorizontZeile(const Vergleich& vergleich) {
+    return "Horizont H: " + Monat(vergleich.horizont);
+}
+
+std::string KritischZeile(const Vergleich& vergleich, const KritischerAnschlusszins& k) {
+    return vergleich.angebote[k.a].name + " gegen " + vergleich.angebote[k.b].name +
+           " (Kosten bis " + Monat(k.bis) + ")";
+}
+
+std::string CsvFeld(std::string_view feld) {
+    if (feld.find_first_of(";\"\r\n") == std::string_view::npos) {
+        return std::string(feld);
+    }
+    std::string text = "\"";
+    for (const char c : feld) {
+        if (c == '"') {
+            text += '"';
+        }
+        text += c;
+    }
+    return text + '"';
+}
+
+std::string CsvZeile(const std::vector<std::string>& felder) {
+    std::string zeile;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (i > 0) {
+            zeile += ';';
+        }
+        zeile += CsvFeld(felder[i]);
+    }
+    return zeile + '\n';
+}
+
+}  // namespace
+
+bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer) {
+    const std::size_t n = vergleich.angebote.size();
+    std::size_t kopfbreite = 0;
+    for (const Kennzahl kennzahl : kKennzahlen) {
+        kopfbreite = std::max(kopfbreite, Breite(KennzahlName(kennzahl)));
+    }
+    // Each cell is its value and a mark or a blank, so that the numbers of a
+    // column stay aligned.
+    std::vector<std::vector<std::string>> zellen(kKennzahlen.size(), std::vector<std::string>(n));
+    std::vector<std::size_t> breiten(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        breiten[i] = Breite(vergleich.angebote[i].name) + 1;
+        for (std::size_t z = 0; z < kKennzahlen.size(); ++z) {
+            const Kennzahl kennzahl = kKennzahlen[z];
+            zellen[z][i] = KennzahlText(vergleich.angebote[i], kennzahl) +
+                           (IstBester(vergleich, kennzahl, i) ? kMarke : " ");
+            breiten[i] = std::max(breiten[i], Breite(zellen[z][i]));
+        }
+    }
+    std::string text = HorizontZeile(vergleich) + "\n\n";
+    std::string zeile(kopfbreite, ' ');
+    for (std::size_t i = 0; i < n; ++i) {
+        zeile += "  ";
+        Fuelle(zeile, vergleich.angebote[i].name + " ", breiten[i], true);
+    }
+    text += Zeilenende(zeile);
+    for (std::size_t z = 0; z < kKennzahlen.size(); ++z) {
+        zeile.clear();
+        Fuelle(zeile, KennzahlName(kKennzahlen[z]), kopfbreite, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            zeile += "  ";
+            Fuelle(zeile, zellen[z][i], breiten[i], true);
+        }
+        text += Zeilenende(zeile);
+    }
+    text += "\n" + std::string(kMarkeErklaert) + "\n";
+    for (const Angebotszahlen& angebot : vergleich.angebote) {
+        if (angebot.abgelehnt) {
+            text += angebot.name + " ist abgelehnt: " + angebot.meldung + ".\n";
+        }
+    }
+    if (!vergleich.kritisch.empty()) {
+        text += "\nKritischer Anschlusszins:\n";
+        for (const KritischerAnschlusszins& k : vergleich.kritisch) {
+            text += KritischZeile(vergleich, k) + ": " + Urteil(vergleich, k) + "\n";
+        }
+    }
+    text += "\n" + Schlusssatz(vergleich) + "\n";
+    return abnehmer(text);
+}
+
+bool SchreibeVergleichCsv(const Vergleich& vergleich, const Abnehmer& abnehmer) {
+    const std::size_t n = vergleich.angebote.size();
+    std::vector<std::string> felder{"Kennzahl"};
+    for (const Angebotszahlen& angebot : vergleich.angebote) {
+        felder.push_back(angebot.name);
+    }
+    felder.emplace_back("Bester Wert");
+    std::string text = CsvZeile(felder);
+    felder.assign(1, "Horizont H");
+    felder.resize(n + 2, Monat(vergleich.horizont));
+    felder.back().clear();
+    text += CsvZeile(felder);
+    for (const Kennzahl kennzahl : kKennzahlen) {
+        felder.assign(1, std::string(KennzahlName(kennzahl)));
+        std::vector<std::size_t> beste;
+        for (std::size_t i = 0; i < n; ++i) {
+            felder.push_back(KennzahlText(vergleich.angebote[i], kennzahl));
+            if (IstBester(vergleich, kennzahl, i)) {
+                beste.push_back(i);
+            }
+        }
+        std::string namen;
+        for (const std::size_t i : beste) {
+            namen += (namen.empty() ? "" : ", ") + vergleich.angebote[i].name;
+        }
+        felder.push_back(namen);
+        text += CsvZeile(felder);
+    }
+    if (!vergleich.kritisch.empty()) {
+        text += '\n';
+        text +=
+            CsvZeile({"Angebot", "gegen", "Kosten bis", "Kritischer Anschlusszins [%]", "Urteil"});
+        for (const KritischerAnschlusszins& k : vergleich.kritisch) {
+            text += CsvZeile(
+                {vergleich.angebote[k.a].name, vergleich.angebote[k.b].name, Monat(k.bis),
+                 k.anschlusszins ? AnschlusszinsText(*k.anschlusszins) : "", Urteil(vergleich, k)});
+        }
+    }
+    text += '\n';
+    text += CsvZeile({Schlusssatz(vergleich)});
+    return abnehmer(text);
+}
+
+bool SchreibeVergleichJson(const Vergleich& vergleich, const Abnehmer& abnehmer) {
+    using Json = nlohmann::ordered_json;
+    Json angebote = Json::array();
+    for (const Angebotszahlen& a : vergleich.angebote) {
+        Json angebot = {{"name", a.name}, {"abgelehnt", a.abgelehnt}};
+        const auto zahl = [&](const char* name, auto wert) {
+            angebot[name] = a.abgelehnt ? Json(nullptr) : Json(wert);
+        };
+        zahl("rate_erster_monat", a.rateErsterMonat);
+        angebot["effektivzins_pangv"] =
+            a.effektivzinsPangv ? Json(*a.effektivzinsPangv) : Json(nullptr);
+        zahl("restschuld", a.restschuld);
+        zahl("gezahlt", a.gezahlt);
+        zahl("kosten", a.kosten);
+        angebot["schuldenfrei"] = a.schuldenfrei ? Json(Monat(*a.schuldenfrei)) : Json(nullptr);
+        zahl("zinsen_gesamt", a.zinsenGesamt);
+        zahl("gesamtbetrag", a.gesamtbetrag);
+        angebote.push_back(std::move(angebot));
+    }
+    Json kritisch = Json::array();
+    for (const KritischerAnschlusszins& k : vergleich.kritisch) {
+        kritisch.push_back({{"a", vergleich.angebote[k.a].name},
+                            {"b", vergleich.angebote[k.b].name},
+                            {"anschlusszins",
+                             k.anschlusszins ? Json(*k.anschlusszins / 10000.0) : Json(nullptr)}});
+    }
+    const Json json = {
+        {"horizont", Monat(vergleich.horizont)},
+        {"angebote", std::move(angebote)},
+        {"kritisch", std::move(kritisch)},
+        {"guenstigstes", vergleich.guenstigste.empty()
+                             ? Json(nullptr)
+                             : Json(vergleich.angebote[vergleich.guenstigste.front()].name)},
+    };
+    return abnehmer(json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace vantor::cli

@@ -1,0 +1,310 @@
+// The comparison of offers: figures at the horizon, the kritischer
+// Anschlusszins and the sentences, in exact cents and texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "rechnung/Schwellensuche.h"
+#include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vergleich.h"
+#include "rechnung/Vergleichstexte.h"
+
+using namespace vantor;
+
+namespace {
+
+// 300.000 €, 1.425 €/Monat, monthly crediting, Ultimo, from 01.2027.
+Eingaben Darlehen(double zins, int zinsbindung) {
+    Eingaben e;
+    e.vantorsumme = 300000.0;
+    e.nominalzins = zins;
+    e.wertstellung = Wertstellung::Monat;
+    e.rueckzahlung = 1425.0;
+    e.tag = Rueckzahlungstag::Ultimo;
+    e.anfangsMonat = 1;
+    e.anfangsJahr = 2027;
+    e.zinsbindungJahre = zinsbindung;
+    return e;
+}
+
+std::vector<Angebot> Beispiel() {
+    return {{"A", {Darlehen(3.40, 10)}}, {"B", {Darlehen(3.70, 15)}}};
+}
+
+Vergleichsvorgaben Horizont(Horizontart art, int monat = 1, int jahr = 0) {
+    Vergleichsvorgaben v;
+    v.horizont = art;
+    v.monat = {monat, jahr};
+    return v;
+}
+
+// The costs of one offer at the end of a month, with the Anschlusszins given
+// to all its loans: the same figure the search works on, from whole plans.
+std::int64_t KostenBei(Angebot angebot, int monat, int jahr, std::optional<double> zins) {
+    Vergleichsvorgaben v = Horizont(Horizontart::Monat, monat, jahr);
+    v.anschlusszins = zins;
+    return Vergleiche({angebot, angebot}, v).angebote[0].kosten;
+}
+
+}  // namespace
+
+TEST(Vergleich, Beispiel) {
+    const Vergleich v = Vergleiche(Beispiel(), {});
+    EXPECT_EQ(MonatsangabeAlsText(v.horizont.monat, v.horizont.jahr), "12.2036");
+    ASSERT_EQ(v.angebote.size(), 2u);
+    const Angebotszahlen& a = v.angebote[0];
+    const Angebotszahlen& b = v.angebote[1];
+    EXPECT_EQ(a.restschuld, 21795650u);
+    EXPECT_EQ(b.restschuld, 22752797u);
+    EXPECT_EQ(a.gezahlt, 17100000u);
+    EXPECT_EQ(b.gezahlt, 17100000u);
+    EXPECT_EQ(a.kosten, 8895650);
+    EXPECT_EQ(b.kosten, 9852797);
+    EXPECT_EQ(a.rateErsterMonat, 142500u);
+    EXPECT_FALSE(a.effektivzinsPangv);
+    EXPECT_EQ(Schlusssatz(v), "Bis 12.2036 ist A um 9.571,47 € günstiger als B.");
+
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    const KritischerAnschlusszins& k = v.kritisch[0];
+    EXPECT_EQ(k.a, 0u);
+    EXPECT_EQ(k.b, 1u);
+    EXPECT_EQ(MonatsangabeAlsText(k.bis.monat, k.bis.jahr), "12.2041");
+    EXPECT_EQ(k.anschlusszins, 47468);
+    EXPECT_EQ(Urteil(v, k),
+              "A bleibt günstiger als B, solange der Anschlusszins unter 4,7468 % liegt.");
+
+    // The definition itself: at the answer A costs at least as much as B, a
+    // step below it less.
+    const std::int64_t kostenB = KostenBei(Beispiel()[1], 12, 2041, std::nullopt);
+    EXPECT_GE(KostenBei(Beispiel()[0], 12, 2041, 4.7468), kostenB);
+    EXPECT_LT(KostenBei(Beispiel()[0], 12, 2041, 4.7467), kostenB);
+
+    for (const Kennzahl kennzahl : {Kennzahl::Restschuld, Kennzahl::Kosten}) {
+        EXPECT_TRUE(IstBester(v, kennzahl, 0));
+        EXPECT_FALSE(IstBester(v, kennzahl, 1));
+    }
+    // Equal values are best on both sides; a missing value on neither.
+    EXPECT_TRUE(IstBester(v, Kennzahl::Gezahlt, 0));
+    EXPECT_TRUE(IstBester(v, Kennzahl::Gezahlt, 1));
+    EXPECT_FALSE(IstBester(v, Kennzahl::EffektivzinsPangv, 0));
+}
+
+TEST(Vergleich, HorizonteVorDemAnfangUndNachDemEnde) {
+    Eingaben kurz = Darlehen(3.0, 10);
+    kurz.vantorsumme = 100000.0;
+    kurz.anfangsJahr = 2028;
+    const Tilgungsplan plan = BerechneTilgungsplan(kurz);
+    ASSERT_EQ(plan.restschuld, 0u);
+    const std::vector<Angebot> angebote{{"A", {Darlehen(3.40, 10)}}, {"K", {kurz}}};
+
+    // 12.2027: K has not started; it neither owes nor has paid anything.
+    Vergleich v = Vergleiche(angebote, Horizont(Horizontart::Monat, 12, 2027));
+    EXPECT_EQ(v.angebote[1].restschuld, 0u);
+    EXPECT_EQ(v.angebote[1].gezahlt, 0u);
+    EXPECT_EQ(v.angebote[1].kosten, 0);
+    // Its first month's rate does not count before it starts, but its own
+    // first month is its first.
+    EXPECT_EQ(v.angebote[1].rateErsterMonat, 142500u);
+
+    // In its last month and long after: the plan's totals, nothing owed.
+    const int letzter = plan.zeilen.Letzte().Kalendermonat;
+    const int jahr = plan.zeilen.Letzte().Kalenderjahr;
+    for (const auto& [monat, bis] : {std::pair{letzter, jahr}, std::pair{1, 2080}}) {
+        v = Vergleiche(angebote, Horizont(Horizontart::Monat, monat, bis));
+        EXPECT_EQ(v.angebote[1].restschuld, 0u);
+        EXPECT_EQ(v.angebote[1].gezahlt, plan.rueckzahlungssumme);
+        EXPECT_EQ(v.angebote[1].kosten, static_cast<std::int64_t>(plan.zinssumme));
+    }
+    ASSERT_TRUE(v.angebote[1].schuldenfrei);
+    EXPECT_EQ(v.angebote[1].schuldenfrei->monat, letzter);
+    EXPECT_EQ(v.angebote[1].schuldenfrei->jahr, jahr);
+    EXPECT_EQ(v.angebote[1].zinsenGesamt, plan.zinssumme);
+    EXPECT_EQ(v.angebote[1].gesamtbetrag, plan.rueckzahlungssumme);
+
+    // K ends inside its Zinsbindung: no Anschlusszins can make it dearer
+    // than A, whatever A's is.
+    v = Vergleiche({{"K", {kurz}}, {"B", {Darlehen(3.70, 15)}}}, {});
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    EXPECT_FALSE(v.kritisch[0].anschlusszins);
+    EXPECT_EQ(Urteil(v, v.kritisch[0]),
+              "K bleibt bei jedem Anschlusszins bis 999,9999 % günstiger als B.");
+}
+
+TEST(Vergleich, RestschuldMitAufgelaufenenZinsen) {
+    // Quarterly crediting: at the end of February the interest of January and
+    // February is owed but not yet credited.
+    Eingaben q = Darlehen(3.40, 10);
+    q.wertstellung = Wertstellung::Quartal;
+    const Tilgungsplan plan = BerechneTilgungsplan(q);
+    const Vergleich v = Vergleiche({{"Q", {q}}, {"A", {Darlehen(3.40, 10)}}},
+                                   Horizont(Horizontart::Monat, 2, 2027));
+    const long double maerz = static_cast<long double>(plan.zeilen[1].Saldo) * 3.4L / 1200.0L;
+    const std::int64_t aufgelaufen = plan.zeilen[2].Zinsen - std::llrint(maerz);
+    EXPECT_EQ(v.angebote[0].restschuld, static_cast<Betrag>(plan.zeilen[1].Saldo + aufgelaufen));
+    EXPECT_EQ(v.angebote[0].gezahlt, 2u * 142500u);
+    EXPECT_GT(aufgelaufen, 0);
+}
+
+TEST(Vergleich, AbgelehntesAngebotBleibtStehen) {
+    Eingaben zuKlein = Darlehen(3.40, 10);
+    zuKlein.rueckzahlung = 800.0;
+    const Vergleich v = Vergleiche(
+        {{"A", {Darlehen(3.40, 10)}}, {"Z", {zuKlein}}, {"B", {Darlehen(3.70, 15)}}}, {});
+    ASSERT_EQ(v.angebote.size(), 3u);
+    EXPECT_TRUE(v.abgelehnt());
+    EXPECT_TRUE(v.angebote[1].abgelehnt);
+    EXPECT_EQ(v.angebote[1].meldung, "Der Rückzahlungsbetrag ist kleiner als die Zinsen");
+    EXPECT_EQ(KennzahlText(v.angebote[1], Kennzahl::Kosten), "abgelehnt");
+    for (const Kennzahl kennzahl : kKennzahlen) {
+        EXPECT_FALSE(IstBester(v, kennzahl, 1));
+    }
+    // Only the pair of the two that were planned.
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    EXPECT_EQ(v.kritisch[0].a, 0u);
+    EXPECT_EQ(v.kritisch[0].b, 2u);
+    EXPECT_EQ(Schlusssatz(v), "Bis 12.2036 ist A um 9.571,47 € günstiger als B.");
+}
+
+TEST(Vergleich, NieGuenstigerUndGleicheAngebote) {
+    // X pays so much interest in its ten years that even a free Anschluss
+    // cannot bring it below B.
+    const Vergleich v = Vergleiche({{"X", {Darlehen(5.5, 10)}}, {"B", {Darlehen(3.70, 15)}}}, {});
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    EXPECT_EQ(v.kritisch[0].anschlusszins, 0);
+    EXPECT_EQ(Urteil(v, v.kritisch[0]), "X ist bei keinem Anschlusszins günstiger als B.");
+    EXPECT_GE(KostenBei({"X", {Darlehen(5.5, 10)}}, 12, 2041, 0.0),
+              KostenBei({"B", {Darlehen(3.70, 15)}}, 12, 2041, std::nullopt));
+
+    // The same offer twice: no pair to weigh, no winner.
+    const Vergleich gleich =
+        Vergleiche({{"A", {Darlehen(3.40, 10)}}, {"A2", {Darlehen(3.40, 10)}}}, {});
+    EXPECT_TRUE(gleich.kritisch.empty());
+    EXPECT_EQ(gleich.guenstigste, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(Schlusssatz(gleich), "Bis 12.2036 sind A und A2 gleich günstig.");
+    for (const Kennzahl kennzahl : {Kennzahl::Kosten, Kennzahl::Schuldenfrei}) {
+        EXPECT_TRUE(IstBester(gleich, kennzahl, 0));
+        EXPECT_TRUE(IstBester(gleich, kennzahl, 1));
+    }
+}
+
+TEST(Vergleich, AngebotAusZweiDarlehen) {
+    Eingaben bank = Darlehen(3.40, 10);
+    bank.vantorsumme = 200000.0;
+    bank.rueckzahlung = 950.0;
+    Eingaben zweites = Darlehen(2.50, 15);
+    zweites.vantorsumme = 100000.0;
+    zweites.rueckzahlung = 475.0;
+    zweites.anfangsMonat = 7;
+    const Angebot beide{"D", {bank, zweites}};
+    const std::vector<Angebot> angebote{beide, {"B", {Darlehen(3.70, 15)}}};
+
+    for (const auto& [monat, jahr] :
+         {std::pair{3, 2027}, std::pair{12, 2036}, std::pair{6, 2090}}) {
+        const Vergleichsvorgaben h = Horizont(Horizontart::Monat, monat, jahr);
+        const Angebotszahlen d = Vergleiche(angebote, h).angebote[0];
+        const Angebotszahlen eins = Vergleiche({{"1", {bank}}, {"B", {bank}}}, h).angebote[0];
+        const Angebotszahlen zwei = Vergleiche({{"2", {zweites}}, {"B", {zweites}}}, h).angebote[0];
+        EXPECT_EQ(d.restschuld, eins.restschuld + zwei.restschuld) << jahr;
+        EXPECT_EQ(d.gezahlt, eins.gezahlt + zwei.gezahlt) << jahr;
+        EXPECT_EQ(d.kosten, eins.kosten + zwei.kosten) << jahr;
+        EXPECT_EQ(d.zinsenGesamt, eins.zinsenGesamt + zwei.zinsenGesamt);
+        EXPECT_EQ(d.gesamtbetrag, eins.gesamtbetrag + zwei.gesamtbetrag);
+        // The first month is the bank's alone; the loan starting later is not in it.
+        EXPECT_EQ(d.rateErsterMonat, 95000u);
+        ASSERT_TRUE(d.schuldenfrei && zwei.schuldenfrei);
+        EXPECT_EQ(d.schuldenfrei->jahr, std::max(eins.schuldenfrei->jahr, zwei.schuldenfrei->jahr));
+    }
+
+    // D's shortest Zinsbindung (the bank's) ends first; its kritischer
+    // Anschlusszins holds exactly, the second loan's Zinsbindung running on.
+    const Vergleich v = Vergleiche(angebote, {});
+    EXPECT_EQ(MonatsangabeAlsText(v.horizont.monat, v.horizont.jahr), "12.2036");
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    ASSERT_TRUE(v.kritisch[0].anschlusszins);
+    const int k = *v.kritisch[0].anschlusszins;
+    const std::int64_t kostenB = KostenBei(angebote[1], 12, 2041, std::nullopt);
+    EXPECT_GE(KostenBei(beide, 12, 2041, k / 10000.0), kostenB);
+    EXPECT_LT(KostenBei(beide, 12, 2041, (k - 1) / 10000.0), kostenB);
+}
+
+TEST(Vergleich, HorizontOhneZinsbindungUndLaengste) {
+    Eingaben ohne = Darlehen(3.40, 10);
+    ohne.zinsbindungJahre.reset();
+    const Tilgungsplan plan = BerechneTilgungsplan(ohne);
+    Vergleich v = Vergleiche({{"O", {ohne}}, {"P", {ohne}}}, {});
+    EXPECT_EQ(v.horizont.monat, plan.zeilen.Letzte().Kalendermonat);
+    EXPECT_EQ(v.horizont.jahr, plan.zeilen.Letzte().Kalenderjahr);
+    EXPECT_TRUE(v.kritisch.empty());
+
+    v = Vergleiche(Beispiel(), Horizont(Horizontart::Laengste));
+    EXPECT_EQ(MonatsangabeAlsText(v.horizont.monat, v.horizont.jahr), "12.2041");
+}
+
+TEST(Schwellensuche, TrifftDieKleinsteSchwelle) {
+    struct Fall {
+        const char* name;
+        std::function<long double(int)> f;
+    };
+    const auto unendlich = std::numeric_limits<long double>::infinity();
+    const Fall faelle[] = {
+        {"gerade", [](int k) { return 3.0L * k - 1000.0L; }},
+        {"Stufen", [](int k) { return static_cast<long double>(k / 7 - 40); }},
+        {"gekruemmt", [](int k) { return static_cast<long double>(k) * k / 50.0L - 4000.0L; }},
+        {"nie", [](int) { return 5.0L; }},
+        {"immer", [](int) { return -5.0L; }},
+        {"Null bei 0", [](int k) { return static_cast<long double>(k); }},
+        {"unendlich oben", [&](int k) { return k > 600 ? unendlich : k - 590.0L; }},
+        {"nur unendlich", [&](int k) { return k >= 321 ? unendlich : -1.0L; }},
+    };
+    for (const Fall& fall : faelle) {
+        std::optional<int> erwartet;
+        for (int k = 0; k <= 1000 && !erwartet; ++k) {
+            if (fall.f(k) >= 0.0L) {
+                erwartet = k;
+            }
+        }
+        for (const int start : {0, 333, 1000}) {
+            EXPECT_EQ(KleinsteSchwelle(1000, start, 100, fall.f), erwartet)
+                << fall.name << " ab " << start;
+        }
+    }
+}
+
+TEST(Schwellensuche, WenigeSchritteAufEinerGeraden) {
+    // Costs in cents rise by about a euro per 0,0001 %: a few plans, not 24.
+    int aufrufe = 0;
+    const auto f = [&aufrufe](int k) {
+        ++aufrufe;
+        return std::floor(static_cast<long double>(k) * 1.37L) - 65000.0L;
+    };
+    EXPECT_EQ(KleinsteSchwelle(kHoechsterAnschlusszins, 34000, 10000, f), 47446);
+    EXPECT_LE(aufrufe, 6);
+}
+
+TEST(Vergleich, PlanNachMonatenAbgeschnitten) {
+    // At 30 % after the Zinsbindung the debt grows past every amount a plan
+    // may hold, decades later; the first 15 years are still a plan.
+    Eingaben teuer = Darlehen(3.40, 10);
+    teuer.anschlusszins = 30.0;
+    EXPECT_EQ(BerechneTilgungsplan(teuer).ablehnung, Ablehnung::SaldoZuGross);
+
+    Tilgungsplan kurz;
+    BerechneTilgungsplan(teuer, kurz, 180);
+    ASSERT_FALSE(kurz.abgelehnt());
+    ASSERT_EQ(kurz.Monate(), 180);
+    ASSERT_TRUE(kurz.zinsbindung);
+    const Tilgungsplan ganz = BerechneTilgungsplan(Darlehen(3.40, 10));
+    EXPECT_EQ(kurz.zinsbindung->restschuld, ganz.zinsbindung->restschuld);
+    for (int z = 0; z < 120; ++z) {
+        EXPECT_EQ(kurz.zeilen[z].Saldo, ganz.zeilen[z].Saldo) << z;
+        EXPECT_EQ(kurz.zeilen[z].Rueckzahlung, ganz.zeilen[z].Rueckzahlung) << z;
+    }
+    EXPECT_GT(kurz.zeilen.Letzte().Saldo, kurz.zeilen[119].Saldo);
+
+    // Cut inside the Zinsbindung: no figures of a period that has not ended.
+    BerechneTilgungsplan(teuer, kurz, 60);
+    EXPECT_EQ(kurz.Monate(), 60);
+    EXPECT_FALSE(kurz.zinsbindung);
+}
