@@ -379,16 +379,16 @@ void PruefeAngenommen(const QString& text, int cursor, const Eingabe& ergebnis,
     const double wert = ui::LeseWert(ergebnis.text, zeichen);
     fuzz::Verlange(wert == Wert(teile), "der Text liest sich als seine Zahl", zusatz);
     fuzz::Verlange(std::isfinite(wert), "ein angenommener Text hat einen endlichen Wert", zusatz);
-    fuzz::Verlange(ui::RundeAufStellen(wert, maske.dezimalstellen) == wert,
+    fuzz::Verlange(vantor::RundeAufStellen(wert, maske.dezimalstellen) == wert,
                    "das Verlassen des Felds ändert den Wert nicht", zusatz);
     PruefeAnzeige(ui::FormatiereWert(wert, maske, zeichen), wert, maske, zeichen);
 }
 
 void PruefeRunden(double wert, int stellen, const Bildmaske& maske, const Zahlzeichen& zeichen) {
-    const double gerundet = ui::RundeAufStellen(wert, maske.dezimalstellen);
+    const double gerundet = vantor::RundeAufStellen(wert, maske.dezimalstellen);
     const QString text = ui::FormatiereWert(wert, maske, zeichen);
     fuzz::Verlange(
-        ui::RundeAufStellen(wert, stellen) == ui::RundeAufStellen(wert, Grenze(stellen)) ||
+        vantor::RundeAufStellen(wert, stellen) == vantor::RundeAufStellen(wert, Grenze(stellen)) ||
             std::isnan(wert),
         "Stellen außerhalb des Bereichs zählen wie seine Grenze");
     if (!std::isfinite(wert)) {
@@ -396,7 +396,7 @@ void PruefeRunden(double wert, int stellen, const Bildmaske& maske, const Zahlze
         return;
     }
     fuzz::Verlange(std::isfinite(gerundet), "ein endlicher Wert bleibt beim Runden endlich");
-    fuzz::Verlange(ui::RundeAufStellen(gerundet, maske.dezimalstellen) == gerundet,
+    fuzz::Verlange(vantor::RundeAufStellen(gerundet, maske.dezimalstellen) == gerundet,
                    "ein gerundeter Wert bleibt beim Runden, wie er ist", Utf8(text));
     // Half a unit of the last decimal away at most, and the double's own
     // half unit for the decimal that does not fit it exactly.

@@ -178,14 +178,22 @@ std::string DezimalAlsText(double wert, int stellen, const Regionaleinstellungen
     return text;
 }
 
+Dezimalziffern RundeDezimal(double wert, int stellen) {
+    Dezimalziffern ziffern;
+    RundeZiffern(wert, std::clamp(stellen, 0, kGenauesteStellen), ziffern.ganz, ziffern.bruch);
+    const bool null = ziffern.ganz.find_first_not_of('0') == std::string::npos &&
+                      ziffern.bruch.find_first_not_of('0') == std::string::npos;
+    ziffern.negativ = std::signbit(wert) && !null;
+    return ziffern;
+}
+
 double RundeAufStellen(double wert, int stellen) {
     if (!std::isfinite(wert)) {
         return wert;
     }
-    stellen = std::clamp(stellen, 0, kHoechstensStellen);
     std::string ganz;
     std::string bruch;
-    RundeZiffern(wert, stellen, ganz, bruch);
+    RundeZiffern(wert, std::clamp(stellen, 0, kGenauesteStellen), ganz, bruch);
     std::string text = ganz + "." + bruch;
     double ergebnis = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), ergebnis);

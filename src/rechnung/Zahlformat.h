@@ -35,7 +35,20 @@ std::string DezimalAlsText(double wert, int stellen,
                            const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch(),
                            bool gruppiert = false);
 
-// wert rounded as DezimalAlsText rounds it.
+// The digits of a finite wert rounded to `stellen` decimals as DezimalAlsText
+// rounds them, for any number of decimals up to kGenauesteStellen (more would
+// show only zeros: no double's exact value has more). The entry fields format
+// their masks with it.
+inline constexpr int kGenauesteStellen = 1074;
+struct Dezimalziffern {
+    bool negativ = false;  // below zero after rounding
+    std::string ganz;
+    std::string bruch;  // exactly `stellen` digits
+};
+Dezimalziffern RundeDezimal(double wert, int stellen);
+
+// wert rounded as DezimalAlsText rounds it, to at most kGenauesteStellen
+// decimals; the entry fields round what was typed with it.
 double RundeAufStellen(double wert, int stellen);
 
 // A whole number in decimal, without separators: the month column.

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rechnung/Zahlformat.h"
+
 namespace vantor::ui {
 
 Bildmaske Bildmaske::Aus(QStringView maske) {
@@ -29,54 +31,8 @@ Bildmaske Bildmaske::Aus(QStringView maske) {
 
 namespace {
 
-// A value rounded to a number of decimals, as digit strings.
-struct Dezimalzahl {
-    bool negativ = false;
-    std::string ganz;
-    std::string bruch;
-};
-
 int BegrenzteStellen(int dezimalstellen) {
     return std::clamp(dezimalstellen, 0, kHoechsteDezimalstellen);
-}
-
-// Room for the integer digits of the largest double, the point and the decimals.
-constexpr int kGenaueStellen = kHoechsteDezimalstellen + 1;
-constexpr std::size_t kPufferGroesse =
-    std::numeric_limits<double>::max_exponent10 + 1 + 1 + kGenaueStellen;
-
-Dezimalzahl RundeDezimal(double wert, int dezimalstellen) {
-    // One decimal more than the exact value of any double has, so the digit
-    // after the last kept one decides the rounding without any earlier
-    // rounding in between.
-    std::array<char, kPufferGroesse> puffer{};
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert),
-                                    std::chars_format::fixed, kGenaueStellen)
-                          .ptr;
-    const std::string_view genau(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
-    const std::size_t punkt = genau.find('.');
-    const auto stellen = static_cast<std::size_t>(BegrenzteStellen(dezimalstellen));
-
-    std::string ziffern(genau.substr(0, punkt));
-    ziffern.append(genau.substr(punkt + 1, stellen));
-    if (genau[punkt + 1 + stellen] >= '5') {
-        std::size_t i = ziffern.size();
-        while (i > 0 && ziffern[i - 1] == '9') {
-            ziffern[--i] = '0';
-        }
-        if (i == 0) {
-            ziffern.insert(ziffern.begin(), '1');
-        } else {
-            ++ziffern[i - 1];
-        }
-    }
-    const std::size_t ganzNeu = ziffern.size() - stellen;
-    Dezimalzahl ergebnis;
-    ergebnis.ganz = ziffern.substr(0, ganzNeu);
-    ergebnis.bruch = ziffern.substr(ganzNeu);
-    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
-    ergebnis.negativ = std::signbit(wert) && !null;
-    return ergebnis;
 }
 
 double AlsDouble(std::string_view text) {
@@ -99,24 +55,11 @@ QString Gruppiert(std::string_view ziffern, const QString& tausender) {
 
 }  // namespace
 
-double RundeAufStellen(double wert, int dezimalstellen) {
-    if (!std::isfinite(wert)) {
-        return wert;
-    }
-    const Dezimalzahl d = RundeDezimal(wert, dezimalstellen);
-    std::string text = (d.negativ ? "-" : "") + d.ganz;
-    if (!d.bruch.empty()) {
-        text += '.';
-        text += d.bruch;
-    }
-    return AlsDouble(text);
-}
-
 QString FormatiereWert(double wert, const Bildmaske& maske, const Zahlzeichen& zeichen) {
     if (!std::isfinite(wert)) {
         return {};
     }
-    const Dezimalzahl d = RundeDezimal(wert, maske.dezimalstellen);
+    const vantor::Dezimalziffern d = vantor::RundeDezimal(wert, maske.dezimalstellen);
     QString text = d.negativ ? zeichen.minus : QString();
     if (maske.gruppiert) {
         text += Gruppiert(d.ganz, zeichen.tausender);

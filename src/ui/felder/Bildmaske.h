@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <optional>
 
+#include "rechnung/Zahlformat.h"
 #include "ui/felder/Zahlzeichen.h"
 
 namespace vantor::ui {
@@ -22,14 +23,9 @@ struct Bildmaske {
 
 // The most decimals a mask has or a value is rounded to: the exact decimal
 // value of a double never has more, so more would show only zeros.
-inline constexpr int kHoechsteDezimalstellen = 1074;
+inline constexpr int kHoechsteDezimalstellen = vantor::kGenauesteStellen;
 
-// wert rounded to the given decimals, a half going away from zero. Decided on
-// the double's exact decimal value, so 0.125 gives 0.13 but 1.005 (stored as
-// 1.00499…) gives 1.0. Decimals are taken between 0 and kHoechsteDezimalstellen.
-double RundeAufStellen(double wert, int dezimalstellen);
-
-// The text a field shows for wert: rounded as RundeAufStellen, every decimal
+// The text a field shows for wert: rounded as vantor::RundeAufStellen, every decimal
 // written out, thousands separators where the mask has them. Digits beyond the
 // mask's positions are shown too: a field never hides part of a value.
 QString FormatiereWert(double wert, const Bildmaske& maske, const Zahlzeichen& zeichen);

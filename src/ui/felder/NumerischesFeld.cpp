@@ -66,8 +66,8 @@ vantor::ui::Zahlzeichen NumerischesFeld::Zeichen() const {
 
 double NumerischesFeld::Wert() const {
     if (getippt_) {
-        return vantor::ui::RundeAufStellen(vantor::ui::LeseWert(text(), Zeichen()),
-                                           maske_.dezimalstellen);
+        return vantor::RundeAufStellen(vantor::ui::LeseWert(text(), Zeichen()),
+                                       maske_.dezimalstellen);
     }
     return wert_;
 }
@@ -86,7 +86,7 @@ void NumerischesFeld::SetzeWert(double wert) {
 
 void NumerischesFeld::SetzeText(const QString& text) {
     SetzeWert(
-        vantor::ui::RundeAufStellen(vantor::ui::LeseWert(text, Zeichen()), maske_.dezimalstellen));
+        vantor::RundeAufStellen(vantor::ui::LeseWert(text, Zeichen()), maske_.dezimalstellen));
 }
 
 void NumerischesFeld::Leere() {
@@ -159,7 +159,7 @@ void NumerischesFeld::BeendeBearbeitung() {
         return;
     }
     if (!isReadOnly()) {
-        wert_ = vantor::ui::RundeAufStellen(Wert(), maske_.dezimalstellen);
+        wert_ = vantor::RundeAufStellen(Wert(), maske_.dezimalstellen);
     }
     getippt_ = false;
     Anzeigen();

@@ -12,12 +12,12 @@
 #include "ui/felder/Bildmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 
+using vantor::RundeAufStellen;
 using vantor::testhilfen::TippeIn;
 using vantor::ui::Bildmaske;
 using vantor::ui::FormatiereWert;
 using vantor::ui::LeseWert;
 using vantor::ui::PruefeEingabe;
-using vantor::ui::RundeAufStellen;
 using vantor::ui::Zahlzeichen;
 
 namespace {
