@@ -202,6 +202,19 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
             QCOMPARE(zugang->text(QAccessible::Name), QString::fromUtf8(name));
         }
 
+        // The costs go with the inputs into scenarios and settings, and come back.
+        vantor::Eingaben eingaben = fenster_->Eingegeben().eingaben;
+        QCOMPARE(eingaben.disagio, std::optional(2.0));
+        QCOMPARE(eingaben.bearbeitungsentgelt, std::optional(500.0));
+        QCOMPARE(eingaben.kontofuehrung, std::optional(5.0));
+        eingaben.disagio.reset();
+        eingaben.kontofuehrung = 0.0;
+        fenster_->SetzeEingaben(eingaben);
+        QCOMPARE(Text("Edt_Disagio"), QString());
+        QCOMPARE(Text("Edt_Kontofuehrung"), QStringLiteral("0,00"));
+        QCOMPARE(Text("Edt_EffektivzinsPAngV"), QString());
+        QCOMPARE(fenster_->Eingegeben().eingaben, eingaben);
+
         // A plan not repaid within 100 years has no figure.
         TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("600"));
         Klicke("Btn_Berechne");
