@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "rechnung/PAngV.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Vergleich.h"
@@ -79,6 +82,31 @@ void BM_Laufzeit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Laufzeit)->Unit(benchmark::kMicrosecond);
+
+// The solver alone on a 30-year plan with costs: 200000 €, 3,5 %, monthly
+// credited, 2 % initial repayment (348 months), Disagio, fee and account fee.
+void BM_PAngV(benchmark::State& state) {
+    Eingaben eingaben;
+    eingaben.vantorsumme = 200000.0;
+    eingaben.nominalzins = 3.5;
+    eingaben.wertstellung = Wertstellung::Monat;
+    eingaben.tag = Rueckzahlungstag::Ultimo;
+    eingaben.tilgungssatz = 2.0;
+    eingaben.disagio = 2.0;
+    eingaben.bearbeitungsentgelt = 500.0;
+    eingaben.kontofuehrung = 5.0;
+    const std::vector<Eingaben> darlehen{eingaben};
+    const auto stroeme = PAngVStroeme(darlehen);
+    if (!stroeme) {
+        state.SkipWithError("der Plan hat keinen Effektivzins nach PAngV");
+        return;
+    }
+    const Erweitert schaetzung = 0.0356L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LoeseBarwertgleichung(*stroeme, schaetzung));
+    }
+}
+BENCHMARK(BM_PAngV)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

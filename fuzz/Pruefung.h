@@ -8,6 +8,7 @@
 #include "rechnung/Eingaben.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/PAngV.h"
 
 namespace vantor::fuzz {
 
@@ -68,6 +69,11 @@ inline void PruefeEingaben(const Eingaben& e) {
         Verlange(FeldGueltig(Feld::SondertilgungJaehrlich, e.sondertilgungJaehrlich->betrag),
                  "jährliche Sondertilgung: Betrag im Bereich");
     }
+    Verlange(OptionalGueltig(Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt),
+             "Bearbeitungsentgelt im Bereich");
+    Verlange(OptionalGueltig(Feld::Disagio, e.disagio), "Disagio im Bereich");
+    Verlange(OptionalGueltig(Feld::Kontofuehrung, e.kontofuehrung), "Kontoführung im Bereich");
+    Verlange(!KostenUebersteigenAuszahlung(e), "die Kosten lassen eine Auszahlung");
     Verlange(!PruefeKombination(e), "keine abgelehnte Kombination");
 }
 

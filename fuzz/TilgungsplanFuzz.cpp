@@ -2,6 +2,7 @@
 // included: whatever the inputs, the plan keeps its books.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "Pruefung.h"
 #include "rechnung/Betrag.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -61,6 +63,19 @@ Eingaben Lies(FuzzedDataProvider& daten) {
     if (wahl & 64U) {
         e.sondertilgungJaehrlich =
             JaehrlicheSondertilgung{Euro(daten, 0), daten.ConsumeIntegralInRange(1, 12)};
+    }
+    // Costs in their fields' ranges; ones that leave no payout are refused
+    // by every reader, so they are lowered here.
+    if (daten.ConsumeBool()) {
+        e.bearbeitungsentgelt = Euro(daten, 0);
+        e.disagio = static_cast<double>(daten.ConsumeIntegralInRange(0, 2000)) / 100.0;
+        e.kontofuehrung = static_cast<double>(daten.ConsumeIntegralInRange(0, 99999)) / 100.0;
+        if (KostenUebersteigenAuszahlung(e)) {
+            e.bearbeitungsentgelt.reset();
+        }
+        if (KostenUebersteigenAuszahlung(e)) {
+            e.disagio.reset();
+        }
     }
     const int anzahl = daten.ConsumeIntegralInRange(0, 8);
     for (int i = 0; i < anzahl; ++i) {
@@ -137,6 +152,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     FuzzedDataProvider daten(bytes, groesse);
     const Eingaben eingaben = Lies(daten);
     const Tilgungsplan plan = BerechneTilgungsplan(eingaben);
+
+    // The solver ends within its bound, and a figure it gives is a number.
+    const PAngVErgebnis pangv = BerechnePAngV(eingaben);
+    fuzz::Verlange(pangv.schritte >= 0 && pangv.schritte <= kPAngVHoechstensSchritte,
+                   "der Löser endet innerhalb seiner Schranke");
+    fuzz::Verlange(pangv.effektivzins.has_value() == pangv.gesamtbetrag.has_value(),
+                   "beide Zahlen nach PAngV oder keine");
+    if (pangv.effektivzins) {
+        fuzz::Verlange(std::isfinite(*pangv.effektivzins) && *pangv.effektivzins > -100.01 &&
+                           *pangv.effektivzins <= 1e9,
+                       "der Effektivzins nach PAngV liegt im gesuchten Bereich");
+    }
 
     if (plan.abgelehnt()) {
         fuzz::PruefeMeldung(Meldung(plan));

@@ -6,6 +6,7 @@
 #include "cli/Abbruch.h"
 #include "cli/Optionswert.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Szenario.h"
 #include "rechnung/Zitat.h"
 
@@ -88,6 +89,15 @@ void Auftragsbau::Wende(const Angabe& angabe) {
         case Option::SondertilgungJaehrlich:
             e.sondertilgungJaehrlich = LeseJaehrlich(option, wert);
             break;
+        case Option::Bearbeitungsentgelt:
+            e.bearbeitungsentgelt = Feldwert(option, wert);
+            break;
+        case Option::Disagio:
+            e.disagio = Feldwert(option, wert);
+            break;
+        case Option::Kontofuehrung:
+            e.kontofuehrung = Feldwert(option, wert);
+            break;
         case Option::Jahresuebersicht:
             auftrag_.jahresuebersicht = true;
             break;
@@ -116,6 +126,9 @@ Auftrag Auftragsbau::Ergebnis() const {
         const std::string anderes(Angaben(unvereinbar->anderes).option);
         Lehne(unvereinbar->braucht ? feld + " braucht " + anderes
                                    : feld + " und " + anderes + " schließen einander aus");
+    }
+    if (KostenUebersteigenAuszahlung(auftrag_.eingaben)) {
+        Lehne(kMeldungKosten);
     }
     return auftrag_;
 }

@@ -203,7 +203,7 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
 }  // namespace
 
 bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
-                  Ansicht ansicht, const Abnehmer& abnehmer) {
+                  const PAngVErgebnis& pangv, Ansicht ansicht, const Abnehmer& abnehmer) {
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(plan, ansicht));
 
@@ -215,6 +215,10 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
         {"Rückzahlungsdauer", Dauer(plan)},
         {"Rückzahlungssumme [€]", BetragAlsText(plan.rueckzahlungssumme, region)},
         {"Zinssumme [€]", BetragAlsText(plan.zinssumme, region)},
+        {"Effektivzins (PAngV) [%]",
+         pangv.effektivzins ? DezimalAlsText(*pangv.effektivzins, 2) : std::string()},
+        {"Gesamtbetrag (PAngV) [€]",
+         pangv.gesamtbetrag ? BetragAlsText(*pangv.gesamtbetrag, region) : std::string()},
     };
     if (eingaben.tilgungssatz || eingaben.laufzeitJahre) {
         info.insert(info.begin(),
@@ -236,12 +240,34 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
     for (const auto& [bezeichnung, wert] : info) {
         Fuelle(text, bezeichnung, breite, false);
         text += wert;
+        if (wert.empty()) {
+            // A figure there is none of: its line ends with the label.
+            EntferneLeerzeichenAmEnde(text);
+        }
         text += '\n';
     }
     return ausgabe.Ende();
 }
 
-bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer& abnehmer) {
+namespace {
+
+void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
+    if (pangv.effektivzins) {
+        objekt.Zahl("effektivzins_pangv", *pangv.effektivzins);
+    } else {
+        objekt.Feld("effektivzins_pangv") += "null";
+    }
+    if (pangv.gesamtbetrag) {
+        objekt.Ganzzahl("gesamtbetrag_pangv", *pangv.gesamtbetrag);
+    } else {
+        objekt.Feld("gesamtbetrag_pangv") += "null";
+    }
+}
+
+}  // namespace
+
+bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
+                  const Abnehmer& abnehmer) {
     Stueckweise ausgabe(abnehmer);
     std::string& json = ausgabe.Text();
     {
@@ -250,8 +276,10 @@ bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer&
         if (plan.abgelehnt()) {
             objekt.Text("meldung", Meldung(plan));
             objekt.Zahl("effektivzins", effektivzins);
+            HaengePAngVAn(objekt, pangv);
         } else {
             objekt.Zahl("effektivzins", effektivzins);
+            HaengePAngVAn(objekt, pangv);
             objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
             objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
             objekt.Text("dauer", Dauer(plan));

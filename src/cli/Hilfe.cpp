@@ -18,6 +18,8 @@ constexpr const char* kAufruf =
     "                   [--anschlussrate BETRAG | --anschlusstilgung PROZENT]]\n"
     "                  [--sondertilgung MM.JJJJ=BETRAG]... "
     "[--sondertilgung-jaehrlich BETRAG[@MM]]\n"
+    "                  [--bearbeitungsentgelt BETRAG] [--disagio PROZENT] "
+    "[--kontofuehrung BETRAG]\n"
     "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n"
     "       vantor-cli vergleich DATEI DATEI… (Angebote vergleichen; mehr mit --help)\n";
 

@@ -11,7 +11,7 @@ namespace {
 // The names of the options that set an entry field are the field table's,
 // so the two cannot drift apart (a test holds them together).
 // clang-format off
-constexpr std::array<Optionsangaben, 19> kOptionen{{
+constexpr std::array<Optionsangaben, 22> kOptionen{{
     {Option::Szenario, "--szenario", "DATEI",
      "Eingaben aus einer Szenario-Datei (.vantor); Optionen dahinter überschreiben ihre Werte",
      std::nullopt, false},
@@ -44,6 +44,13 @@ constexpr std::array<Optionsangaben, 19> kOptionen{{
     {Option::SondertilgungJaehrlich, "--sondertilgung-jaehrlich", "BETRAG[@MM]",
      "Sondertilgung jedes Jahr im Monat MM (1 bis 12, Vorgabe 12)", Feld::SondertilgungJaehrlich,
      false},
+    {Option::Bearbeitungsentgelt, "--bearbeitungsentgelt", "BETRAG",
+     "Bearbeitungsentgelt [€], einmalig, mindert die Auszahlung", Feld::Bearbeitungsentgelt, false},
+    {Option::Disagio, "--disagio", "PROZENT",
+     "Disagio [%] der Vantorsumme, mindert die Auszahlung; Zinsen weiter auf die ganze Summe",
+     Feld::Disagio, false},
+    {Option::Kontofuehrung, "--kontofuehrung", "BETRAG", "Kontoführung [€] in jedem Monat des Plans",
+     Feld::Kontofuehrung, false},
     {Option::Jahresuebersicht, "--jahresuebersicht", "",
      "eine Zeile je Kalenderjahr statt je Monat (text, csv)", std::nullopt, false},
     {Option::Format, "--format", "text|csv|json", "Ausgabe; Vorgabe text", std::nullopt, false},

@@ -39,6 +39,9 @@ enum class Option {
     Format,
     Version,
     Hilfe,
+    Bearbeitungsentgelt,
+    Disagio,
+    Kontofuehrung,
 };
 
 // One option of the command line, in the order the help lists them.

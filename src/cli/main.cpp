@@ -13,6 +13,7 @@
 #include "cli/Vergleich.h"
 #include "rechnung/CsvExport.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/PAngV.h"
 
 namespace {
 
@@ -50,17 +51,20 @@ int main(int argc, char** argv) {
     const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben);
     const double effektivzins =
         Effektivzins(auftrag.eingaben.nominalzins, auftrag.eingaben.wertstellung);
+    // A refused plan has no effective rate by PAngV either.
+    const PAngVErgebnis pangv =
+        plan.abgelehnt() ? PAngVErgebnis{} : BerechnePAngV(auftrag.eingaben);
     const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
 
     // Text and CSV show nothing of a refused plan; its reason goes to stderr.
     bool geschrieben = true;
     if (auftrag.format == cli::Format::Json) {
-        geschrieben = cli::SchreibeJson(plan, effektivzins, cli::SchreibeAusgabe);
+        geschrieben = cli::SchreibeJson(plan, effektivzins, pangv, cli::SchreibeAusgabe);
     } else if (plan.abgelehnt()) {
         // nothing on stdout
     } else if (auftrag.format == cli::Format::Text) {
-        geschrieben =
-            cli::SchreibeText(plan, auftrag.eingaben, effektivzins, ansicht, cli::SchreibeAusgabe);
+        geschrieben = cli::SchreibeText(plan, auftrag.eingaben, effektivzins, pangv, ansicht,
+                                        cli::SchreibeAusgabe);
     } else {
         geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
     }

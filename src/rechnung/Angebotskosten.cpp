@@ -1,20 +1,23 @@
 #include "rechnung/Angebotskosten.h"
 
+#include "rechnung/PAngV.h"
+
 namespace vantor {
 
 Betrag Auszahlung(const Eingaben& darlehen) {
-    // No Disagio or Bearbeitungsentgelt can be entered yet: the whole amount is paid out.
-    return EuroAlsBetrag(darlehen.vantorsumme);
+    // Refused costs never reach a comparison; the payout never goes below 0.
+    const Betrag summe = EuroAlsBetrag(darlehen.vantorsumme);
+    const Betrag abzug =
+        Disagiobetrag(darlehen) + EuroAlsBetrag(darlehen.bearbeitungsentgelt.value_or(0.0));
+    return abzug < summe ? summe - abzug : 0;
 }
 
-Betrag KontofuehrungMonatlich(const Eingaben& /*darlehen*/) {
-    // No account fee can be entered yet.
-    return 0;
+Betrag KontofuehrungMonatlich(const Eingaben& darlehen) {
+    return EuroAlsBetrag(darlehen.kontofuehrung.value_or(0.0));
 }
 
-std::optional<double> EffektivzinsPangv(const std::vector<Eingaben>& /*darlehen*/) {
-    // The rate by PAngV needs the flows of all loans with their costs; not worked out yet.
-    return std::nullopt;
+std::optional<double> EffektivzinsPangv(const std::vector<Eingaben>& darlehen) {
+    return BerechnePAngV(std::span<const Eingaben>(darlehen)).effektivzins;
 }
 
 }  // namespace vantor

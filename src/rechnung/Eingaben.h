@@ -52,6 +52,11 @@ struct Eingaben {
     std::vector<Sondertilgung> sondertilgungen;
     std::optional<JaehrlicheSondertilgung> sondertilgungJaehrlich;
 
+    // The loan's costs, for the effective rate by PAngV; unused when empty.
+    std::optional<double> bearbeitungsentgelt;  // euros, deducted from the payout
+    std::optional<double> disagio;              // percent of the loan, deducted from the payout
+    std::optional<double> kontofuehrung;        // euros in every month of the plan
+
     friend bool operator==(const Eingaben&, const Eingaben&) = default;
 };
 

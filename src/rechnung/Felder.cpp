@@ -12,7 +12,7 @@ constexpr double kHoechstbetrag = 9999999999.99;
 constexpr double kHoechstzins = 999.9999;
 
 // clang-format off
-constexpr std::array<Feldangaben, 12> kFelder{{
+constexpr std::array<Feldangaben, 15> kFelder{{
     {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
      10, 2, true, 1.0, kHoechstbetrag, false, 100000.0},
     {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
@@ -38,6 +38,12 @@ constexpr std::array<Feldangaben, 12> kFelder{{
      std::nullopt},
     {Feld::Sondertilgung, Feldart::Betrag, "Betrag", "--sondertilgung", "sondertilgungen",
      10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+    {Feld::Bearbeitungsentgelt, Feldart::Betrag, "Bearbeitungsentgelt [€]", "--bearbeitungsentgelt",
+     "bearbeitungsentgelt", 10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+    {Feld::Disagio, Feldart::Anteil, "Disagio [%]", "--disagio", "disagio",
+     2, 2, false, 0.0, 20.0, false, std::nullopt},
+    {Feld::Kontofuehrung, Feldart::Betrag, "Kontoführung [€/Monat]", "--kontofuehrung",
+     "kontofuehrung", 3, 2, false, 0.0, 999.99, false, std::nullopt},
 }};
 // clang-format on
 
@@ -93,6 +99,9 @@ std::string Erlaubt(const Feldangaben& angaben) {
                        Grenze(angaben.maximum, 0) + nachkomma;
             }
             return "einen Zinssatz von " + Grenze(angaben.minimum, 0) + " bis " + bis + nachkomma;
+        case Feldart::Anteil:
+            return "einen Prozentsatz von " + Grenze(angaben.minimum, 0) + " bis " + bis +
+                   nachkomma;
         case Feldart::Jahre:
             return "eine ganze Zahl von Jahren von " + von + " bis " + bis;
         case Feldart::Jahr:

@@ -22,9 +22,12 @@ enum class Feld {
     Anschlusstilgung,
     SondertilgungJaehrlich,
     Sondertilgung,  // the amount of a one-off special repayment
+    Bearbeitungsentgelt,
+    Disagio,
+    Kontofuehrung,
 };
 
-enum class Feldart { Betrag, Prozent, Jahre, Jahr };
+enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };
 
 struct Feldangaben {
     Feld feld;

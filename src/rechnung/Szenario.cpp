@@ -9,6 +9,7 @@
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Zitat.h"
 
 namespace vantor {
@@ -252,6 +253,13 @@ bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
         e.sondertilgungen = Sondertilgungen(wert);
     } else if (name == kJaehrlich) {
         Optional(e.sondertilgungJaehrlich, wert, Jaehrlich);
+    } else if (name == Schluessel(Feld::Bearbeitungsentgelt)) {
+        Optional(e.bearbeitungsentgelt, wert,
+                 [&](const Json&) { return feldwert(Feld::Bearbeitungsentgelt); });
+    } else if (name == Schluessel(Feld::Disagio)) {
+        Optional(e.disagio, wert, [&](const Json&) { return feldwert(Feld::Disagio); });
+    } else if (name == Schluessel(Feld::Kontofuehrung)) {
+        Optional(e.kontofuehrung, wert, [&](const Json&) { return feldwert(Feld::Kontofuehrung); });
     } else {
         return false;
     }
@@ -266,6 +274,9 @@ std::string Name(Feld feld) {
 }
 
 void PruefeVerbindungen(const Eingaben& e) {
+    if (KostenUebersteigenAuszahlung(e)) {
+        Lehne(kMeldungKosten);
+    }
     const auto unvereinbar = PruefeKombination(e);
     if (!unvereinbar) {
         return;
@@ -395,6 +406,14 @@ std::string SchreibeSzenario(const Eingaben& e) {
         optional(Feld::Anschlusstilgung, e.anschlusstilgung);
     dokument[Schluessel(Feld::Sondertilgung)] = std::move(sondertilgungen);
     dokument[kJaehrlich] = std::move(jaehrlich);
+    // Costs only when used, so that a plan without them keeps its file as it was.
+    for (const auto& [feld, wert] :
+         {std::pair{Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt},
+          std::pair{Feld::Disagio, e.disagio}, std::pair{Feld::Kontofuehrung, e.kontofuehrung}}) {
+        if (wert) {
+            dokument[Schluessel(feld)] = text(feld, *wert);
+        }
+    }
     return dokument.dump(2) + '\n';
 }
 

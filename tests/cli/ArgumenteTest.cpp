@@ -400,3 +400,42 @@ TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
         EXPECT_EQ(meldung.find(fall.meldung), 0u) << meldung;
     }
 }
+
+TEST(LeseArgumente, KostenDesDarlehens) {
+    Eingaben erwartet = Startwerte();
+    erwartet.bearbeitungsentgelt = 9999999999.98;
+    erwartet.disagio = 0.0;
+    erwartet.kontofuehrung = 999.99;
+    erwartet.vantorsumme = 9999999999.99;
+    EXPECT_EQ(Gelesen({"--summe", "9999999999.99", "--bearbeitungsentgelt", "9999999999,98",
+                       "--disagio", "0", "--kontofuehrung", "999.99"}),
+              erwartet);
+
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {{"--disagio", "20.01"},
+         "vantor-cli: --disagio erwartet einen Prozentsatz von 0 bis 20,00 mit höchstens 2 "
+         "Nachkommastellen, nicht „20.01“."},
+        {{"--disagio", "1.005"}, "vantor-cli: --disagio erwartet"},
+        {{"--kontofuehrung", "1000"},
+         "vantor-cli: --kontofuehrung erwartet einen Betrag von 0,00 bis 999,99 mit höchstens 2 "
+         "Nachkommastellen, nicht „1000“."},
+        {{"--bearbeitungsentgelt", "-1"}, "vantor-cli: --bearbeitungsentgelt erwartet"},
+        // Disagio and fee together take the whole loan amount.
+        {{"--summe", "10000", "--disagio", "20", "--bearbeitungsentgelt", "8000"},
+         "vantor-cli: Die Kosten übersteigen die Auszahlung."},
+        {{"--summe", "1", "--bearbeitungsentgelt", "1"},
+         "vantor-cli: Die Kosten übersteigen die Auszahlung."},
+    };
+    for (const auto& fall : faelle) {
+        const Argumentergebnis e = Lies(fall.argumente);
+        EXPECT_FALSE(e.auftrag) << fall.argumente.front();
+        EXPECT_EQ(e.exitcode, 2) << fall.argumente.front();
+        EXPECT_EQ(e.ausgabe.rfind(fall.meldung, 0), 0U) << e.ausgabe;
+    }
+    // One cent of payout is still a payout.
+    EXPECT_TRUE(
+        Lies({"--summe", "10000", "--disagio", "20", "--bearbeitungsentgelt", "7999.99"}).auftrag);
+}

@@ -394,4 +394,39 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
     EXPECT_EQ(lauf.exitcode, 2);
     EXPECT_NE(lauf.fehler.find("kaputt.vantor“: „summe“ erwartet"), std::string::npos)
         << lauf.fehler;
+TEST(VantorCli, EffektivzinsNachPAngV) {
+    const std::string monatlich = "--wertstellung monat --tag ultimo --beginn 01.2027 ";
+    const Lauf text = Starte(monatlich +
+                             "--summe 200000 --zins 3.5 --tilgung 2 --disagio 2 "
+                             "--bearbeitungsentgelt 500 --kontofuehrung 5");
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("\nZinssumme [€]              118.394,80\n"
+                                "Effektivzins (PAngV) [%]   3,80\n"
+                                "Gesamtbetrag (PAngV) [€]   320.134,80\n"),
+              std::string::npos)
+        << text.ausgabe;
+
+    const Lauf json =
+        Starte(monatlich + "--summe 100000 --zins 2.86 --rueckzahlung 321.67 --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto plan = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(plan["effektivzins_pangv"].get<double>(), 2.9);
+    EXPECT_EQ(plan["gesamtbetrag_pangv"].get<long long>(), 18250801);
+    EXPECT_EQ(plan["zeilen"].size(), 568U);
+
+    // Not repaid within 100 years: no figure, in JSON null, in text an empty line.
+    const Lauf lang = Starte(monatlich + "--summe 200000 --zins 3.5 --rueckzahlung 583.34");
+    EXPECT_NE(lang.ausgabe.find("\nEffektivzins (PAngV) [%]\nGesamtbetrag (PAngV) [€]\n"),
+              std::string::npos)
+        << lang.ausgabe;
+    const Lauf zuKlein = Starte("--summe 100000 --zins 5 --rueckzahlung 10 --format json");
+    EXPECT_EQ(zuKlein.exitcode, 1);
+    const auto abgelehnt = nlohmann::json::parse(zuKlein.ausgabe);
+    EXPECT_TRUE(abgelehnt["effektivzins_pangv"].is_null());
+    EXPECT_TRUE(abgelehnt["gesamtbetrag_pangv"].is_null());
+
+    const Lauf kosten = Starte("--summe 10000 --disagio 20 --bearbeitungsentgelt 8000");
+    EXPECT_EQ(kosten.exitcode, 2);
+    EXPECT_EQ(kosten.ausgabe, "");
+    EXPECT_EQ(kosten.fehler, "vantor-cli: Die Kosten übersteigen die Auszahlung.\n");
 }

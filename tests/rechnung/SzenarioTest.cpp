@@ -224,3 +224,41 @@ TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
             << fall.text << "\n  gives: " << ergebnis.meldung;
     }
 }
+
+TEST(Szenario, KostenNurWennBenutzt) {
+    Eingaben e = Beispiel();
+    e.bearbeitungsentgelt = 500.0;
+    e.disagio = 1.5;
+    e.kontofuehrung = 0.0;
+    const std::string text = SchreibeSzenario(e);
+    const auto json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["bearbeitungsentgelt"], "500.00");
+    EXPECT_EQ(json["disagio"], "1.50");
+    EXPECT_EQ(json["kontofuehrung"], "0.00");
+    const Szenarioergebnis zurueck = LeseSzenario(text, Aeusserst());
+    ASSERT_TRUE(zurueck.eingaben) << zurueck.meldung;
+    EXPECT_EQ(*zurueck.eingaben, e);
+    // Without costs the file has none of their keys (see the key order above).
+
+    const struct {
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {R"({"vantor": 1, "disagio": "20.5"})",
+         "„disagio“ erwartet einen Prozentsatz von 0 bis 20,00 mit höchstens 2 Nachkommastellen, "
+         "nicht „20.5“"},
+        {R"({"vantor": 1, "kontofuehrung": 5})",
+         "„kontofuehrung“ erwartet einen Betrag von 0,00 "
+         "bis 999,99"},
+        {R"({"vantor": 1, "summe": "10000", "disagio": "20", "bearbeitungsentgelt": "8000"})",
+         "Die Kosten übersteigen die Auszahlung"},
+    };
+    for (const auto& fall : faelle) {
+        const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
+        EXPECT_FALSE(ergebnis.eingaben) << fall.text;
+        EXPECT_EQ(ergebnis.meldung.rfind(fall.meldung, 0), 0U) << ergebnis.meldung;
+    }
+    const Szenarioergebnis ohne = LeseSzenario(R"({"vantor": 1, "disagio": null})", e);
+    ASSERT_TRUE(ohne.eingaben);
+    EXPECT_FALSE(ohne.eingaben->disagio);
+}

@@ -3,6 +3,7 @@
 #include "rechnung/Auswahl.h"
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Felder.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
 
@@ -73,6 +74,9 @@ QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
         liste.append({QStringLiteral("Sondertilgung ") + Monat(s.jahr, s.monat, region),
                       Zahl(s.betrag, Feld::Sondertilgung, region)});
     }
+    optional(Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt);
+    optional(Feld::Disagio, e.disagio);
+    optional(Feld::Kontofuehrung, e.kontofuehrung);
     return liste;
 }
 
@@ -90,6 +94,13 @@ QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingabe
         {QStringLiteral("Rückzahlungssumme [€]"), Betrag(plan.rueckzahlungssumme, region)},
         {QStringLiteral("Zinssumme [€]"), Betrag(plan.zinssumme, region)},
     };
+    const vantor::PAngVErgebnis pangv = vantor::BerechnePAngV(eingaben);
+    liste.append({QStringLiteral("Effektivzins (PAngV) [%]"),
+                  pangv.effektivzins
+                      ? Text(vantor::DezimalAlsText(*pangv.effektivzins, 2, region, true))
+                      : QString()});
+    liste.append({QStringLiteral("Gesamtbetrag (PAngV) [€]"),
+                  pangv.gesamtbetrag ? Betrag(*pangv.gesamtbetrag, region) : QString()});
     if (plan.zinsbindung) {
         const vantor::Zinsbindungsergebnis& zb = *plan.zinsbindung;
         liste.append(

@@ -105,6 +105,7 @@ void DVantor::VerwerfePlan() {
     }
     Edt_Dauer->clear();
     Panel_->ZeigeZinsbindung(std::nullopt);
+    Panel_->ZeigePAngV({});
     SetzeGrafikMoeglich(false);
 }
 
@@ -262,6 +263,7 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
     Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
+    Panel_->ZeigePAngV(vantor::BerechnePAngV(eingaben));
 }
 
 void DVantor::PasseSpaltenbreitenAn() {

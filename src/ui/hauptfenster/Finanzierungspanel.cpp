@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/Feldmaske.h"
+#include "ui/hauptfenster/FinanzierungspanelKosten.h"
 
 namespace {
 
@@ -159,13 +161,13 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     Grd_Sondertilgungen->verticalHeader()->hide();
     Grd_Sondertilgungen->verticalHeader()->setDefaultSectionSize(18);
     Grd_Sondertilgungen->setColumnWidth(0, 90);
-    Grd_Sondertilgungen->setGeometry(kLinks, y, kBreite - 2 * kLinks, 110);
+    Grd_Sondertilgungen->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 110);
     y += 114;
     Btn_Hinzufuegen = Knopf(this, "Btn_Hinzufuegen", QStringLiteral("Hinzufügen"),
-                            {kLinks, y, (kBreite - 2 * kLinks - 6) / 2, 23});
+                            {kLinks, y, (kSpalte - 2 * kLinks - 6) / 2, 23});
     Btn_Entfernen =
         Knopf(this, "Btn_Entfernen", QStringLiteral("Entfernen"),
-              {kLinks + (kBreite - 2 * kLinks - 6) / 2 + 6, y, (kBreite - 2 * kLinks - 6) / 2, 23});
+              {kLinks + (kSpalte - 2 * kLinks - 6) / 2 + 6, y, (kSpalte - 2 * kLinks - 6) / 2, 23});
     y += kZeile + 10;
 
     constexpr QStringView kBetrag = u"#,###,###,###,###.##";
@@ -183,7 +185,13 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     y += kZeile + 6;
     Chk_Jahresuebersicht = new QCheckBox(QStringLiteral("Jahresübersicht"), this);
     Chk_Jahresuebersicht->setObjectName(QStringLiteral("Chk_Jahresuebersicht"));
-    Chk_Jahresuebersicht->setGeometry(kLinks, y, kBreite - 2 * kLinks, 20);
+    Chk_Jahresuebersicht->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 20);
+
+    Kosten_ = new FinanzierungspanelKosten(this);
+    Kosten_->setGeometry(kSpalte, 20, kKostenBreite - kLinks, Kosten_->sizeHint().height());
+    // Placed now rather than when first shown, so that the fields have their
+    // places even while the panel is closed.
+    Kosten_->layout()->activate();
 
     connect(Btn_RateAusTilgungssatz, &QPushButton::clicked, this,
             &Finanzierungspanel::RateAusTilgungssatz);
@@ -208,6 +216,7 @@ void Finanzierungspanel::MeldeAenderungen() {
     connect(Grd_Sondertilgungen, &QTableWidget::itemChanged, this, &Finanzierungspanel::Geaendert);
     connect(Btn_Hinzufuegen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
     connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
+    connect(Kosten_, &FinanzierungspanelKosten::Geaendert, this, &Finanzierungspanel::Geaendert);
 }
 
 void Finanzierungspanel::FuegeSondertilgungHinzu(const QString& monat, const QString& betrag) {
@@ -242,6 +251,7 @@ void Finanzierungspanel::SetzeEingaben(const vantor::Eingaben& e) {
                                           : std::nullopt);
     CB_SondertilgungMonat->setCurrentIndex(
         e.sondertilgungJaehrlich ? e.sondertilgungJaehrlich->monat - 1 : 11);
+    Kosten_->SetzeEingaben(e);
 
     // Written as a user types them, so that Ergaenze reads them back.
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
@@ -322,6 +332,10 @@ Finanzierungspanel::Ergebnis Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
         sondertilgung.betrag = *betrag;
         e.sondertilgungen.push_back(sondertilgung);
     }
+    if (QString fehler = Kosten_->Ergaenze(e); !fehler.isEmpty()) {
+        ergebnis.fehler = std::move(fehler);
+        return ergebnis;
+    }
     // Tilgungssatz and Laufzeit only feed their rate buttons, so both may be
     // filled in; a Laufzeit still excludes a follow-up repayment.
     vantor::Eingaben pruefen = e;
@@ -350,9 +364,16 @@ void Finanzierungspanel::ZeigeZinsbindung(
 }
 
 QList<QWidget*> Finanzierungspanel::Tabulatorfolge() const {
-    return {Edt_Tilgungssatz,      Btn_RateAusTilgungssatz, Edt_Laufzeit,
-            Btn_RateFuerLaufzeit,  Edt_Zinsbindung,         Edt_Anschlusszins,
-            Edt_Anschlussrate,     Edt_Anschlusstilgung,    Edt_SondertilgungJaehrlich,
-            CB_SondertilgungMonat, Grd_Sondertilgungen,     Btn_Hinzufuegen,
-            Btn_Entfernen,         Chk_Jahresuebersicht};
+    QList<QWidget*> folge{
+        Edt_Tilgungssatz,      Btn_RateAusTilgungssatz, Edt_Laufzeit,
+        Btn_RateFuerLaufzeit,  Edt_Zinsbindung,         Edt_Anschlusszins,
+        Edt_Anschlussrate,     Edt_Anschlusstilgung,    Edt_SondertilgungJaehrlich,
+        CB_SondertilgungMonat, Grd_Sondertilgungen,     Btn_Hinzufuegen,
+        Btn_Entfernen,         Chk_Jahresuebersicht};
+    folge.append(Kosten_->Tabulatorfolge());
+    return folge;
+}
+
+void Finanzierungspanel::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis) {
+    Kosten_->ZeigePAngV(ergebnis);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "rechnung/Eingaben.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Tilgungsplan.h"
 
 class QCheckBox;
@@ -11,6 +12,7 @@ class QComboBox;
 class QPushButton;
 class QTableWidget;
 class NumerischesFeld;
+class FinanzierungspanelKosten;
 
 // The financing inputs beside the basic form: Tilgungssatz and Laufzeit with
 // their rate buttons, the Zinsbindung and what follows it, special
@@ -21,7 +23,10 @@ class Finanzierungspanel : public QGroupBox {
   public:
     Finanzierungspanel(const std::array<std::string, 12>& monatsnamen, QWidget* parent);
 
-    static constexpr int kBreite = 290;
+    // Two columns: the financing inputs, then the costs and the rate by PAngV.
+    static constexpr int kSpalte = 290;
+    static constexpr int kKostenBreite = 260;
+    static constexpr int kBreite = kSpalte + kKostenBreite;
 
     // The basic inputs with the financing ones added, or the reason they are
     // refused (a bad special repayment, a refused combination).
@@ -41,6 +46,9 @@ class Finanzierungspanel : public QGroupBox {
 
     // Empty without a Zinsbindung.
     void ZeigeZinsbindung(const std::optional<vantor::Zinsbindungsergebnis>& zinsbindung);
+
+    // Empty without a plan, or where the plan has no figure.
+    void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
 
     // The panel's controls in Tab order.
     QList<QWidget*> Tabulatorfolge() const;
@@ -76,4 +84,5 @@ class Finanzierungspanel : public QGroupBox {
     NumerischesFeld* Edt_TilgungZinsbindung = nullptr;
     NumerischesFeld* Edt_RatenZinsbindung = nullptr;
     QCheckBox* Chk_Jahresuebersicht = nullptr;
+    FinanzierungspanelKosten* Kosten_ = nullptr;
 };

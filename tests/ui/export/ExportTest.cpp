@@ -49,6 +49,7 @@ class ExportTest : public vantor::testhilfen::GuiTestfall {
     void kopiertOhneAuswahlDieGanzeTabelle();
     void csvWieDieKommandozeile();
     void pdfIstEinBerichtMitAllenSeiten();
+    void berichtNenntDenEffektivzinsNachPAngV();
     void druckenGehtDurchDenGewaehltenDrucker();
     void abbrechenSpeichertNichts();
     void speicherfehlerNenntDenGrundUndHinterlaesstNichts_data();
@@ -196,6 +197,22 @@ void ExportTest::pdfIstEinBerichtMitAllenSeiten() {
     QVERIFY(Inhalt(pfad).startsWith("%PDF-"));
     // Three pages of table (130 rows under the title block), two of charts.
     QCOMPARE(Seitenzahl(pfad), 5);
+}
+
+// The report's results, read back as text: the rate by PAngV beside the others.
+void ExportTest::berichtNenntDenEffektivzinsNachPAngV() {
+    BerechneBeispiel();
+    const QString pfad = ordner_->filePath(QStringLiteral("bericht.pdf"));
+    WaehleDatei(pfad);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), pfad, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Effektivzins (PAngV) [%] 5,09")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Gesamtbetrag (PAngV) [€] 128.768,40")),
+             qPrintable(text));
 }
 
 void ExportTest::druckenGehtDurchDenGewaehltenDrucker() {

@@ -1,4 +1,5 @@
 // The financing panel driven as a user drives it.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -42,9 +43,10 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
         QVERIFY(Element("GB_Finanzierung")->isHidden());
         Oeffne();
-        QCOMPARE(fenster_->size(), QSize(737 + 290 + 8, menuehoehe + 681));
-        QCOMPARE(Element("Wgt_Inhalt")->size(), QSize(737 + 290 + 8, 681));
-        QCOMPARE(Element("Mnu_Hauptmenue")->width(), 737 + 290 + 8);
+        // The financing column of 290 pixels and the column of the costs.
+        QCOMPARE(fenster_->size(), QSize(737 + 550 + 8, menuehoehe + 681));
+        QCOMPARE(Element("Wgt_Inhalt")->size(), QSize(737 + 550 + 8, 681));
+        QCOMPARE(Element("Mnu_Hauptmenue")->width(), 737 + 550 + 8);
         QVERIFY(Element("GB_Finanzierung")->isVisible());
         Element<QToolButton>("Btn_Finanzierung")->click();
         QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
@@ -139,6 +141,10 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
                                                     << "4"
                                                     << "„Anschlusszins [%]“ gilt nur zusammen "
                                                        "mit „Zinsbindung [Jahre]“";
+        QTest::newRow("Kosten übersteigen die Auszahlung")
+            << "Edt_Bearbeitungsentgelt"
+            << "100000"
+            << "Die Kosten übersteigen die Auszahlung";
     }
     void falscheEingabenAendernNichts() {
         QFETCH(QString, feld);
@@ -221,6 +227,58 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
             QCOMPARE(ergebnis.eingaben.sondertilgungen.size(), std::size_t{1});
             QCOMPARE(ergebnis.eingaben.sondertilgungen[0].betrag, euro);
         }
+    // The costs of the worked example, as the command line has them; the
+    // fields and figures are named by their labels.
+    void kostenUndEffektivzinsNachPAngV() {
+        Oeffne();
+        TippeIn(Element("Edt_Vantorsumme"), QStringLiteral("200000"));
+        TippeIn(Element("Edt_Nominalzins"), QStringLiteral("3,5"));
+        Element<QAbstractButton>("RG_WertstellungZins_0")->click();
+        Element<QAbstractButton>("RG_Rueckzahlungstag_1")->click();
+        TippeIn(Element("Edt_Tilgungssatz"), QStringLiteral("2"));
+        Klicke("Btn_RateAusTilgungssatz");
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_EffektivzinsPAngV"), QStringLiteral("3,56"));
+        QCOMPARE(Text("Edt_GesamtbetragPAngV"), QStringLiteral("318.394,80"));
+
+        TippeIn(Element("Edt_Disagio"), QStringLiteral("2"));
+        TippeIn(Element("Edt_Bearbeitungsentgelt"), QStringLiteral("500"));
+        TippeIn(Element("Edt_Kontofuehrung"), QStringLiteral("5"));
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_EffektivzinsPAngV"), QStringLiteral("3,80"));
+        QCOMPARE(Text("Edt_GesamtbetragPAngV"), QStringLiteral("320.134,80"));
+
+        const std::pair<const char*, const char*> namen[] = {
+            {"Edt_Bearbeitungsentgelt", "Bearbeitungsentgelt [€]"},
+            {"Edt_Disagio", "Disagio [%]"},
+            {"Edt_Kontofuehrung", "Kontoführung [€/Monat]"},
+            {"Edt_EffektivzinsPAngV", "Effektivzins (PAngV) [%]"},
+            {"Edt_GesamtbetragPAngV", "Gesamtbetrag (PAngV) [€]"},
+        };
+        for (const auto& [feld, name] : namen) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(Element(feld));
+            QVERIFY(zugang != nullptr);
+            QCOMPARE(zugang->text(QAccessible::Name), QString::fromUtf8(name));
+        }
+
+        // The costs go with the inputs into scenarios and settings, and come back.
+        vantor::Eingaben eingaben = fenster_->Eingegeben().eingaben;
+        QCOMPARE(eingaben.disagio, std::optional(2.0));
+        QCOMPARE(eingaben.bearbeitungsentgelt, std::optional(500.0));
+        QCOMPARE(eingaben.kontofuehrung, std::optional(5.0));
+        eingaben.disagio.reset();
+        eingaben.kontofuehrung = 0.0;
+        fenster_->SetzeEingaben(eingaben);
+        QCOMPARE(Text("Edt_Disagio"), QString());
+        QCOMPARE(Text("Edt_Kontofuehrung"), QStringLiteral("0,00"));
+        QCOMPARE(Text("Edt_EffektivzinsPAngV"), QString());
+        QCOMPARE(fenster_->Eingegeben().eingaben, eingaben);
+
+        // A plan not repaid within 100 years has no figure.
+        TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("600"));
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_EffektivzinsPAngV"), QString());
+        QCOMPARE(Text("Edt_GesamtbetragPAngV"), QString());
     }
 
     // The end of the Zinsbindung gets a marker of its own colour; without one

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include "rechnung/Eingaben.h"
+#include "rechnung/PAngV.h"
+
+class NumerischesFeld;
+
+// The loan's costs and the effective rate by PAngV with its sum of payments:
+// a part of the financing panel, laid out as a form.
+class FinanzierungspanelKosten : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FinanzierungspanelKosten(QWidget* parent);
+
+    // Adds the costs to `eingaben`; the reason they are refused (a field out
+    // of range, costs that leave no payout), or empty.
+    QString Ergaenze(vantor::Eingaben& eingaben) const;
+
+    // Fills the fields from the costs of `eingaben`; an unused one stays empty.
+    void SetzeEingaben(const vantor::Eingaben& eingaben);
+
+    // Empty figures without a plan or where the plan has none.
+    void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
+
+    // The fields in Tab order.
+    QList<QWidget*> Tabulatorfolge() const;
+
+  signals:
+    // The user edited a cost.
+    void Geaendert();
+
+  private:
+    NumerischesFeld* Edt_Bearbeitungsentgelt = nullptr;
+    NumerischesFeld* Edt_Disagio = nullptr;
+    NumerischesFeld* Edt_Kontofuehrung = nullptr;
+    NumerischesFeld* Edt_EffektivzinsPAngV = nullptr;
+    NumerischesFeld* Edt_GesamtbetragPAngV = nullptr;
+};
