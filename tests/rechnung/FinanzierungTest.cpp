@@ -50,7 +50,8 @@ void PruefeInvarianten(const Eingaben& eingaben, const Tilgungsplan& plan) {
     EXPECT_EQ(vorher, plan.restschuld);
     if (plan.zinsbindung) {
         const Zinsbindungsergebnis& zb = *plan.zinsbindung;
-        EXPECT_EQ(zb.rueckzahlung, zb.tilgung + zb.zinsen);
+        EXPECT_EQ(static_cast<std::int64_t>(zb.rueckzahlung),
+                  zb.tilgung + static_cast<std::int64_t>(zb.zinsen));
     }
 }
 
@@ -76,7 +77,7 @@ TEST(Finanzierung, BeispielMitZinsbindungUndSondertilgung) {
     EXPECT_EQ(plan.zinsbindung->raten, 60);
     EXPECT_EQ(plan.zinsbindung->restschuld, 4884183u);
     EXPECT_EQ(plan.zinsbindung->zinsen, 1884183u);
-    EXPECT_EQ(plan.zinsbindung->tilgung, 5115817u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, 5115817);
     EXPECT_EQ(plan.zinsbindung->rueckzahlung, 7000000u);
 
     const Tabellenansicht jahre(plan, Ansicht::Jahre);
@@ -114,7 +115,7 @@ TEST(Finanzierung, PlanEndetInDerZinsbindung) {
     ASSERT_TRUE(plan.zinsbindung);
     EXPECT_EQ(plan.zinsbindung->raten, 130);
     EXPECT_EQ(plan.zinsbindung->restschuld, 0u);
-    EXPECT_EQ(plan.zinsbindung->tilgung, 10000000u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, 10000000);
     EXPECT_EQ(plan.zinsbindung->zinsen, plan.zinssumme);
     EXPECT_EQ(plan.zinsbindung->rueckzahlung, plan.rueckzahlungssumme);
 }

@@ -39,7 +39,8 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int y) {
 
 NumerischesFeld* Eingabe(QWidget* eltern, const char* name, vantor::Feld feld, int y) {
     const vantor::Feldangaben& angaben = vantor::Angaben(feld);
-    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum, angaben.maximum, eltern);
+    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum,
+                                        angaben.maximum, eltern);
     eingabe->setObjectName(QLatin1String(name));
     eingabe->setGeometry(kFeldX, y, kFeldBreite, 21);
     eingabe->SetzeLeerErlaubt(true);
@@ -345,7 +346,7 @@ void Finanzierungspanel::ZeigeZinsbindung(
     }
     Edt_Restschuld->SetzeWert(vantor::BetragAlsEuro(zinsbindung->restschuld));
     Edt_ZinsenZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->zinsen));
-    Edt_TilgungZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->tilgung));
+    Edt_TilgungZinsbindung->SetzeWert(vantor::VorzeichenbetragAlsEuro(zinsbindung->tilgung));
     Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
 }
 
