@@ -120,6 +120,29 @@ TEST(Finanzierung, PlanEndetInDerZinsbindung) {
     EXPECT_EQ(plan.zinsbindung->rueckzahlung, plan.rueckzahlungssumme);
 }
 
+// At 84 % with yearly crediting the lowered repayment pays less than the
+// interest: the debt grows, and the Tilgung of the Zinsbindung is negative.
+TEST(Finanzierung, TilgungNegativWennDieSchuldWaechst) {
+    Eingaben e;
+    e.vantorsumme = 450.57;
+    e.nominalzins = 84.0;
+    e.wertstellung = Wertstellung::Jahr;
+    e.rueckzahlung = 35.29;
+    e.anfangsMonat = 10;
+    e.anfangsJahr = 2020;
+    e.zinsbindungJahre = 5;
+    e.anschlussrate = 100000.0;
+    e.sondertilgungen = {{9, 2021, 35.44}};
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    ASSERT_FALSE(plan.abgelehnt());
+    PruefeInvarianten(e, plan);
+    ASSERT_TRUE(plan.zinsbindung);
+    EXPECT_EQ(plan.zinsbindung->restschuld, 138894u);
+    EXPECT_EQ(plan.zinsbindung->zinsen, 151893u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, -93837);
+    EXPECT_EQ(plan.zinsbindung->rueckzahlung, 58056u);
+}
+
 TEST(Finanzierung, AnschlussAendertZinsUndRate) {
     Eingaben basis;
     basis.zinsbindungJahre = 5;
