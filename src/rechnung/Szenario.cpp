@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -312,7 +313,7 @@ struct Schluesselregel {
 // Every key of the format, in the order the messages list them. A new key,
 // or a new kind of object, is one more line here.
 const auto& Schluesselregeln() {
-    static const std::array<Schluesselregel, 17> regeln{{
+    static const auto regeln = std::to_array<Schluesselregel>({
         {Umfeld::Dokument, kVersion},
         {Umfeld::Dokument, Schluessel(Feld::Vantorsumme)},
         {Umfeld::Dokument, Schluessel(Feld::Nominalzins)},
@@ -330,7 +331,9 @@ const auto& Schluesselregeln() {
         {Umfeld::Sondertilgung, kBetrag},
         {Umfeld::Jaehrlich, kBetrag},
         {Umfeld::Jaehrlich, kMonat},
-    }};
+    });
+    // The reader marks the keys it has seen in one 64-bit word.
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(regeln)>> <= 64);
     return regeln;
 }
 
