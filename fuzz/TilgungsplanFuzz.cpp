@@ -2,6 +2,7 @@
 // included: whatever the inputs, the plan keeps its books.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -223,5 +224,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     fuzz::Verlange(saldo == plan.zeilen.Letzte().Saldo, "der letzte Jahressaldo ist der Saldo");
     fuzz::Verlange(rueckzahlungen == plan.rueckzahlungssumme,
                    "die Jahre zahlen zusammen die Rückzahlungssumme");
+
+    // The Zinsbindung's books: its Tilgung is negative where the debt grew.
+    if (eingaben.zinsbindungJahre) {
+        fuzz::Verlange(plan.zinsbindung.has_value(), "eine Zinsbindung hat ihre Zahlen");
+        const Zinsbindungsergebnis& zb = *plan.zinsbindung;
+        fuzz::Verlange(static_cast<std::int64_t>(zb.rueckzahlung) ==
+                           zb.tilgung + static_cast<std::int64_t>(zb.zinsen),
+                       "Rückzahlungen in der Zinsbindung = Tilgung + Zinsen");
+        fuzz::Verlange(zb.tilgung == summe - static_cast<std::int64_t>(zb.restschuld),
+                       "Tilgung = Summe − Restschuld");
+        fuzz::Verlange(zb.raten == std::min(zb.monate, plan.Monate()), "Raten in der Zinsbindung");
+    } else {
+        fuzz::Verlange(!plan.zinsbindung, "ohne Zinsbindung keine Zahlen dazu");
+    }
     return 0;
 }

@@ -228,7 +228,8 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
         const Zinsbindungsergebnis& zb = *plan.zinsbindung;
         info.push_back({"Restschuld nach Zinsbindung [€]", BetragAlsText(zb.restschuld, region)});
         info.push_back({"Zinsen in der Zinsbindung [€]", BetragAlsText(zb.zinsen, region)});
-        info.push_back({"Tilgung in der Zinsbindung [€]", BetragAlsText(zb.tilgung, region)});
+        info.push_back(
+            {"Tilgung in der Zinsbindung [€]", VorzeichenbetragAlsText(zb.tilgung, region)});
         info.push_back({"Raten in der Zinsbindung", GanzzahlAlsText(zb.raten)});
     }
     std::size_t breite = 27;

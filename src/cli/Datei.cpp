@@ -13,7 +13,9 @@ namespace {
 
 class OffeneDatei {
   public:
-    explicit OffeneDatei(const std::string& pfad) : fd_(open(pfad.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer forever.
+    explicit OffeneDatei(const std::string& pfad)
+        : fd_(open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
     ~OffeneDatei() {
         if (fd_ >= 0) {
             close(fd_);
@@ -28,16 +30,42 @@ class OffeneDatei {
     int fd_;
 };
 
+// Names what the path leads to instead of a regular file.
+std::string KeineGewoehnlicheDatei(mode_t modus) {
+    const char* art = "etwas anderes";
+    if (S_ISFIFO(modus)) {
+        art = "eine benannte Pipe (FIFO)";
+    } else if (S_ISCHR(modus) || S_ISBLK(modus)) {
+        art = "ein Gerät";
+    } else if (S_ISSOCK(modus)) {
+        art = "ein Socket";
+    }
+    return std::string("das ist keine gewöhnliche Datei, sondern ") + art;
+}
+
 }  // namespace
 
 Dateiinhalt LeseDatei(const std::string& pfad) {
+    // A device is not even opened: opening some of them has effects. The
+    // check after opening catches a path that changed in between.
+    struct stat vorher {};
+    if (stat(pfad.c_str(), &vorher) == 0 && !S_ISREG(vorher.st_mode) && !S_ISDIR(vorher.st_mode)) {
+        return {std::nullopt, KeineGewoehnlicheDatei(vorher.st_mode)};
+    }
     const OffeneDatei datei(pfad);
     if (datei.fd() < 0) {
         return {std::nullopt, Systemfehler(errno)};
     }
     struct stat angaben {};
-    if (fstat(datei.fd(), &angaben) == 0 && S_ISDIR(angaben.st_mode)) {
+    if (fstat(datei.fd(), &angaben) != 0) {
+        return {std::nullopt, Systemfehler(errno)};
+    }
+    if (S_ISDIR(angaben.st_mode)) {
         return {std::nullopt, Systemfehler(EISDIR)};
+    }
+    // A pipe or device could keep the program waiting or reading for ever.
+    if (!S_ISREG(angaben.st_mode)) {
+        return {std::nullopt, KeineGewoehnlicheDatei(angaben.st_mode)};
     }
     std::string text;
     char puffer[65536];

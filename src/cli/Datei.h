@@ -15,8 +15,8 @@ struct Dateiinhalt {
 
 inline constexpr std::size_t kGroessteDatei = kGroessteSzenariodatei;
 
-// The whole file, or why it cannot be read. Pipes and devices are read up to
-// the limit, so `--szenario /dev/stdin` works and `/dev/zero` ends.
+// The whole file, or why it cannot be read. Only a regular file (or a link to
+// one) is read: a FIFO, a device or a socket is refused at once, never waited on.
 Dateiinhalt LeseDatei(const std::string& pfad);
 
 }  // namespace vantor::cli

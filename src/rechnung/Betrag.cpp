@@ -22,4 +22,8 @@ double BetragAlsEuro(Betrag cent) {
     return static_cast<double>(static_cast<Erweitert>(cent) / 100.0L);
 }
 
+double VorzeichenbetragAlsEuro(Vorzeichenbetrag cent) {
+    return static_cast<double>(static_cast<Erweitert>(cent) / 100.0L);
+}
+
 }  // namespace vantor

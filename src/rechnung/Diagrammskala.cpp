@@ -1,7 +1,6 @@
 #include "rechnung/Diagrammskala.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace vantor::diagramm {
 
@@ -72,11 +71,17 @@ int ObereKante(int y0, double maximalwert, double centProPixel) {
 }
 
 std::string GanzeEuro(Erweitert euro) {
-    // glibc rounds the decimal expansion correctly, ties to even: 18 digits.
+    // The decimal expansion rounded correctly, ties to even: 18 digits, as
+    // "d.ddddddddddddddddde±x" with a '.' whatever the C locale says.
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", euro);
+    const char* const ende =
+        std::to_chars(text, text + sizeof text, euro, std::chars_format::scientific, 17).ptr;
     std::string ziffern = std::string(1, text[0]) + std::string(text + 2, 17);
-    const int exponent = std::atoi(text + 20);
+    int exponent = 0;
+    const char* e = text + 20;  // the exponent's sign
+    const bool negativ = *e == '-';
+    std::from_chars(e + 1, ende, exponent);
+    exponent = negativ ? -exponent : exponent;
 
     if (exponent < 0) {
         // Only the first digit after the point decides, and only for 0.5 … 0.99.

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <system_error>
 
 namespace vantor {
 
@@ -51,11 +51,21 @@ bool IstZiffer(char c) {
     return c >= '0' && c <= '9';
 }
 
+// wert with exactly `dezimalstellen` decimals and a '.', whatever the C
+// locale says: printf would write the locale's separator, up to two bytes.
+std::string MitPunkt(double wert, int dezimalstellen) {
+    char puffer[400];  // every finite double fits with up to 60 decimals
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
+                                              std::chars_format::fixed, dezimalstellen);
+    if (fehler != std::errc{}) {
+        return {};
+    }
+    return std::string(puffer, ende);
+}
+
 // A limit as a message shows it: German decimal comma, the field's decimals.
 std::string Grenze(double wert, int dezimalstellen) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", dezimalstellen, wert);
-    std::string text(puffer);
+    std::string text = MitPunkt(wert, dezimalstellen);
     for (char& c : text) {
         if (c == '.') {
             c = ',';
@@ -155,9 +165,7 @@ std::optional<double> LeseFeldwert(const Feldangaben& angaben, std::string_view 
 }
 
 std::string FeldwertAlsText(const Feldangaben& angaben, double wert) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", angaben.dezimalstellen, wert);
-    return puffer;
+    return MitPunkt(wert, angaben.dezimalstellen);
 }
 
 }  // namespace vantor

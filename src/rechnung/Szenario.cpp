@@ -1,7 +1,10 @@
 #include "rechnung/Szenario.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -126,12 +129,7 @@ const Json::object_t& Objekt(const std::string& ort, const Json& wert) {
     return wert.get_ref<const Json::object_t&>();
 }
 
-void PruefeVersion(const Json& dokument) {
-    const auto eintrag = dokument.find(kVersion);
-    if (eintrag == dokument.end()) {
-        Lehne("Der Schlüssel „vantor“ mit der Versionsnummer fehlt");
-    }
-    const Json& version = *eintrag;
+void PruefeVersionswert(const Json& version) {
     if (version.is_number_unsigned() && version.get<unsigned long long>() > kSzenarioVersion) {
         Lehne("„vantor“ ist " + version.dump() +
               ": das Szenario stammt aus einer neueren Version von Vantor; diese liest Szenarien "
@@ -142,6 +140,14 @@ void PruefeVersion(const Json& dokument) {
         LehneWert(Genannt(kVersion), "die Versionsnummer " + std::to_string(kSzenarioVersion),
                   version);
     }
+}
+
+void PruefeVersion(const Json& dokument) {
+    const auto eintrag = dokument.find(kVersion);
+    if (eintrag == dokument.end()) {
+        Lehne("Der Schlüssel „vantor“ mit der Versionsnummer fehlt");
+    }
+    PruefeVersionswert(*eintrag);
 }
 
 // null leaves a financing input unused.
@@ -305,39 +311,224 @@ std::string Stelle(std::string_view text, std::size_t byte) {
            std::to_string(davor + 1) + ")";
 }
 
-// The document, with a repeated key refused: JSON leaves open which of
-// two values counts, and a scenario must not be read two ways.
+// Which keys an object of a scenario may hold depends on where it stands.
+enum class Umfeld : unsigned char { Keines, Dokument, Sondertilgung, Jaehrlich };
+
+struct Schluesselregel {
+    Umfeld in;  // the object the key stands in
+    std::string_view name;
+    Umfeld objekt = Umfeld::Keines;   // what an object as the key's value holds
+    Umfeld eintrag = Umfeld::Keines;  // what the objects in a list as its value hold
+};
+
+// Every key of the format, in the order the messages list them. A new key,
+// or a new kind of object, is one more line here.
+const auto& Schluesselregeln() {
+    static const auto regeln = std::to_array<Schluesselregel>({
+        {Umfeld::Dokument, kVersion},
+        {Umfeld::Dokument, Schluessel(Feld::Vantorsumme)},
+        {Umfeld::Dokument, Schluessel(Feld::Nominalzins)},
+        {Umfeld::Dokument, kWertstellung},
+        {Umfeld::Dokument, Schluessel(Feld::Rueckzahlung)},
+        {Umfeld::Dokument, kTag},
+        {Umfeld::Dokument, Schluessel(Feld::AnfangsJahr)},
+        {Umfeld::Dokument, Schluessel(Feld::Zinsbindung)},
+        {Umfeld::Dokument, Schluessel(Feld::Anschlusszins)},
+        {Umfeld::Dokument, Schluessel(Feld::Anschlussrate)},
+        {Umfeld::Dokument, Schluessel(Feld::Anschlusstilgung)},
+        {Umfeld::Dokument, Schluessel(Feld::Sondertilgung), Umfeld::Keines, Umfeld::Sondertilgung},
+        {Umfeld::Dokument, kJaehrlich, Umfeld::Jaehrlich},
+        {Umfeld::Dokument, Schluessel(Feld::Bearbeitungsentgelt)},
+        {Umfeld::Dokument, Schluessel(Feld::Disagio)},
+        {Umfeld::Dokument, Schluessel(Feld::Kontofuehrung)},
+        {Umfeld::Sondertilgung, kMonat},
+        {Umfeld::Sondertilgung, kBetrag},
+        {Umfeld::Jaehrlich, kBetrag},
+        {Umfeld::Jaehrlich, kMonat},
+    });
+    // The reader marks the keys it has seen in one 64-bit word.
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(regeln)>> <= 64);
+    return regeln;
+}
+
+// "„monat“ und „betrag“"
+std::string Erlaubte(Umfeld umfeld) {
+    std::vector<std::string_view> namen;
+    for (const Schluesselregel& regel : Schluesselregeln()) {
+        if (regel.in == umfeld) {
+            namen.push_back(regel.name);
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == namen.size() ? " und " : ", ";
+        }
+        text += Genannt(namen[i]);
+    }
+    return text;
+}
+
+// Reads the JSON event by event and keeps only what the format has room for,
+// so that no shape of text makes reading slow: a key the format does not have
+// in its place, or a key a second time, stops the reading at once (JSON
+// leaves open which of two values counts, and a scenario must not be read two
+// ways); each object keeps a handful of keys; a list or object where the
+// format has none is kept empty, its content only checked for syntax, since
+// the value's check names nothing but its kind.
+class Leser {
+  public:
+    explicit Leser(Json& dokument) : dokument_(dokument) {}
+
+    bool null() { return Wert(Json(nullptr)); }
+    bool boolean(bool wert) { return Wert(Json(wert)); }
+    bool number_integer(Json::number_integer_t wert) { return Wert(Json(wert)); }
+    bool number_unsigned(Json::number_unsigned_t wert) { return Wert(Json(wert)); }
+    bool number_float(Json::number_float_t wert, const Json::string_t&) { return Wert(Json(wert)); }
+    bool string(Json::string_t& wert) { return Wert(Json(std::move(wert))); }
+    bool binary(Json::binary_t&) { return Wert(Json(nullptr)); }  // not in JSON text
+
+    bool start_object(std::size_t) { return Beginne(Json::object(), true); }
+    bool start_array(std::size_t) { return Beginne(Json::array(), false); }
+    bool end_object() { return Ende(); }
+    bool end_array() { return Ende(); }
+
+    bool key(Json::string_t& name) {
+        if (uebersprungen_ > 0) {
+            return true;
+        }
+        Rahmen& rahmen = rahmen_.back();
+        const auto& regeln = Schluesselregeln();
+        std::size_t i = 0;
+        while (i < regeln.size() && !(regeln[i].in == rahmen.umfeld && regeln[i].name == name)) {
+            ++i;
+        }
+        if (i == regeln.size()) {
+            LehneUnbekannt(rahmen, name);
+        }
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if ((rahmen.gesehen & bit) != 0) {
+            Lehne("Der Schlüssel " + Zitat(name) + " steht doppelt");
+        }
+        rahmen.gesehen |= bit;
+        rahmen.regel = &regeln[i];
+        platz_ = &(*rahmen.wert)[name];
+        return true;
+    }
+
+    template <typename Fehler>
+    bool parse_error(std::size_t, const std::string&, const Fehler& fehler) {
+        throw fehler;
+    }
+
+  private:
+    struct Rahmen {
+        Json* wert;
+        Umfeld umfeld;           // objects: the keys allowed; lists: what their objects hold
+        std::string_view unter;  // the key the object or list stands under, for messages
+        std::size_t nummer = 0;  // an object's place in its list, from 1
+        std::size_t eintraege = 0;
+        std::uint64_t gesehen = 0;
+        const Schluesselregel* regel = nullptr;  // the key whose value comes next
+    };
+
+    // Where a value goes, with its place in a list counted.
+    Json* Platz() {
+        if (rahmen_.empty()) {
+            return &dokument_;
+        }
+        Rahmen& rahmen = rahmen_.back();
+        if (rahmen.wert->is_array()) {
+            ++rahmen.eintraege;
+            rahmen.wert->push_back(nullptr);
+            return &rahmen.wert->back();
+        }
+        return platz_;
+    }
+
+    bool Wert(Json wert) {
+        if (uebersprungen_ > 0) {
+            return true;
+        }
+        // The version decides how everything after it is read, so it is
+        // checked before anything else.
+        const bool version = !rahmen_.empty() && rahmen_.back().umfeld == Umfeld::Dokument &&
+                             rahmen_.back().regel != nullptr &&
+                             rahmen_.back().regel->name == kVersion;
+        Json* ziel = Platz();
+        *ziel = std::move(wert);
+        if (version) {
+            PruefeVersionswert(*ziel);
+        }
+        return true;
+    }
+
+    bool Beginne(Json leer, bool objekt) {
+        if (uebersprungen_ > 0) {
+            ++uebersprungen_;
+            return true;
+        }
+        Umfeld umfeld = Umfeld::Keines;
+        std::string_view unter;
+        std::size_t nummer = 0;
+        if (rahmen_.empty()) {
+            umfeld = objekt ? Umfeld::Dokument : Umfeld::Keines;
+        } else if (const Rahmen& aussen = rahmen_.back(); aussen.wert->is_array()) {
+            umfeld = objekt ? aussen.umfeld : Umfeld::Keines;
+            unter = aussen.unter;
+            nummer = aussen.eintraege + 1;
+        } else {
+            umfeld = objekt ? aussen.regel->objekt : aussen.regel->eintrag;
+            unter = aussen.regel->name;
+        }
+        Json* ziel = Platz();
+        *ziel = std::move(leer);
+        if (umfeld == Umfeld::Keines) {
+            uebersprungen_ = 1;
+        } else {
+            rahmen_.push_back({ziel, umfeld, unter, nummer});
+        }
+        return true;
+    }
+
+    bool Ende() {
+        if (uebersprungen_ > 0) {
+            --uebersprungen_;
+        } else {
+            rahmen_.pop_back();
+        }
+        return true;
+    }
+
+    [[noreturn]] static void LehneUnbekannt(const Rahmen& rahmen, const std::string& name) {
+        if (rahmen.umfeld == Umfeld::Dokument) {
+            Lehne("Unbekannter Schlüssel " + Zitat(name));
+        }
+        std::string ort = Genannt(rahmen.unter);
+        if (rahmen.nummer > 0) {
+            ort += ", Eintrag " + std::to_string(rahmen.nummer);
+        }
+        Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) + "; erlaubt sind " +
+              Erlaubte(rahmen.umfeld));
+    }
+
+    Json& dokument_;
+    std::vector<Rahmen> rahmen_;
+    Json* platz_ = nullptr;
+    std::size_t uebersprungen_ = 0;  // depth inside a list or object that is not kept
+};
+
 Json Dokument(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         Lehne(
             "Byte 1: das Szenario beginnt mit einer Byte-Order-Markierung (BOM); erwartet "
             "wird UTF-8 ohne BOM");
     }
-    std::vector<std::vector<std::string>> offeneObjekte;
-    const auto pruefeSchluessel = [&](int, Json::parse_event_t ereignis, Json& wert) {
-        switch (ereignis) {
-            case Json::parse_event_t::object_start:
-                offeneObjekte.emplace_back();
-                break;
-            case Json::parse_event_t::object_end:
-                offeneObjekte.pop_back();
-                break;
-            case Json::parse_event_t::key: {
-                auto& schluessel = offeneObjekte.back();
-                const auto& name = wert.get_ref<const std::string&>();
-                if (std::find(schluessel.begin(), schluessel.end(), name) != schluessel.end()) {
-                    Lehne("Der Schlüssel " + Zitat(name) + " steht doppelt");
-                }
-                schluessel.push_back(name);
-                break;
-            }
-            default:
-                break;
-        }
-        return true;
-    };
     try {
-        return Json::parse(text.begin(), text.end(), pruefeSchluessel);
+        Json dokument;
+        Leser leser(dokument);
+        Json::sax_parse(text.begin(), text.end(), &leser);
+        return dokument;
     } catch (const Json::parse_error& fehler) {
         const std::size_t byte = fehler.byte;
         if (byte > text.size()) {

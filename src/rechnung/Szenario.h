@@ -29,6 +29,8 @@ struct Szenarioergebnis {
 // or Laufzeit of the basis, as the later entry wins. Refused, with `basis`
 // untouched: a newer version, an unknown or repeated key, a value the
 // matching command-line option refuses, a refused combination, broken JSON.
+// Reading stops at the first unknown or repeated key, so any text up to
+// kGroessteSzenariodatei is read or refused in time linear in its length.
 Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis);
 
 // Every key, in a fixed order; an unused financing input is null. Tilgungssatz

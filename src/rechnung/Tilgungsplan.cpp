@@ -219,7 +219,9 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
                 zb.raten = n;
                 zb.restschuld = saldo + aufgelaufen;
                 zb.zinsen = zinssumme + aufgelaufen;
-                zb.tilgung = summe - std::min(summe, zb.restschuld);
+                // Both stay below the bound on amounts, so the difference fits.
+                zb.tilgung = static_cast<Vorzeichenbetrag>(summe) -
+                             static_cast<Vorzeichenbetrag>(zb.restschuld);
                 zb.rueckzahlung = gezahlt;
             }
         } else {
@@ -368,7 +370,7 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int mona
         zb.raten = plan.Monate();
         zb.restschuld = 0;
         zb.zinsen = plan.zinssumme;
-        zb.tilgung = v.summe;
+        zb.tilgung = static_cast<Vorzeichenbetrag>(v.summe);
         zb.rueckzahlung = plan.rueckzahlungssumme;
     }
 }

@@ -25,12 +25,12 @@ enum class Ablehnung {
 
 // The figures of the fixed-rate period, at the end of its last month.
 struct Zinsbindungsergebnis {
-    int monate = 0;           // 12 × years
-    int raten = 0;            // repayments made in it: fewer when the plan ends earlier
-    Betrag restschuld = 0;    // balance + interest accrued but not yet credited
-    Betrag zinsen = 0;        // interest of the period, the accrued part included
-    Betrag tilgung = 0;       // loan − restschuld
-    Betrag rueckzahlung = 0;  // repayments of the period = tilgung + zinsen
+    int monate = 0;                // 12 × years
+    int raten = 0;                 // repayments made in it: fewer when the plan ends earlier
+    Betrag restschuld = 0;         // balance + interest accrued but not yet credited
+    Betrag zinsen = 0;             // interest of the period, the accrued part included
+    Vorzeichenbetrag tilgung = 0;  // loan − restschuld: negative where the debt grew
+    Betrag rueckzahlung = 0;       // repayments of the period = tilgung + zinsen
 };
 
 // One calendar year of a plan.

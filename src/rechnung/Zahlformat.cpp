@@ -150,6 +150,15 @@ std::string BetragAlsText(Betrag cent, const Regionaleinstellungen& region) {
     return text;
 }
 
+std::string VorzeichenbetragAlsText(Vorzeichenbetrag cent, const Regionaleinstellungen& region) {
+    std::string text = cent < 0 ? region.minuszeichen : std::string();
+    // The magnitude as unsigned: even the most negative value has one.
+    const Betrag betrag =
+        cent < 0 ? Betrag{0} - static_cast<Betrag>(cent) : static_cast<Betrag>(cent);
+    HaengeBetragAn(text, betrag, region);
+    return text;
+}
+
 std::string DezimalAlsText(double wert, int stellen, const Regionaleinstellungen& region,
                            bool gruppiert) {
     if (!std::isfinite(wert)) {

@@ -19,6 +19,10 @@ std::string BetragAlsText(Betrag cent,
 // Appends BetragAlsText(cent) to ziel without building a temporary string.
 void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region);
 
+// The same for a difference: the region's minus sign in front where it is negative.
+std::string VorzeichenbetragAlsText(
+    Vorzeichenbetrag cent, const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+
 // Writes BetragAlsText(cent) at ziel, which has room for BetragPlatz(region)
 // characters, and returns the end of the text: for writers that fill a buffer
 // of their own, a row at a time.

@@ -260,6 +260,42 @@ TEST(VantorCli, SzenarioDatei) {
     EXPECT_EQ(Starte("--szenario /").exitcode, 2);
 }
 
+// Reading a FIFO would wait for a writer for ever, a device could be endless.
+TEST(VantorCli, SzenarioNurAusGewoehnlicherDatei) {
+    const std::string fifo = testing::TempDir() + std::to_string(getpid()) + "-fifo.vantor";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Lauf ausFifo = Starte("--szenario " + fifo);
+    std::remove(fifo.c_str());
+    EXPECT_EQ(ausFifo.exitcode, 2);
+    EXPECT_EQ(ausFifo.ausgabe, "");
+    EXPECT_EQ(ausFifo.fehler, "vantor-cli: --szenario „" + fifo +
+                                  "“: das ist keine gewöhnliche Datei, sondern eine benannte "
+                                  "Pipe (FIFO).\n");
+
+    const Lauf ausGeraet = Starte("--szenario /dev/zero");
+    EXPECT_EQ(ausGeraet.exitcode, 2);
+    EXPECT_EQ(ausGeraet.fehler,
+              "vantor-cli: --szenario „/dev/zero“: das ist keine gewöhnliche "
+              "Datei, sondern ein Gerät.\n");
+}
+
+// Where the debt grows inside the Zinsbindung, its Tilgung has a minus sign.
+TEST(VantorCli, NegativeTilgungInDerZinsbindung) {
+    const std::string eingaben =
+        "--summe 450.57 --zins 84 --wertstellung jahr --rueckzahlung 35.29 --beginn 10.2020 "
+        "--zinsbindung 5 --anschlussrate 100000 --sondertilgung 09.2021=35.44";
+    const Lauf text = Starte(eingaben);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("Tilgung in der Zinsbindung [€]  -938,37\n"), std::string::npos)
+        << text.ausgabe;
+    const Lauf json = Starte(eingaben + " --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto zb = nlohmann::json::parse(json.ausgabe)["zinsbindung"];
+    EXPECT_EQ(zb["tilgung"], -93837);
+    EXPECT_EQ(zb["rueckzahlung"].get<std::int64_t>(),
+              zb["tilgung"].get<std::int64_t>() + zb["zinsen"].get<std::int64_t>());
+}
+
 // 1280 € at 0 % paying 0,01 € repays exactly 0,0078125 ‰ in the first month:
 // a tie, rounded away from zero as the window and the report round it.
 TEST(VantorCli, PromilleRundetHalbeVonNullWeg) {
@@ -394,6 +430,8 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
     EXPECT_EQ(lauf.exitcode, 2);
     EXPECT_NE(lauf.fehler.find("kaputt.vantor“: „summe“ erwartet"), std::string::npos)
         << lauf.fehler;
+}
+
 TEST(VantorCli, EffektivzinsNachPAngV) {
     const std::string monatlich = "--wertstellung monat --tag ultimo --beginn 01.2027 ";
     const Lauf text = Starte(monatlich +

@@ -50,7 +50,8 @@ void PruefeInvarianten(const Eingaben& eingaben, const Tilgungsplan& plan) {
     EXPECT_EQ(vorher, plan.restschuld);
     if (plan.zinsbindung) {
         const Zinsbindungsergebnis& zb = *plan.zinsbindung;
-        EXPECT_EQ(zb.rueckzahlung, zb.tilgung + zb.zinsen);
+        EXPECT_EQ(static_cast<std::int64_t>(zb.rueckzahlung),
+                  zb.tilgung + static_cast<std::int64_t>(zb.zinsen));
     }
 }
 
@@ -76,7 +77,7 @@ TEST(Finanzierung, BeispielMitZinsbindungUndSondertilgung) {
     EXPECT_EQ(plan.zinsbindung->raten, 60);
     EXPECT_EQ(plan.zinsbindung->restschuld, 4884183u);
     EXPECT_EQ(plan.zinsbindung->zinsen, 1884183u);
-    EXPECT_EQ(plan.zinsbindung->tilgung, 5115817u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, 5115817);
     EXPECT_EQ(plan.zinsbindung->rueckzahlung, 7000000u);
 
     const Tabellenansicht jahre(plan, Ansicht::Jahre);
@@ -114,9 +115,32 @@ TEST(Finanzierung, PlanEndetInDerZinsbindung) {
     ASSERT_TRUE(plan.zinsbindung);
     EXPECT_EQ(plan.zinsbindung->raten, 130);
     EXPECT_EQ(plan.zinsbindung->restschuld, 0u);
-    EXPECT_EQ(plan.zinsbindung->tilgung, 10000000u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, 10000000);
     EXPECT_EQ(plan.zinsbindung->zinsen, plan.zinssumme);
     EXPECT_EQ(plan.zinsbindung->rueckzahlung, plan.rueckzahlungssumme);
+}
+
+// At 84 % with yearly crediting the lowered repayment pays less than the
+// interest: the debt grows, and the Tilgung of the Zinsbindung is negative.
+TEST(Finanzierung, TilgungNegativWennDieSchuldWaechst) {
+    Eingaben e;
+    e.vantorsumme = 450.57;
+    e.nominalzins = 84.0;
+    e.wertstellung = Wertstellung::Jahr;
+    e.rueckzahlung = 35.29;
+    e.anfangsMonat = 10;
+    e.anfangsJahr = 2020;
+    e.zinsbindungJahre = 5;
+    e.anschlussrate = 100000.0;
+    e.sondertilgungen = {{9, 2021, 35.44}};
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    ASSERT_FALSE(plan.abgelehnt());
+    PruefeInvarianten(e, plan);
+    ASSERT_TRUE(plan.zinsbindung);
+    EXPECT_EQ(plan.zinsbindung->restschuld, 138894u);
+    EXPECT_EQ(plan.zinsbindung->zinsen, 151893u);
+    EXPECT_EQ(plan.zinsbindung->tilgung, -93837);
+    EXPECT_EQ(plan.zinsbindung->rueckzahlung, 58056u);
 }
 
 TEST(Finanzierung, AnschlussAendertZinsUndRate) {

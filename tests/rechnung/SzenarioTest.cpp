@@ -262,3 +262,70 @@ TEST(Szenario, KostenNurWennBenutzt) {
     ASSERT_TRUE(ohne.eingaben);
     EXPECT_FALSE(ohne.eingaben->disagio);
 }
+
+// Texts of the largest size a file may have, in the shapes that once made
+// the reader slow: each is refused with what is wrong first.
+TEST(LeseSzenario, LehntGrosseTexteAbWieKleine) {
+    const auto gefuellt = [](const std::string& anfang, const std::string& stueck,
+                             const std::string& ende) {
+        std::string text = anfang;
+        for (int i = 0; text.size() + 8 + stueck.size() + ende.size() <= kGroessteSzenariodatei;
+             ++i) {
+            text += (i > 0 ? "," : "") + std::string("\"k") + std::to_string(i) + stueck;
+        }
+        return text + ende;
+    };
+    const std::string verschachtelt(kGroessteSzenariodatei / 2 - 16, '[');
+    const struct {
+        std::string text;
+        std::string meldung;
+    } faelle[] = {
+        {gefuellt("{\"vantor\":1,", "\":0", "}"), "Unbekannter Schlüssel „k0“"},
+        {gefuellt("{\"vantor\":1,\"sondertilgungen\":[{\"monat\":\"01.2020\",", "\":0", "}]}"),
+         "„sondertilgungen“, Eintrag 1: unbekannter Schlüssel „k0“; erlaubt sind „monat“ und "
+         "„betrag“"},
+        {gefuellt("{\"vantor\":1,\"sondertilgung_jaehrlich\":{", "\":0", "}}"),
+         "„sondertilgung_jaehrlich“: unbekannter Schlüssel „k0“; erlaubt sind „betrag“ und "
+         "„monat“"},
+        // Where no object belongs, its keys are not looked at.
+        {gefuellt("{\"vantor\":1,\"summe\":{", "\":0", "}}"), "„summe“ erwartet einen Betrag"},
+        {gefuellt("{\"vantor\":1,\"summe\":{", "\":0", "}}").substr(0, 100000),
+         "Das JSON bricht vorzeitig ab"},
+        {"{\"vantor\":1,\"zinsbindung\":" + verschachtelt + std::string(verschachtelt.size(), ']') +
+             "}",
+         "„zinsbindung“ erwartet eine ganze Zahl von Jahren von 1 bis 99 als Zahl ohne "
+         "Anführungszeichen, nicht eine Liste"},
+        {verschachtelt, "Das JSON bricht vorzeitig ab"},
+        {"{\"vantor\":1,\"sondertilgungen\":[" + std::string("{},") + "5,{\"x\":1}]}",
+         "„sondertilgungen“, Eintrag 3: unbekannter Schlüssel „x“"},
+        // The version decides what the keys after it mean.
+        {"{\"vantor\":2,\"darlehen\":[]}", "„vantor“ ist 2: das Szenario stammt aus einer neueren"},
+        {"{\"neu\":1,\"vantor\":2}", "Unbekannter Schlüssel „neu“"},
+        // The first problem in the text is the one named.
+        {"{\"vantor\":1,\"neu\":1,\"summe\":\"0\"}", "Unbekannter Schlüssel „neu“"},
+        {"{\"vantor\":1,\"summe\":\"0\",\"summe\":\"1\"}", "Der Schlüssel „summe“ steht doppelt"},
+    };
+    for (const auto& fall : faelle) {
+        const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
+        EXPECT_FALSE(ergebnis.eingaben) << fall.text.substr(0, 80);
+        EXPECT_NE(ergebnis.meldung.find(fall.meldung), std::string::npos)
+            << fall.text.substr(0, 80) << "\n  gives: " << ergebnis.meldung;
+    }
+}
+
+// A long list the format has room for is read whole.
+TEST(LeseSzenario, LiestEineLangeListe) {
+    std::string text = "{\"vantor\":1,\"sondertilgungen\":[";
+    for (int i = 0; i < 20000; ++i) {
+        text += std::string(i > 0 ? "," : "") + "{\"betrag\":\"" + std::to_string(i % 100) +
+                ".5\",\"monat\":\"0" + std::to_string(i % 9 + 1) + ".2030\"}";
+    }
+    text += "]}";
+    ASSERT_LE(text.size(), kGroessteSzenariodatei);
+    const Szenarioergebnis ergebnis = LeseSzenario(text, Eingaben{});
+    ASSERT_TRUE(ergebnis.eingaben) << ergebnis.meldung;
+    ASSERT_EQ(ergebnis.eingaben->sondertilgungen.size(), 20000u);
+    EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].betrag, 99.5);
+    EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].monat, 2);
+    EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].jahr, 2030);
+}

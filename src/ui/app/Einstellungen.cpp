@@ -32,8 +32,11 @@ bool AufEinemBildschirm(QPoint ort) {
 Einstellungen::Einstellungen(QSettings& speicher) : speicher_(speicher) {}
 
 void Einstellungen::StelleWiederHer(DVantor& fenster) const {
+    // No larger than a scenario file may be: more is damage, and would only
+    // cost time at every start and again when it is written back.
     const QByteArray szenario = speicher_.value(kEingaben).toString().toUtf8();
-    if (!szenario.isEmpty()) {
+    if (!szenario.isEmpty() &&
+        static_cast<std::size_t>(szenario.size()) <= vantor::kGroessteSzenariodatei) {
         const vantor::Szenarioergebnis gelesen = vantor::LeseSzenario(
             std::string_view(szenario.constData(), static_cast<std::size_t>(szenario.size())),
             fenster.Startwerte());

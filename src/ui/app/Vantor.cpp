@@ -2,10 +2,13 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSettings>
+#include <optional>
 
 #include "ui/app/Anwendung.h"
 #include "ui/app/Einstellungen.h"
+#include "ui/app/Einstellungsdatei.h"
 #include "ui/app/SystemRegion.h"
 #include "ui/hauptfenster/DVantor.h"
 
@@ -26,11 +29,21 @@ int main(int argc, char** argv) {
         argumente.showHelp();
     }
     DVantor Wnd_Vantor(QDate::currentDate(), RegionAus(QLocale()));
-    QSettings speicher;
-    Einstellungen einstellungen(speicher);
-    einstellungen.StelleWiederHer(Wnd_Vantor);
+    // QSettings opens its files as it is created: only when none of them
+    // would keep the program waiting.
+    const QString unlesbar = UnlesbareEinstellungen();
+    std::optional<QSettings> speicher;
+    if (unlesbar.isEmpty()) {
+        speicher.emplace();
+        Einstellungen(*speicher).StelleWiederHer(Wnd_Vantor);
+    }
     Wnd_Vantor.show();
+    if (!unlesbar.isEmpty()) {
+        QMessageBox::warning(&Wnd_Vantor, QStringLiteral("Einstellungen"), unlesbar);
+    }
     const int status = QApplication::exec();
-    einstellungen.Sichere(Wnd_Vantor);
+    if (speicher) {
+        Einstellungen(*speicher).Sichere(Wnd_Vantor);
+    }
     return status;
 }

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <string_view>
+#include <utility>
 
 #include "rechnung/Szenario.h"
+#include "ui/datei/GewoehnlicheDatei.h"
 
 Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis) {
     // The usual reasons in German words; the system's own text, which
@@ -15,6 +17,9 @@ Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& bas
     }
     if (angaben.isDir()) {
         return {std::nullopt, QStringLiteral("Das ist ein Ordner, keine Datei.")};
+    }
+    if (QString ungewoehnlich = KeineGewoehnlicheDatei(pfad); !ungewoehnlich.isEmpty()) {
+        return {std::nullopt, std::move(ungewoehnlich)};
     }
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {

@@ -106,8 +106,8 @@ QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingabe
         liste.append(
             {QStringLiteral("Restschuld nach Zinsbindung [€]"), Betrag(zb.restschuld, region)});
         liste.append({QStringLiteral("Zinsen in der Zinsbindung [€]"), Betrag(zb.zinsen, region)});
-        liste.append(
-            {QStringLiteral("Tilgung in der Zinsbindung [€]"), Betrag(zb.tilgung, region)});
+        liste.append({QStringLiteral("Tilgung in der Zinsbindung [€]"),
+                      Text(vantor::VorzeichenbetragAlsText(zb.tilgung, region))});
         liste.append({QStringLiteral("Raten in der Zinsbindung"), QString::number(zb.raten)});
     }
     return liste;

@@ -359,7 +359,7 @@ void Finanzierungspanel::ZeigeZinsbindung(
     }
     Edt_Restschuld->SetzeWert(vantor::BetragAlsEuro(zinsbindung->restschuld));
     Edt_ZinsenZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->zinsen));
-    Edt_TilgungZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->tilgung));
+    Edt_TilgungZinsbindung->SetzeWert(vantor::VorzeichenbetragAlsEuro(zinsbindung->tilgung));
     Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
 }
 

@@ -1,6 +1,8 @@
 // What the program remembers between two runs, and that nothing it finds
 // in its settings keeps it from starting.
+#include <sys/stat.h>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/app/Anwendung.h"
 #include "ui/app/Einstellungen.h"
+#include "ui/app/Einstellungsdatei.h"
 #include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
@@ -54,6 +57,7 @@ class EinstellungenTest : public vantor::testhilfen::GuiTestfall {
     void unbrauchbareEingabenBleibenBeimAlten();
     void beschaedigteWerteWerdenUebergangen_data();
     void beschaedigteWerteWerdenUebergangen();
+    void keineGewoehnlicheDateiWirdNichtGeoeffnet();
 
   private:
     void VorAllenTests() override { RichteAnwendungEin(*qApp); }
@@ -158,6 +162,10 @@ void EinstellungenTest::beschaedigteWerteWerdenUebergangen_data() {
         << QByteArray("[Dateien]\nZuletztGeoeffnet=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)\n");
     QTest::newRow("leere Dateinamen") << QByteArray("[Dateien]\nZuletztGeoeffnet=, , \n");
     QTest::newRow("keine Einstellungsdatei") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    // Readable, but larger than any scenario file may be.
+    QTest::newRow("Szenario über 1 MiB")
+        << QByteArray("[Eingaben]\nSzenario=\"{\\\"vantor\\\": 1, \\\"zins\\\": \\\"4\\\"") +
+               QByteArray(1024 * 1024, ' ') + QByteArray("}\"\n");
 }
 
 // A damaged or foreign value never stops the program: its part starts as on
@@ -184,6 +192,28 @@ void EinstellungenTest::beschaedigteWerteWerdenUebergangen() {
     frisch->show();
     QVERIFY(QTest::qWaitForWindowExposed(frisch.get()));
     QCOMPARE(fenster->pos(), frisch->pos());
+}
+
+// A FIFO in place of the settings would keep QSettings waiting in open()
+// for ever, so it is found before any QSettings is created.
+void EinstellungenTest::keineGewoehnlicheDateiWirdNichtGeoeffnet() {
+    const QStringList dateien = Einstellungsdateien();
+    QVERIFY(!dateien.isEmpty());
+    QCOMPARE(dateien.first(), QSettings().fileName());
+    QVERIFY(UnlesbareEinstellungen().isEmpty());
+
+    for (const QString& datei : {dateien[0], dateien[1]}) {
+        QFile::remove(datei);
+        QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+        QVERIFY(mkfifo(QFile::encodeName(datei).constData(), 0600) == 0);
+        const QString meldung = UnlesbareEinstellungen();
+        QFile::remove(datei);
+        QVERIFY2(meldung.contains(QStringLiteral("„%1“").arg(datei)), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QStringLiteral(
+                     "Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).")),
+                 qPrintable(meldung));
+    }
+    QVERIFY(UnlesbareEinstellungen().isEmpty());
 }
 
 QTEST_MAIN(EinstellungenTest)

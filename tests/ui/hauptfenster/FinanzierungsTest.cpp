@@ -19,6 +19,7 @@
 #include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
+#include "ui/export/Berichtsangaben.h"
 #include "ui/grafik/Diagramm.h"
 #include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
@@ -57,6 +58,31 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
             Klicke("Btn_Berechne");
             fenster_->grab().save(QString::fromLocal8Bit(ziel));
         }
+    }
+
+    // Where the debt grows inside the Zinsbindung, the panel and the report
+    // show its Tilgung with a minus sign.
+    void negativeTilgungMitMinus() {
+        vantor::Eingaben e;
+        e.vantorsumme = 450.57;
+        e.nominalzins = 84.0;
+        e.wertstellung = vantor::Wertstellung::Jahr;
+        e.rueckzahlung = 35.29;
+        e.anfangsMonat = 10;
+        e.anfangsJahr = 2020;
+        e.zinsbindungJahre = 5;
+        e.anschlussrate = 100000.0;
+        e.sondertilgungen = {{9, 2021, 35.44}};
+        fenster_->SetzeEingaben(e);
+        Oeffne();
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_Restschuld"), QStringLiteral("1.388,94"));
+        QCOMPARE(Text("Edt_ZinsenZinsbindung"), QStringLiteral("1.518,93"));
+        QCOMPARE(Text("Edt_TilgungZinsbindung"), QStringLiteral("-938,37"));
+        const auto bericht =
+            ErgebnisseAlsText(e, fenster_->Plan(), vantor::Regionaleinstellungen::Deutsch());
+        QVERIFY(bericht.contains(
+            {QStringLiteral("Tilgung in der Zinsbindung [€]"), QStringLiteral("-938,37")}));
     }
 
     // The worked example with a Zinsbindung and a yearly special repayment:
@@ -227,6 +253,8 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
             QCOMPARE(ergebnis.eingaben.sondertilgungen.size(), std::size_t{1});
             QCOMPARE(ergebnis.eingaben.sondertilgungen[0].betrag, euro);
         }
+    }
+
     // The costs of the worked example, as the command line has them; the
     // fields and figures are named by their labels.
     void kostenUndEffektivzinsNachPAngV() {

@@ -1,6 +1,7 @@
 // Scenario files in the window: what it writes, the command line reads to
 // the same plan; what it refuses changes nothing; the title follows the
 // file; unsaved inputs are not given up without asking.
+#include <sys/stat.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -289,7 +290,7 @@ void SzenariodateiTest::wieDieKommandozeile() {
 
 void SzenariodateiTest::falscheDateienAendernNichts_data() {
     // The file's content; "<Ordner>" opens a folder, "<fehlt>" a file that is
-    // not there, "<groß>" a file of more than a mebibyte.
+    // not there, "<groß>" a file of more than a mebibyte, "<FIFO>" a named pipe.
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
     QTest::newRow("neuere Version") << QByteArray(R"({"vantor": 2, "zins": "4"})")
@@ -312,6 +313,8 @@ void SzenariodateiTest::falscheDateienAendernNichts_data() {
     QTest::newRow("keine Datei") << QByteArray("<fehlt>") << "Die Datei gibt es nicht.";
     QTest::newRow("Ordner") << QByteArray("<Ordner>") << "Das ist ein Ordner, keine Datei.";
     QTest::newRow("zu groß") << QByteArray("<groß>") << "größer als 1 MiB";
+    QTest::newRow("FIFO") << QByteArray("<FIFO>")
+                          << "Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).";
 }
 
 void SzenariodateiTest::falscheDateienAendernNichts() {
@@ -331,6 +334,9 @@ void SzenariodateiTest::falscheDateienAendernNichts() {
     QString pfad = Datei(QStringLiteral("falsch.vantor"));
     if (inhalt == "<Ordner>") {
         QVERIFY(QDir(ordner_->path()).mkdir(QStringLiteral("falsch.vantor")));
+    } else if (inhalt == "<FIFO>") {
+        // Opened for reading, it would wait for a writer for ever.
+        QVERIFY(mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0);
     } else if (inhalt == "<groß>") {
         QByteArray gross = R"({"vantor": 1, "zins": "4")";
         gross += QByteArray(1024 * 1024, ' ');
