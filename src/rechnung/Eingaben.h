@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rechnung/Wertstellung.h"
@@ -27,6 +28,16 @@ struct JaehrlicheSondertilgung {
                            const JaehrlicheSondertilgung&) = default;
 };
 
+// A repayment grant: paid by the lender's programme in one calendar month,
+// it lowers the balance without being a repayment of the borrower.
+struct Tilgungszuschuss {
+    int monat = 12;       // 1 … 12
+    int jahr = 0;         // 0 … 9999
+    double betrag = 0.0;  // euros
+
+    friend bool operator==(const Tilgungszuschuss&, const Tilgungszuschuss&) = default;
+};
+
 // What the user entered. The defaults are the window's start values; every
 // financing input is optional, and without any of them the plan is the basic one.
 struct Eingaben {
@@ -51,6 +62,12 @@ struct Eingaben {
 
     std::vector<Sondertilgung> sondertilgungen;
     std::optional<JaehrlicheSondertilgung> sondertilgungJaehrlich;
+
+    // One loan of several: its name (empty: "Darlehen N" by its place), the
+    // first years without regular repayment, and a grant.
+    std::string bezeichnung;
+    int tilgungsfreieJahre = 0;  // 0 … 10
+    std::optional<Tilgungszuschuss> zuschuss;
 
     friend bool operator==(const Eingaben&, const Eingaben&) = default;
 };

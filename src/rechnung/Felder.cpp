@@ -12,7 +12,7 @@ constexpr double kHoechstbetrag = 9999999999.99;
 constexpr double kHoechstzins = 999.9999;
 
 // clang-format off
-constexpr std::array<Feldangaben, 12> kFelder{{
+constexpr std::array<Feldangaben, 14> kFelder{{
     {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
      10, 2, true, 1.0, kHoechstbetrag, false, 100000.0},
     {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
@@ -37,6 +37,10 @@ constexpr std::array<Feldangaben, 12> kFelder{{
      "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kHoechstbetrag, false,
      std::nullopt},
     {Feld::Sondertilgung, Feldart::Betrag, "Betrag", "--sondertilgung", "sondertilgungen",
+     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+    {Feld::TilgungsfreieJahre, Feldart::Jahre, "Tilgungsfreie Jahre", "--tilgungsfrei",
+     "tilgungsfrei", 2, 0, false, 0.0, 10.0, false, std::nullopt},
+    {Feld::Tilgungszuschuss, Feldart::Betrag, "Tilgungszuschuss [€]", "--zuschuss", "zuschuss",
      10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
 }};
 // clang-format on

@@ -22,6 +22,8 @@ enum class Feld {
     Anschlusstilgung,
     SondertilgungJaehrlich,
     Sondertilgung,  // the amount of a one-off special repayment
+    TilgungsfreieJahre,
+    Tilgungszuschuss,  // the amount of a repayment grant
 };
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr };

@@ -63,6 +63,9 @@ struct Vorgaben {
     std::vector<std::pair<int, Betrag>> sondertilgungen;
     Betrag jaehrlich = 0;
     int jaehrlichMonat = 12;
+    int tilgungsfreiMonate = 0;
+    int zuschussMonat = 0;  // plan month of the grant; 0: none
+    Betrag zuschuss = 0;
 };
 
 Vorgaben Bereite(const Eingaben& e) {
@@ -103,6 +106,15 @@ Vorgaben Bereite(const Eingaben& e) {
     if (e.sondertilgungJaehrlich) {
         v.jaehrlich = EuroAlsBetrag(e.sondertilgungJaehrlich->betrag);
         v.jaehrlichMonat = e.sondertilgungJaehrlich->monat;
+    }
+    v.tilgungsfreiMonate = 12 * std::max(e.tilgungsfreieJahre, 0);
+    if (e.zuschuss) {
+        const long long monat = (static_cast<long long>(e.zuschuss->jahr) - e.anfangsJahr) * 12 +
+                                (e.zuschuss->monat - e.anfangsMonat) + 1;
+        if (monat >= 1 && monat <= kHoechstensMonate) {
+            v.zuschussMonat = static_cast<int>(monat);
+            v.zuschuss = EuroAlsBetrag(e.zuschuss->betrag);
+        }
     }
     return v;
 }
@@ -165,22 +177,41 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
         }
         const Betrag vorher = gezahlt;
         Betrag gutgeschrieben = 0;
+        Betrag zinszahlung = 0;
+        Betrag zuschuss = 0;
         const bool wertstellung = kalendermonat % v.periode == 0;
+        // In a repayment-free month the regular repayment is neither paid nor lowered.
+        const bool frei = n <= v.tilgungsfreiMonate;
+        // The grant follows the month's special repayment at once.
+        const auto tilge = [&] {
+            if (!frei) {
+                zahle(rate);
+            }
+            zahle(sonder);
+            if (n == v.zuschussMonat) {
+                zuschuss = std::min(v.zuschuss, saldo);
+                saldo -= zuschuss;
+            }
+        };
 
         if (v.tag == Rueckzahlungstag::ErsterDesMonats) {
-            zahle(rate);
-            zahle(sonder);
+            tilge();
         }
-        aufgelaufen += RundeAufCent(Monatszins(v.tag, rate, saldo, r));
+        aufgelaufen += RundeAufCent(Monatszins(v.tag, frei ? 0 : rate, saldo, r));
         if (wertstellung) {
             saldo += aufgelaufen;
             zinssumme += aufgelaufen;
             gutgeschrieben = aufgelaufen;
             aufgelaufen = 0;
+            if (frei) {
+                // Free years pay the credited interest as soon as it is credited.
+                zinszahlung = gutgeschrieben;
+                saldo -= zinszahlung;
+                gezahlt += zinszahlung;
+            }
         }
         if (v.tag == Rueckzahlungstag::Ultimo) {
-            zahle(rate);
-            zahle(sonder);
+            tilge();
         }
 
         if (gezahlt + saldo + aufgelaufen > kHoechstbetrag) {
@@ -200,8 +231,13 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             zeile.Zinssumme = static_cast<std::int64_t>(zinssumme);
             zeile.Zinsen = static_cast<std::int64_t>(gutgeschrieben);
             zeile.Sondertilgung = static_cast<std::int64_t>(sonder);
+            zeile.Zuschuss = static_cast<std::int64_t>(zuschuss);
+            zeile.Zinszahlung = static_cast<std::int64_t>(zinszahlung);
+            zeile.Belastung = static_cast<std::int64_t>(gezahlt - vorher);
             plan->zeilen.Add(zeile);
             plan->hatSondertilgung = plan->hatSondertilgung || sonder > 0;
+            plan->hatZuschuss = plan->hatZuschuss || zuschuss > 0;
+            plan->hatZinszahlung = plan->hatZinszahlung || zinszahlung > 0;
 
             if (jahr == nullptr || jahr->jahr != kalenderjahr) {
                 jahr = &plan->jahre.emplace_back();
@@ -210,6 +246,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             jahr->rueckzahlung += gezahlt - vorher;
             jahr->sondertilgung += sonder;
             jahr->zinsen += gutgeschrieben;
+            jahr->zuschuss += zuschuss;
             jahr->saldo = saldo;
 
             if (n == v.zinsbindungMonate && saldo != 0) {
@@ -223,6 +260,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             }
         } else {
             (void)vorher;
+            (void)zinszahlung;
         }
 
         if (saldo == 0 || n == hoechstens) {
@@ -234,6 +272,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
                 zinssumme += aufgelaufen;
                 jahr->rueckzahlung += aufgelaufen;
                 jahr->zinsen += aufgelaufen;
+                plan->zeilen[n - 1].Belastung += static_cast<std::int64_t>(aufgelaufen);
                 plan->rueckzahlungssumme = gezahlt;
                 plan->zinssumme = zinssumme;
                 plan->restschuld = saldo;
@@ -247,7 +286,10 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
     }
 }
 
-std::optional<Betrag> SucheRate(const Vorgaben& v, Betrag zinsErsterMonat, int jahre) {
+std::optional<Betrag> SucheRate(Vorgaben v, Betrag zinsErsterMonat, int jahre) {
+    // The lender sets the rate on the full amount: the grant only shortens the plan.
+    v.zuschussMonat = 0;
+    v.zuschuss = 0;
     const int monate = 12 * jahre;
     auto endetRechtzeitig = [&](Betrag rate) {
         const Ablauf ablauf = Rechne<false>(v, rate, monate, nullptr);
