@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
-#include "rechnung/Gesamtplan.h"
+#include "rechnung/Tilgungsplan.h"
 #include "rechnung/Zitat.h"
 
 namespace vantor {
+
+std::string Bezeichnung(const Eingaben& darlehen, std::size_t stelle) {
+    return darlehen.bezeichnung.empty() ? "Darlehen " + std::to_string(stelle + 1)
+                                        : darlehen.bezeichnung;
+}
 
 std::size_t Zeichenzahl(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {

@@ -9,6 +9,8 @@
 
 namespace vantor {
 
+// A financing holds at most this many loans.
+inline constexpr std::size_t kHoechstensDarlehen = 8;
 inline constexpr std::size_t kLaengsteBezeichnung = 40;  // characters
 inline constexpr int kHoechstensTilgungsfrei = 10;       // years
 
@@ -29,6 +31,9 @@ struct Darlehensproblem {
 };
 
 std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darlehen);
+
+// The loan's name: its own, or "Darlehen N" by its place (counted from 1).
+std::string Bezeichnung(const Eingaben& darlehen, std::size_t stelle);
 
 // Characters of a UTF-8 text.
 std::size_t Zeichenzahl(const std::string& text);

@@ -154,11 +154,6 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
     return g;
 }
 
-std::string Bezeichnung(const Eingaben& darlehen, std::size_t stelle) {
-    return darlehen.bezeichnung.empty() ? "Darlehen " + std::to_string(stelle + 1)
-                                        : darlehen.bezeichnung;
-}
-
 std::string AbText(const Belastungsphase& phase) {
     return "ab " + MonatsangabeAlsText(phase.monat, phase.jahr);
 }

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "rechnung/Betrag.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/Tilgungsplan.h"
 
 namespace vantor {
-
-// A financing holds at most this many loans.
-inline constexpr std::size_t kHoechstensDarlehen = 8;
 
 // From this month on the borrower pays this much each month, special
 // repayments left out.
@@ -45,9 +43,6 @@ struct Gesamtplan {
 
 // Works out each loan and the whole.
 Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen);
-
-// The loan's name: its own, or "Darlehen N" by its place (counted from 1).
-std::string Bezeichnung(const Eingaben& darlehen, std::size_t stelle);
 
 // "ab 01.2028"
 std::string AbText(const Belastungsphase& phase);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rechnung/Auswahl.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
@@ -25,6 +26,12 @@ constexpr std::string_view kTag = "tag";
 constexpr std::string_view kJaehrlich = "sondertilgung_jaehrlich";
 constexpr std::string_view kMonat = "monat";
 constexpr std::string_view kBetrag = "betrag";
+constexpr std::string_view kDarlehen = "darlehen";
+constexpr std::string_view kBezeichnung = "bezeichnung";
+// The version that holds a list of loans; one loan without their new inputs
+// is still written as version 1, which older copies read.
+constexpr int kVersionEinDarlehen = 1;
+constexpr int kVersionMitDarlehen = 2;
 
 // Thrown inside the reader only; LeseSzenario turns it into its result.
 struct Ablehnung {
@@ -138,7 +145,9 @@ void PruefeVersion(const Json& dokument) {
               std::to_string(kSzenarioVersion));
     }
     if (!version.is_number_unsigned() || version.get<unsigned long long>() < 1) {
-        LehneWert(Genannt(kVersion), "die Versionsnummer " + std::to_string(kSzenarioVersion),
+        LehneWert(Genannt(kVersion),
+                  "die Versionsnummer " + std::to_string(kVersionEinDarlehen) + " oder " +
+                      std::to_string(kSzenarioVersion),
                   version);
     }
 }
@@ -213,6 +222,44 @@ JaehrlicheSondertilgung Jaehrlich(const Json& wert) {
     return s;
 }
 
+std::string Bezeichnungstext(const std::string& ort, const Json& wert) {
+    const std::string erwartet = "einen Namen von 1 bis " + std::to_string(kLaengsteBezeichnung) +
+                                 " Zeichen ohne Steuerzeichen";
+    const std::string& text = Text(ort, erwartet, wert);
+    const bool steuerzeichen = std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';
+    });
+    if (text.empty() || Zeichenzahl(text) > kLaengsteBezeichnung || steuerzeichen) {
+        LehneWert(ort, erwartet, wert);
+    }
+    return text;
+}
+
+Tilgungszuschuss Zuschuss(const Json& wert) {
+    const std::string ort = Genannt(Schluessel(Feld::Tilgungszuschuss));
+    Tilgungszuschuss z;
+    bool mitMonat = false;
+    bool mitBetrag = false;
+    for (const auto& [name, feld] : Objekt(ort, wert)) {
+        if (name == kMonat) {
+            const Monatsangabe monat = Monat(ort + ", " + Genannt(kMonat), feld);
+            z.monat = monat.monat;
+            z.jahr = monat.jahr;
+            mitMonat = true;
+        } else if (name == kBetrag) {
+            z.betrag = Feldwert(Feld::Tilgungszuschuss, ort + ", " + Genannt(kBetrag), feld);
+            mitBetrag = true;
+        } else {
+            Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
+                  "; erlaubt sind „monat“ und „betrag“");
+        }
+    }
+    if (!mitMonat || !mitBetrag) {
+        Lehne(ort + ": es fehlt " + Genannt(mitMonat ? kBetrag : kMonat));
+    }
+    return z;
+}
+
 // Sets one key's input; false for a key the format does not have.
 bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     const std::string ort = Genannt(name);
@@ -252,6 +299,15 @@ bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
         e.sondertilgungen = Sondertilgungen(wert);
     } else if (name == kJaehrlich) {
         Optional(e.sondertilgungJaehrlich, wert, Jaehrlich);
+    } else if (name == kBezeichnung) {
+        e.bezeichnung = Bezeichnungstext(ort, wert);
+    } else if (name == Schluessel(Feld::TilgungsfreieJahre)) {
+        const Feldangaben& angaben = Angaben(Feld::TilgungsfreieJahre);
+        e.tilgungsfreieJahre =
+            Ganzzahl(ort, Erlaubt(angaben), static_cast<long long>(angaben.minimum),
+                     static_cast<long long>(angaben.maximum), wert);
+    } else if (name == Schluessel(Feld::Tilgungszuschuss)) {
+        Optional(e.zuschuss, wert, Zuschuss);
     } else {
         return false;
     }
@@ -340,30 +396,106 @@ Json Dokument(std::string_view text) {
     }
 }
 
+// One loan's keys: the whole version-1 document, or one entry of version 2's list.
+Eingaben EinDarlehen(const Json& objekt, const Eingaben& basis, bool mitVersion) {
+    Eingaben eingaben = basis;
+    for (const auto& [name, wert] : objekt.items()) {
+        if ((name == kVersion && !mitVersion) || !Setze(eingaben, name, wert)) {
+            Lehne("Unbekannter Schlüssel " + Zitat(name));
+        }
+    }
+    PruefeVerbindungen(eingaben);
+    return eingaben;
+}
+
+std::string Eintrag(std::size_t stelle) {
+    return Genannt(kDarlehen) + ", Eintrag " + std::to_string(stelle + 1);
+}
+
+std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis) {
+    const auto liste = dokument.find(kDarlehen);
+    if (liste == dokument.end()) {
+        Lehne("Der Schlüssel „darlehen“ mit der Liste der Darlehen fehlt");
+    }
+    for (const auto& [name, wert] : dokument.items()) {
+        if (name != kVersion && name != kDarlehen) {
+            Lehne("Unbekannter Schlüssel " + Zitat(name) +
+                  "; in Version 2 stehen die Eingaben in „darlehen“");
+        }
+    }
+    const std::string erwartet =
+        "eine Liste von 1 bis " + std::to_string(kHoechstensDarlehen) + " Darlehen [ { … }, … ]";
+    if (!liste->is_array() || liste->empty() || liste->size() > kHoechstensDarlehen) {
+        LehneWert(Genannt(kDarlehen), erwartet, *liste);
+    }
+    std::vector<Eingaben> darlehen;
+    for (const Json& eintrag : *liste) {
+        const std::string ort = Eintrag(darlehen.size());
+        try {
+            darlehen.push_back(EinDarlehen(Json(Objekt(ort, eintrag)), basis, false));
+        } catch (const Ablehnung& ablehnung) {
+            Lehne(ort + ": " + ablehnung.meldung);
+        }
+    }
+    if (const auto problem = PruefeDarlehen(darlehen)) {
+        const std::string schluessel =
+            problem->fehler == Darlehensfehler::ZuWeitAuseinander ? "beginn"
+            : problem->fehler == Darlehensfehler::LaufzeitZuKurz  ? "tilgungsfrei"
+                                                                  : "bezeichnung";
+        Lehne(Eintrag(problem->darlehen) + ", " + Genannt(schluessel) + ": " + problem->meldung);
+    }
+    return darlehen;
+}
+
+// Either version, as a list of loans.
+std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis) {
+    const Json dokument = Dokument(text);
+    if (!dokument.is_object()) {
+        Lehne("Ein Szenario ist ein JSON-Objekt { \"vantor\": " +
+              std::to_string(kVersionEinDarlehen) + ", … }, nicht " + Beschreibung(dokument));
+    }
+    PruefeVersion(dokument);
+    if (dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen) {
+        return Darlehensliste(dokument, basis);
+    }
+    return {EinDarlehen(dokument, basis, true)};
+}
+
+bool BrauchtListe(const std::vector<Eingaben>& darlehen) {
+    if (darlehen.size() != 1) {
+        return true;
+    }
+    const Eingaben& e = darlehen.front();
+    return !e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value();
+}
+
 }  // namespace
 
 Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
     try {
-        const Json dokument = Dokument(text);
-        if (!dokument.is_object()) {
-            Lehne("Ein Szenario ist ein JSON-Objekt { \"vantor\": " +
-                  std::to_string(kSzenarioVersion) + ", … }, nicht " + Beschreibung(dokument));
+        std::vector<Eingaben> darlehen = LeseDokument(text, basis);
+        if (darlehen.size() > 1) {
+            Lehne("Das Szenario hat " + std::to_string(darlehen.size()) +
+                  " Darlehen; hier lässt sich nur eines öffnen");
         }
-        PruefeVersion(dokument);
-        Eingaben eingaben = basis;
-        for (const auto& [name, wert] : dokument.items()) {
-            if (!Setze(eingaben, name, wert)) {
-                Lehne("Unbekannter Schlüssel " + Zitat(name));
-            }
-        }
-        PruefeVerbindungen(eingaben);
-        return {eingaben, {}};
+        return {std::move(darlehen.front()), {}};
     } catch (const Ablehnung& ablehnung) {
         return {std::nullopt, ablehnung.meldung};
     }
 }
 
-std::string SchreibeSzenario(const Eingaben& e) {
+Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis) {
+    try {
+        return {LeseDokument(text, basis), {}};
+    } catch (const Ablehnung& ablehnung) {
+        return {std::nullopt, ablehnung.meldung};
+    }
+}
+
+namespace {
+
+// One loan's keys in a fixed order, after `dokument`'s.
+void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
     const auto text = [](Feld feld, double wert) { return FeldwertAlsText(Angaben(feld), wert); };
     const auto optional = [&](Feld feld, const std::optional<double>& wert) {
         return wert ? Json(text(feld, *wert)) : Json(nullptr);
@@ -379,8 +511,9 @@ std::string SchreibeSzenario(const Eingaben& e) {
             Json{{kBetrag, text(Feld::SondertilgungJaehrlich, e.sondertilgungJaehrlich->betrag)},
                  {kMonat, e.sondertilgungJaehrlich->monat}};
     }
-    Json dokument;
-    dokument[kVersion] = kSzenarioVersion;
+    if (mitNeuen && !e.bezeichnung.empty()) {
+        dokument[kBezeichnung] = e.bezeichnung;
+    }
     dokument[Schluessel(Feld::Vantorsumme)] = text(Feld::Vantorsumme, e.vantorsumme);
     dokument[Schluessel(Feld::Nominalzins)] = text(Feld::Nominalzins, e.nominalzins);
     dokument[kWertstellung] = WahlZumWert(kWertstellungen, e.wertstellung).wort;
@@ -395,6 +528,38 @@ std::string SchreibeSzenario(const Eingaben& e) {
         optional(Feld::Anschlusstilgung, e.anschlusstilgung);
     dokument[Schluessel(Feld::Sondertilgung)] = std::move(sondertilgungen);
     dokument[kJaehrlich] = std::move(jaehrlich);
+    if (mitNeuen) {
+        dokument[Schluessel(Feld::TilgungsfreieJahre)] = e.tilgungsfreieJahre;
+        Json zuschuss = nullptr;
+        if (e.zuschuss) {
+            zuschuss = Json{{kMonat, MonatsangabeAlsText(e.zuschuss->monat, e.zuschuss->jahr)},
+                            {kBetrag, text(Feld::Tilgungszuschuss, e.zuschuss->betrag)}};
+        }
+        dokument[Schluessel(Feld::Tilgungszuschuss)] = std::move(zuschuss);
+    }
+}
+
+}  // namespace
+
+std::string SchreibeSzenario(const Eingaben& eingaben) {
+    return SchreibeFinanzierung({eingaben});
+}
+
+std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen) {
+    Json dokument;
+    if (!BrauchtListe(darlehen)) {
+        dokument[kVersion] = kVersionEinDarlehen;
+        SchreibeDarlehen(dokument, darlehen.front(), false);
+        return dokument.dump(2) + '\n';
+    }
+    dokument[kVersion] = kVersionMitDarlehen;
+    Json liste = Json::array();
+    for (const Eingaben& e : darlehen) {
+        Json objekt = Json::object();
+        SchreibeDarlehen(objekt, e, true);
+        liste.push_back(std::move(objekt));
+    }
+    dokument[kDarlehen] = std::move(liste);
     return dokument.dump(2) + '\n';
 }
 
