@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "rechnung/Eingaben.h"
+#include "rechnung/Gesamtplan.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
@@ -16,5 +20,19 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
 // handed to `abnehmer` in pieces. A refused plan gives only the refusal and
 // the effective rate. False as soon as a piece was not taken.
 bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer& abnehmer);
+
+// The whole financing of two or more loans: the whole's table (with its
+// Belastung), its results, then each loan's own results.
+bool SchreibeGesamtText(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen,
+                        const std::vector<double>& effektivzinsen, Ansicht ansicht,
+                        const Abnehmer& abnehmer);
+
+// The whole's fields, rows with "belastung", "belastung" phases, the end of
+// each Zinsbindung, and "darlehen": each loan's object as a single plan's.
+bool SchreibeGesamtJson(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen,
+                        const std::vector<double>& effektivzinsen, const Abnehmer& abnehmer);
+
+// "Darlehen 2 (KfW): <the refusal>"
+std::string GesamtMeldung(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen);
 
 }  // namespace vantor::cli

@@ -2,6 +2,7 @@
 // as the window.
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <VantorVersion.h>
 
@@ -10,6 +11,7 @@
 #include "cli/Standardkanaele.h"
 #include "rechnung/CsvExport.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Gesamtplan.h"
 
 namespace {
 
@@ -39,29 +41,58 @@ int main(int argc, char** argv) {
         return cli::SchreibeAusgabe(argumente.ausgabe + '\n') ? 0 : kNichtGeschrieben;
     }
     const cli::Auftrag& auftrag = *argumente.auftrag;
-
-    const Tilgungsplan plan = BerechneTilgungsplan(auftrag.eingaben);
-    const double effektivzins =
-        Effektivzins(auftrag.eingaben.nominalzins, auftrag.eingaben.wertstellung);
     const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
+    const bool mehrere = auftrag.darlehen.size() > 1;
 
-    // Text and CSV show nothing of a refused plan; its reason goes to stderr.
+    // One loan is exactly the single plan of old; several add the whole.
     bool geschrieben = true;
-    if (auftrag.format == cli::Format::Json) {
-        geschrieben = cli::SchreibeJson(plan, effektivzins, cli::SchreibeAusgabe);
-    } else if (plan.abgelehnt()) {
-        // nothing on stdout
-    } else if (auftrag.format == cli::Format::Text) {
-        geschrieben =
-            cli::SchreibeText(plan, auftrag.eingaben, effektivzins, ansicht, cli::SchreibeAusgabe);
+    bool abgelehnt = false;
+    std::string meldung;
+    if (!mehrere) {
+        const Eingaben& eingaben = auftrag.darlehen.front();
+        const Tilgungsplan plan = BerechneTilgungsplan(eingaben);
+        const double effektivzins = Effektivzins(eingaben.nominalzins, eingaben.wertstellung);
+        abgelehnt = plan.abgelehnt();
+        meldung = Meldung(plan);
+        // Text and CSV show nothing of a refused plan; its reason goes to stderr.
+        if (auftrag.format == cli::Format::Json) {
+            geschrieben = cli::SchreibeJson(plan, effektivzins, cli::SchreibeAusgabe);
+        } else if (abgelehnt) {
+            // nothing on stdout
+        } else if (auftrag.format == cli::Format::Text) {
+            geschrieben =
+                cli::SchreibeText(plan, eingaben, effektivzins, ansicht, cli::SchreibeAusgabe);
+        } else {
+            geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
+        }
     } else {
-        geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
+        const Gesamtplan gesamtplan = BerechneGesamtplan(auftrag.darlehen);
+        std::vector<double> effektivzinsen;
+        for (const Eingaben& e : auftrag.darlehen) {
+            effektivzinsen.push_back(Effektivzins(e.nominalzins, e.wertstellung));
+        }
+        abgelehnt = gesamtplan.gesamt.abgelehnt();
+        if (abgelehnt) {
+            meldung = cli::GesamtMeldung(gesamtplan, auftrag.darlehen);
+        }
+        if (auftrag.format == cli::Format::Json) {
+            geschrieben = cli::SchreibeGesamtJson(gesamtplan, auftrag.darlehen, effektivzinsen,
+                                                  cli::SchreibeAusgabe);
+        } else if (abgelehnt) {
+            // nothing on stdout
+        } else if (auftrag.format == cli::Format::Text) {
+            geschrieben = cli::SchreibeGesamtText(gesamtplan, auftrag.darlehen, effektivzinsen,
+                                                  ansicht, cli::SchreibeAusgabe);
+        } else {
+            geschrieben =
+                SchreibeCsv(Tabellenansicht(gesamtplan.gesamt, ansicht), cli::SchreibeAusgabe);
+        }
     }
     if (!geschrieben) {
         return kNichtGeschrieben;
     }
-    if (plan.abgelehnt()) {
-        cli::SchreibeMeldung(Meldung(plan));
+    if (abgelehnt) {
+        cli::SchreibeMeldung(meldung);
         return 1;
     }
     return 0;

@@ -34,7 +34,7 @@ Argumentergebnis Lies(const std::vector<std::string>& argumente, const Dateien& 
 Eingaben Gelesen(const std::vector<std::string>& argumente, const Dateien& dateien = {}) {
     const Argumentergebnis e = Lies(argumente, dateien);
     EXPECT_TRUE(e.auftrag) << e.ausgabe;
-    return e.auftrag ? e.auftrag->eingaben : Eingaben{};
+    return e.auftrag ? e.auftrag->darlehen.front() : Eingaben{};
 }
 
 std::string Abgelehnt(const std::vector<std::string>& argumente, const Dateien& dateien = {}) {
@@ -57,7 +57,7 @@ Eingaben Startwerte() {
 TEST(LeseArgumente, VorgabenSindDieStartwerteDesFensters) {
     const Argumentergebnis e = Lies({});
     ASSERT_TRUE(e.auftrag);
-    EXPECT_EQ(e.auftrag->eingaben, Startwerte());
+    EXPECT_EQ(e.auftrag->darlehen.front(), Startwerte());
     EXPECT_EQ(e.auftrag->format, Format::Text);
     EXPECT_FALSE(e.auftrag->jahresuebersicht);
 }
@@ -329,7 +329,7 @@ TEST(Optionen, FolgenDerFeldtabelle) {
     }
 }
 
-TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
+TEST(LeseArgumente, OptionenUeberschreibenDasSzenarioWoSieAuchStehen) {
     const Dateien dateien{
         {"plan.vantor", R"({"vantor": 1, "summe": "200000", "zins": "4", "tag": "ultimo",
                             "sondertilgungen": [{"monat": "12.2010", "betrag": "5000"}]})"},
@@ -337,17 +337,17 @@ TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
         {"rate.vantor", R"({"vantor": 1, "rueckzahlung": "900"})"},
         {"bindung.vantor", R"({"vantor": 1, "zinsbindung": 10, "anschlussrate": "700"})"},
     };
-    // The file overrides what came before it, the options after it override the file.
+    // Options override the file, before it as after it.
     Eingaben e = Gelesen(
         {"--zins", "6", "--szenario", "plan.vantor", "--tag", "erster", "--beginn", "01.2008"},
         dateien);
     EXPECT_EQ(e.vantorsumme, 200000.0);
-    EXPECT_EQ(e.nominalzins, 4.0);
+    EXPECT_EQ(e.nominalzins, 6.0);
     EXPECT_EQ(e.tag, Rueckzahlungstag::ErsterDesMonats);
     EXPECT_EQ(e.anfangsMonat, 1);
     EXPECT_EQ(e.sondertilgungen, (std::vector<Sondertilgung>{{12, 2010, 5000.0}}));
 
-    // What the file leaves out keeps the value given before it.
+    // What the file leaves out keeps the value given.
     e = Gelesen({"--summe", "1000", "--sondertilgung", "1.2009=1", "--szenario", "leer.vantor",
                  "--sondertilgung", "2.2009=2"},
                 dateien);
@@ -360,11 +360,10 @@ TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
         dateien);
     EXPECT_EQ(e.sondertilgungen, (std::vector<Sondertilgung>{{1, 2009, 1.0}, {1, 2009, 2.0}}));
 
-    // A file's repayment replaces a Tilgungssatz given before it; one given
-    // after the file replaces the file's repayment without a conflict.
+    // A Tilgungssatz replaces the file's repayment without a conflict,
+    // wherever it stands.
     e = Gelesen({"--tilgung", "2", "--szenario", "rate.vantor"}, dateien);
-    EXPECT_EQ(e.rueckzahlung, 900.0);
-    EXPECT_FALSE(e.tilgungssatz);
+    EXPECT_EQ(e.tilgungssatz, 2.0);
     e = Gelesen({"--szenario", "rate.vantor", "--tilgung", "2"}, dateien);
     EXPECT_EQ(e.tilgungssatz, 2.0);
 
@@ -375,7 +374,7 @@ TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
 
 TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
     const Dateien dateien{
-        {"neu.vantor", R"({"vantor": 2})"},
+        {"neu.vantor", R"({"vantor": 3})"},
         {"kaputt.vantor", "{\"vantor\": 1,\n\"summe\": }"},
         {"falsch.vantor", R"({"vantor": 1, "zinz": "5"})"},
     };
@@ -386,8 +385,8 @@ TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
         {{"--szenario", "fehlt.vantor"},
          "vantor-cli: --szenario „fehlt.vantor“: die Datei gibt es nicht."},
         {{"--szenario", "neu.vantor"},
-         "vantor-cli: --szenario „neu.vantor“: „vantor“ ist 2: das Szenario stammt aus einer "
-         "neueren Version von Vantor; diese liest Szenarien bis Version 1."},
+         "vantor-cli: --szenario „neu.vantor“: „vantor“ ist 3: das Szenario stammt aus einer "
+         "neueren Version von Vantor; diese liest Szenarien bis Version 2."},
         {{"--szenario", "kaputt.vantor"},
          "vantor-cli: --szenario „kaputt.vantor“: Fehler im JSON in Zeile 2, Spalte 10 (Byte 24) "
          "bei „}“."},
