@@ -399,3 +399,90 @@ TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
         EXPECT_EQ(meldung.find(fall.meldung), 0u) << meldung;
     }
 }
+
+TEST(LeseArgumente, DarlehenWaehltUndFuegtHinzu) {
+    const Dateien dateien{
+        {"zwei.vantor", R"({"vantor": 2, "darlehen": [{"bezeichnung": "Bank", "zins": "3"},
+                                                       {"bezeichnung": "KfW", "zins": "2"}]})"},
+    };
+    Argumentergebnis e =
+        Lies({"--zins", "4", "--darlehen", "2", "--bezeichnung", "KfW", "--tilgungsfrei", "2",
+              "--zuschuss", "12.2028=15000", "--darlehen", "1", "--summe", "5000"});
+    ASSERT_TRUE(e.auftrag) << e.ausgabe;
+    ASSERT_EQ(e.auftrag->darlehen.size(), 2u);
+    Eingaben erstes = Startwerte();
+    erstes.nominalzins = 4.0;
+    erstes.vantorsumme = 5000.0;
+    EXPECT_EQ(e.auftrag->darlehen[0], erstes);
+    Eingaben zweites = Startwerte();
+    zweites.bezeichnung = "KfW";
+    zweites.tilgungsfreieJahre = 2;
+    zweites.zuschuss = Tilgungszuschuss{12, 2028, 15000.0};
+    EXPECT_EQ(e.auftrag->darlehen[1], zweites);
+
+    // The scenario's loans are chosen by number, wherever --szenario stands;
+    // the next free number adds one.
+    e = Lies({"--darlehen", "2", "--zins", "5", "--darlehen", "3", "--szenario", "zwei.vantor"},
+             dateien);
+    ASSERT_TRUE(e.auftrag) << e.ausgabe;
+    ASSERT_EQ(e.auftrag->darlehen.size(), 3u);
+    EXPECT_EQ(e.auftrag->darlehen[0].nominalzins, 3.0);
+    EXPECT_EQ(e.auftrag->darlehen[1].nominalzins, 5.0);
+    EXPECT_EQ(e.auftrag->darlehen[1].bezeichnung, "KfW");
+    EXPECT_EQ(e.auftrag->darlehen[2], Startwerte());
+}
+
+TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
+    std::vector<std::string> acht;
+    for (int i = 2; i <= 8; ++i) {
+        acht.insert(acht.end(), {"--darlehen", std::to_string(i)});
+    }
+    std::vector<std::string> neun = acht;
+    neun.insert(neun.end(), {"--darlehen", "9"});
+    EXPECT_TRUE(Lies(acht).auftrag);
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {neun, "vantor-cli: --darlehen erwartet eine Nummer von 1 bis 8, nicht „9“."},
+        {{"--darlehen", "0"}, "vantor-cli: --darlehen erwartet eine Nummer von 1 bis 8"},
+        {{"--darlehen", "3"},
+         "vantor-cli: --darlehen 3: es gibt erst 1 Darlehen; hinzufügen lässt sich als nächstes "
+         "Darlehen 2."},
+        {{"--bezeichnung", "A", "--darlehen", "2", "--bezeichnung", "A"},
+         "vantor-cli: Darlehen 2 („A“): --bezeichnung: Die Bezeichnung „A“ tragen zwei Darlehen"},
+        {{"--darlehen", "2", "--bezeichnung", "Darlehen 1"}, "--bezeichnung: Die Bezeichnung"},
+        {{"--bezeichnung", std::string(41, 'x')},
+         "vantor-cli: --bezeichnung erwartet einen Namen von 1 bis 40 Zeichen, nicht"},
+        {{"--bezeichnung", "a\tb"}, "vantor-cli: --bezeichnung erwartet einen Namen"},
+        {{"--tilgungsfrei", "11"},
+         "vantor-cli: --tilgungsfrei erwartet eine ganze Zahl von Jahren von 0 bis 10, nicht "
+         "„11“."},
+        {{"--tilgungsfrei", "1.5"}, "vantor-cli: --tilgungsfrei erwartet"},
+        {{"--tilgungsfrei", "5", "--laufzeit", "5"},
+         "vantor-cli: --laufzeit: Die Laufzeit muss länger sein als die tilgungsfreien Jahre."},
+        {{"--zuschuss", "12.2028"}, "vantor-cli: --zuschuss erwartet MM.JJJJ=BETRAG"},
+        {{"--zuschuss", "13.2028=5"}, "vantor-cli: --zuschuss erwartet MM.JJJJ=BETRAG"},
+        {{"--zuschuss", "12.2028=-5"}, "vantor-cli: --zuschuss erwartet MM.JJJJ=BETRAG"},
+        {{"--beginn", "1.2000", "--darlehen", "2", "--beginn", "1.2100"},
+         "vantor-cli: Darlehen 2 („Darlehen 2“): --beginn: Die Darlehen beginnen mehr als 100 "
+         "Jahre auseinander"},
+        {{"--zins", "1", "--darlehen", "2", "--zins", "2", "--zins", "3"},
+         "vantor-cli: --zins steht für Darlehen 2 2-mal da;"},
+        {{"--darlehen", "2", "--zins", "2", "--darlehen", "2", "--zins", "3"},
+         "vantor-cli: --zins steht für Darlehen 2 2-mal da;"},
+        {{"--darlehen", "2", "--tilgung", "2", "--rueckzahlung", "900"},
+         "vantor-cli: Darlehen 2 („Darlehen 2“): --tilgung und --rueckzahlung schließen"},
+        // Switches take no value, however it is attached.
+        {{"--help=x"}, "vantor-cli: --help erwartet keinen Wert, nicht „x“."},
+        {{"-hx"}, "vantor-cli: -h erwartet keinen Wert, nicht „x“."},
+        {{"--version=1"}, "vantor-cli: --version erwartet keinen Wert, nicht „1“."},
+        {{"--jahresuebersicht=1"}, "vantor-cli: --jahresuebersicht erwartet keinen Wert"},
+    };
+    for (const auto& fall : faelle) {
+        const std::string meldung = Abgelehnt(fall.argumente);
+        EXPECT_NE(meldung.find(fall.meldung), std::string::npos) << meldung;
+    }
+    // The same option for two loans is no repetition.
+    EXPECT_TRUE(Lies({"--zins", "1", "--darlehen", "2", "--zins", "2"}).auftrag);
+}
