@@ -96,7 +96,7 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
     Gesamtplan g;
     g.darlehen.resize(darlehen.size());
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
-        BerechneTilgungsplan(darlehen[i], g.darlehen[i]);
+        BerechneTilgungsplan(darlehen[i], g.darlehen[i], true);
         if (g.darlehen[i].abgelehnt() && !g.gesamt.abgelehnt()) {
             g.gesamt.ablehnung = g.darlehen[i].ablehnung;
             g.gesamt.laufzeitJahre = g.darlehen[i].laufzeitJahre;
@@ -117,22 +117,24 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
 
     Tilgungsplan& gesamt = g.gesamt;
     gesamt.hatBelastung = true;
-    std::vector<TZeile> zeilen(static_cast<std::size_t>(anzahl));
+    TZeilenliste& zeilen = gesamt.zeilen;
+    zeilen.Reserve(static_cast<int>(anzahl));
     for (long long z = 0; z < anzahl; ++z) {
-        TZeile& zeile = zeilen[static_cast<std::size_t>(z)];
+        TZeile zeile;
         zeile.Monat = static_cast<int>(z + 1);
         zeile.Kalendermonat = static_cast<int>((erster + z) % 12) + 1;
         zeile.Kalenderjahr = static_cast<int>((erster + z) / 12);
+        zeilen.Add(zeile);
     }
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         const Tilgungsplan& plan = g.darlehen[i];
         const long long versatz = Erster(darlehen[i]) - erster;
         for (int n = 0; n < plan.Monate() && versatz + n < anzahl; ++n) {
-            Addiere(zeilen[static_cast<std::size_t>(versatz + n)], plan.zeilen[n]);
+            Addiere(zeilen[static_cast<int>(versatz + n)], plan.zeilen[n]);
         }
         // Repaid: its totals stay in the running columns.
         for (long long z = versatz + plan.Monate(); z < anzahl; ++z) {
-            TZeile& zeile = zeilen[static_cast<std::size_t>(z)];
+            TZeile& zeile = zeilen[static_cast<int>(z)];
             zeile.Rueckzahlung += static_cast<std::int64_t>(plan.rueckzahlungssumme);
             zeile.Zinssumme += static_cast<std::int64_t>(plan.zinssumme);
         }
@@ -142,10 +144,6 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
         gesamt.hatSondertilgung = gesamt.hatSondertilgung || plan.hatSondertilgung;
         gesamt.hatZuschuss = gesamt.hatZuschuss || plan.hatZuschuss;
         gesamt.hatZinszahlung = gesamt.hatZinszahlung || plan.hatZinszahlung;
-    }
-    gesamt.zeilen.Reserve(static_cast<int>(anzahl));
-    for (const TZeile& zeile : zeilen) {
-        gesamt.zeilen.Add(zeile);
     }
     Jahre(g);
     Phasen(g);

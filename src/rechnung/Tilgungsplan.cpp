@@ -357,6 +357,10 @@ Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben) {
 }
 
 void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
+    BerechneTilgungsplan(eingaben, plan, false);
+}
+
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, bool knapp) {
     Leere(plan);
     const Vorgaben v = Bereite(eingaben);
     const Betrag zinsErsterMonat = ZinsErsterMonat(v);
@@ -388,9 +392,12 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
     plan.anfangstilgungPromille = static_cast<double>(
         static_cast<Erweitert>(plan.anfangstilgung * 1000) / static_cast<Erweitert>(v.summe));
 
-    // One allocation for the longest plan costs less than growing step by step.
-    plan.zeilen.Reserve(kHoechstensMonate);
-    plan.jahre.reserve(kHoechstensMonate / 12 + 1);
+    // One allocation for the longest plan costs less than growing step by step;
+    // a plan kept beside others gets room for its own months alone, counted first.
+    const int platz =
+        knapp ? Rechne<false>(v, rate, kHoechstensMonate, nullptr).monate : kHoechstensMonate;
+    plan.zeilen.Reserve(platz);
+    plan.jahre.reserve(static_cast<std::size_t>(platz / 12 + 2));
     const Ablauf ablauf = Rechne<true>(v, rate, kHoechstensMonate, &plan);
     if (ablauf.ende == Ende::ZuGross) {
         Leere(plan);

@@ -81,6 +81,11 @@ Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben);
 // again and again (the window) then allocates nothing after the first plan.
 void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan);
 
+// The same with `knapp`: room for the plan's own months only, counted first.
+// For plans kept side by side (a financing of several loans), whose room for
+// 1200 months each would make every new financing fetch fresh memory.
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, bool knapp);
+
 // The monthly repayment for an initial repayment rate: round(A × (R + T) ÷ 1200).
 Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz);
 
