@@ -18,6 +18,8 @@ constexpr const char* kAufruf =
     "                   [--anschlussrate BETRAG | --anschlusstilgung PROZENT]]\n"
     "                  [--sondertilgung MM.JJJJ=BETRAG]... "
     "[--sondertilgung-jaehrlich BETRAG[@MM]]\n"
+    "                  [--bezeichnung TEXT] [--tilgungsfrei JAHRE] [--zuschuss MM.JJJJ=BETRAG]\n"
+    "                  [--darlehen N [Optionen des Darlehens]]...\n"
     "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n";
 
 constexpr const char* kSchluss =
