@@ -28,7 +28,7 @@ void PruefeAngaben(const std::vector<Angabe>& angaben) {
     for (const Angabe& angabe : angaben) {
         const Optionsangaben& option = *angabe.option;
         if (option.option == Option::Darlehen) {
-            nummer = LeseDarlehensnummer(option, angabe.wert == kOhneWert ? "" : angabe.wert);
+            nummer = LeseDarlehensnummer(option, angabe.wert);
             mitDarlehen = true;
             continue;
         }

@@ -446,6 +446,9 @@ TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
     } faelle[] = {
         {neun, "vantor-cli: --darlehen erwartet eine Nummer von 1 bis 8, nicht „9“."},
         {{"--darlehen", "0"}, "vantor-cli: --darlehen erwartet eine Nummer von 1 bis 8"},
+        {{"--darlehen"},
+         "vantor-cli: Nach --darlehen fehlt der Wert; --darlehen erwartet eine "
+         "Nummer von 1 bis 8."},
         {{"--darlehen", "3"},
          "vantor-cli: --darlehen 3: es gibt erst 1 Darlehen; hinzufügen lässt sich als nächstes "
          "Darlehen 2."},
