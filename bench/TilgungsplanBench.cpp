@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
@@ -73,6 +74,34 @@ void BM_Plan_Finanz(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Plan_Finanz)->Unit(benchmark::kMicrosecond);
+
+// A financing of four 30-year loans and the texts of its whole: what the
+// whole adds to its parts.
+void BM_Gesamtplan(benchmark::State& state) {
+    std::vector<Eingaben> darlehen;
+    for (int i = 0; i < 4; ++i) {
+        Eingaben e;
+        e.bezeichnung = "Darlehen " + std::to_string(i + 1);
+        e.vantorsumme = 100000.0 * (i + 1);
+        e.nominalzins = 3.0 + 0.5 * i;
+        e.wertstellung = Wertstellung::Monat;
+        e.anfangsMonat = 1 + i;
+        e.laufzeitJahre = 30;
+        e.tilgungsfreieJahre = i == 1 ? 2 : 0;
+        darlehen.push_back(e);
+    }
+    // The Laufzeit's repayment, worked out once: the search is measured on its own.
+    for (Eingaben& e : darlehen) {
+        e.rueckzahlung = BetragAlsEuro(*RateFuerLaufzeit(e, 30));
+        e.laufzeitJahre.reset();
+    }
+    std::string text;
+    for (auto _ : state) {
+        const Gesamtplan plan = BerechneGesamtplan(darlehen);
+        FormatiereAlles(plan.gesamt, text);
+    }
+}
+BENCHMARK(BM_Gesamtplan)->Unit(benchmark::kMicrosecond);
 
 // The search for the repayment that ends the plan within 100 years.
 void BM_Laufzeit(benchmark::State& state) {

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const cli::Argumentergebnis ergebnis = cli::LeseArgumente(woerter, umgebung);
     if (ergebnis.auftrag) {
         fuzz::Verlange(ergebnis.exitcode == 0, "ein Auftrag hat Exitstatus 0");
-        fuzz::PruefeEingaben(ergebnis.auftrag->eingaben);
+        fuzz::PruefeDarlehensliste(ergebnis.auftrag->darlehen);
     } else if (ergebnis.exitcode == 0) {
         fuzz::Verlange(!ergebnis.ausgabe.empty(), "Hilfe und Version sind nicht leer");
     } else {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Verlange.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
@@ -75,6 +76,23 @@ inline void PruefeEingaben(const Eingaben& e) {
     Verlange(OptionalGueltig(Feld::Kontofuehrung, e.kontofuehrung), "Kontoführung im Bereich");
     Verlange(!KostenUebersteigenAuszahlung(e), "die Kosten lassen eine Auszahlung");
     Verlange(!PruefeKombination(e), "keine abgelehnte Kombination");
+    Verlange(FeldGueltig(Feld::TilgungsfreieJahre, e.tilgungsfreieJahre),
+             "tilgungsfreie Jahre im Bereich");
+    if (e.zuschuss) {
+        Verlange(e.zuschuss->monat >= 1 && e.zuschuss->monat <= 12, "Zuschuss: Monat 1 bis 12");
+        Verlange(FeldGueltig(Feld::AnfangsJahr, e.zuschuss->jahr), "Zuschuss: Jahr im Bereich");
+        Verlange(FeldGueltig(Feld::Tilgungszuschuss, e.zuschuss->betrag),
+                 "Zuschuss: Betrag im Bereich");
+    }
+}
+
+// A financing the readers let through: 1 … 8 loans that pass their joint check.
+inline void PruefeDarlehensliste(const std::vector<Eingaben>& darlehen) {
+    Verlange(!darlehen.empty() && darlehen.size() <= kHoechstensDarlehen, "1 bis 8 Darlehen");
+    for (const Eingaben& e : darlehen) {
+        PruefeEingaben(e);
+    }
+    Verlange(!PruefeDarlehen(darlehen), "die Darlehen bestehen ihre Prüfung");
 }
 
 }  // namespace vantor::fuzz

@@ -19,15 +19,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     const Eingaben basis;
     const Szenarioergebnis ergebnis = LeseSzenario(text, basis);
-    if (!ergebnis.eingaben) {
+    const Finanzierungsergebnis finanzierung = LeseFinanzierung(text, basis);
+    fuzz::Verlange(!ergebnis.eingaben || finanzierung.darlehen.has_value(),
+                   "was ein Darlehen liest, liest auch die Finanzierung");
+    if (ergebnis.eingaben) {
+        fuzz::PruefeEingaben(*ergebnis.eingaben);
+        const std::string geschrieben = SchreibeSzenario(*ergebnis.eingaben);
+        const Szenarioergebnis zurueck = LeseSzenario(geschrieben, Eingaben{});
+        fuzz::Verlange(zurueck.eingaben.has_value(), "das Geschriebene wird gelesen",
+                       zurueck.meldung);
+        fuzz::Verlange(*zurueck.eingaben == *ergebnis.eingaben,
+                       "das Gelesene gleicht dem Geschriebenen", geschrieben);
+    } else {
         fuzz::PruefeMeldung(ergebnis.meldung);
+    }
+    if (!finanzierung.darlehen) {
+        fuzz::PruefeMeldung(finanzierung.meldung);
         return 0;
     }
-    fuzz::PruefeEingaben(*ergebnis.eingaben);
-    const std::string geschrieben = SchreibeSzenario(*ergebnis.eingaben);
-    const Szenarioergebnis zurueck = LeseSzenario(geschrieben, Eingaben{});
-    fuzz::Verlange(zurueck.eingaben.has_value(), "das Geschriebene wird gelesen", zurueck.meldung);
-    fuzz::Verlange(*zurueck.eingaben == *ergebnis.eingaben,
-                   "das Gelesene gleicht dem Geschriebenen", geschrieben);
+    fuzz::PruefeDarlehensliste(*finanzierung.darlehen);
+    const std::string geschrieben = SchreibeFinanzierung(*finanzierung.darlehen);
+    const Finanzierungsergebnis zurueck = LeseFinanzierung(geschrieben, Eingaben{});
+    fuzz::Verlange(zurueck.darlehen.has_value(), "die geschriebene Finanzierung wird gelesen",
+                   zurueck.meldung);
+    fuzz::Verlange(*zurueck.darlehen == *finanzierung.darlehen,
+                   "die gelesene Finanzierung gleicht der geschriebenen", geschrieben);
     return 0;
 }

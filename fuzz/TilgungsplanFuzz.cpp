@@ -86,6 +86,15 @@ Eingaben Lies(FuzzedDataProvider& daten) {
                              : std::min(9999, e.anfangsJahr + daten.ConsumeIntegralInRange(0, 100));
         e.sondertilgungen.push_back({daten.ConsumeIntegralInRange(1, 12), jahr, Euro(daten, 0)});
     }
+    e.tilgungsfreieJahre = daten.ConsumeIntegralInRange(0, 10);
+    if (daten.ConsumeBool()) {
+        e.zuschuss = Tilgungszuschuss{
+            daten.ConsumeIntegralInRange(1, 12),
+            std::min(9999, e.anfangsJahr + daten.ConsumeIntegralInRange(0, 20)), Euro(daten, 0)};
+    }
+    if (e.laufzeitJahre && *e.laufzeitJahre <= e.tilgungsfreieJahre) {
+        e.laufzeitJahre.reset();  // refused by the readers
+    }
     // The readers refuse these combinations; drop the input they object to.
     while (const auto unvereinbar = PruefeKombination(e)) {
         const Feld weg = unvereinbar->braucht ? unvereinbar->feld : unvereinbar->anderes;
@@ -177,14 +186,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     const auto hoechstens = static_cast<std::int64_t>(kHoechstbetrag);
 
     const Tabellenansicht monate(plan, Ansicht::Monate);
+    std::int64_t zuschuesse = 0;
     for (int i = 0; i < plan.Monate(); ++i) {
         const TZeile& z = plan.zeilen[i];
-        for (const std::int64_t betrag :
-             {z.Saldo, z.Rueckzahlung, z.Zinssumme, z.Zinsen, z.Sondertilgung}) {
+        for (const std::int64_t betrag : {z.Saldo, z.Rueckzahlung, z.Zinssumme, z.Zinsen,
+                                          z.Sondertilgung, z.Zuschuss, z.Zinszahlung}) {
             fuzz::Verlange(betrag >= 0 && betrag <= hoechstens, "kein Betrag negativ oder zu groß");
         }
-        fuzz::Verlange(z.Rueckzahlung - z.Zinssumme == summe - z.Saldo,
-                       "Rückzahlung − Zinssumme = Summe − Saldo");
+        zuschuesse += z.Zuschuss;
+        fuzz::Verlange(z.Rueckzahlung - z.Zinssumme + zuschuesse == summe - z.Saldo,
+                       "Rückzahlung − Zinssumme + Zuschüsse = Summe − Saldo");
+        fuzz::Verlange(z.Monat > 12 * eingaben.tilgungsfreieJahre || z.Zinszahlung == z.Zinsen,
+                       "tilgungsfreie Monate zahlen die gutgeschriebenen Zinsen");
         fuzz::Verlange(z.Monat == i + 1, "die Zeilen zählen die Monate");
         PruefeBetrag(monate, i, 2, z.Saldo, false);
         PruefeBetrag(monate, i, 3, z.Rueckzahlung, false);
@@ -196,9 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     }
     fuzz::Verlange(plan.restschuld == static_cast<Betrag>(plan.zeilen.Letzte().Saldo),
                    "die Restschuld ist der letzte Saldo");
-    fuzz::Verlange(
-        plan.rueckzahlungssumme + plan.restschuld == plan.zinssumme + static_cast<Betrag>(summe),
-        "Rückzahlungssumme + Restschuld = Summe + Zinssumme");
+    fuzz::Verlange(plan.rueckzahlungssumme + plan.restschuld + static_cast<Betrag>(zuschuesse) ==
+                       plan.zinssumme + static_cast<Betrag>(summe),
+                   "Rückzahlungssumme + Restschuld + Zuschüsse = Summe + Zinssumme");
 
     // Each year's books balance, and the years together are the whole plan.
     const Tabellenansicht jahre(plan, Ansicht::Jahre);
@@ -209,8 +222,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
         const auto rueckzahlung = static_cast<std::int64_t>(j.rueckzahlung);
         const auto zinsen = static_cast<std::int64_t>(j.zinsen);
         const auto jahresSaldo = static_cast<std::int64_t>(j.saldo);
-        fuzz::Verlange(saldo + zinsen - rueckzahlung == jahresSaldo,
-                       "voriger Saldo + Zinsen − Rückzahlung = Saldo");
+        fuzz::Verlange(
+            saldo + zinsen - rueckzahlung - static_cast<std::int64_t>(j.zuschuss) == jahresSaldo,
+            "voriger Saldo + Zinsen − Rückzahlung − Zuschuss = Saldo");
         fuzz::Verlange(j.sondertilgung <= j.rueckzahlung, "Sondertilgung ist Teil der Rückzahlung");
         const int zeile = static_cast<int>(k);
         PruefeBetrag(jahre, zeile, 1, rueckzahlung, false);

@@ -18,6 +18,9 @@ struct TZeile {
     std::int64_t Zinsen = 0;         // interest credited this month
     std::int64_t Sondertilgung = 0;  // special repayment paid this month
     std::int64_t Aufgelaufen = 0;    // interest accrued at the end of the month, not yet credited
+    std::int64_t Zuschuss = 0;       // grant that lowered the balance this month
+    std::int64_t Zinszahlung = 0;    // credited interest paid at once in a repayment-free month
+    std::int64_t Belastung = 0;      // what the borrower paid this month, final interest included
 };
 
 // The rows of a plan, in month order. Owns its rows.

@@ -35,11 +35,24 @@ std::string Aufzaehlung(const std::vector<std::string>& teile) {
 }
 
 // `--zins=` and `--jahresuebersicht=ja`: the parser would take the word after
-// an empty value as the value, and the word after "=" as a switch's setting.
+// an empty value as the value, and the word after "=" as a switch's setting
+// (or, for --help, show the help). `-hx` would be -h with more short switches.
 void PruefeGleichheitszeichen(const std::vector<std::string>& argumente) {
+    const Optionsangaben* davor = nullptr;  // an option waiting for its value
     for (const std::string& wort : argumente) {
         if (wort == "--") {
             return;
+        }
+        const Optionsangaben* wartet = davor;
+        davor = OptionNamens(wort);
+        if (davor != nullptr && davor->platzhalter.empty()) {
+            davor = nullptr;
+        }
+        if (wartet != nullptr) {
+            continue;  // the value of the option before, whatever it looks like
+        }
+        if (wort.size() > 2 && wort.starts_with("-h") && wort[2] != '-') {
+            Lehne("-h erwartet keinen Wert, nicht " + Zitat(wort.substr(2)));
         }
         const auto gleich = wort.find('=');
         if (!wort.starts_with("--") || gleich == std::string::npos) {
@@ -93,21 +106,6 @@ void PruefeUebrige(const std::vector<std::string>& uebrige,
     }
 }
 
-void PruefeWiederholung(const std::vector<Angabe>& angaben) {
-    for (const Angabe& angabe : angaben) {
-        const Optionsangaben& option = *angabe.option;
-        if (option.wiederholbar) {
-            continue;
-        }
-        const auto anzahl = std::count_if(angaben.begin(), angaben.end(),
-                                          [&](const Angabe& a) { return a.option == &option; });
-        if (anzahl > 1) {
-            Lehne(std::string(option.name) + " steht " + std::to_string(anzahl) +
-                  "-mal da; mehrfach angeben lässt sich nur " + Name(Option::Sondertilgung));
-        }
-    }
-}
-
 }  // namespace
 
 Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
@@ -140,6 +138,13 @@ Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
 
     Argumentergebnis ergebnis;
     try {
+        PruefeGleichheitszeichen(argumente);
+    } catch (const Abbruch& abbruch) {
+        ergebnis.exitcode = 2;
+        ergebnis.ausgabe = abbruch.meldung;
+        return ergebnis;
+    }
+    try {
         app.parse(std::vector<std::string>(std::make_reverse_iterator(ende), argumente.rend()));
     } catch (const CLI::CallForHelp&) {
         ergebnis.ausgabe = Hilfetext();
@@ -152,7 +157,6 @@ Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
     }
 
     try {
-        PruefeGleichheitszeichen(argumente);
         if (app.count(Name(Option::Version)) > 0) {
             ergebnis.ausgabe = "vantor-cli " + std::string(umgebung.version);
             return ergebnis;
@@ -167,11 +171,8 @@ Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
                 }
             }
         }
-        PruefeWiederholung(angaben);
         Auftragsbau bau(umgebung);
-        for (const Angabe& angabe : angaben) {
-            bau.Wende(angabe);
-        }
+        bau.Wende(angaben);
         ergebnis.auftrag = bau.Ergebnis();
     } catch (const Abbruch& abbruch) {
         ergebnis.exitcode = 2;

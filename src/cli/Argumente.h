@@ -13,7 +13,7 @@
 namespace vantor::cli {
 
 struct Auftrag {
-    Eingaben eingaben;
+    std::vector<Eingaben> darlehen{Eingaben{}};  // 1 … 8 loans; the first is loan 1
     Format format = Format::Text;
     bool jahresuebersicht = false;
 };
@@ -32,10 +32,12 @@ struct Umgebung {
     std::function<Dateiinhalt(const std::string& pfad)> leseDatei = LeseDatei;
 };
 
-// Reads the command line (without the program's name). The options take
-// effect from left to right: a scenario file sets what it contains, and an
-// option after it overrides that; --sondertilgung after a scenario replaces
-// the scenario's list. A refusal names the option and echoes the value.
+// Reads the command line (without the program's name). A scenario file sets
+// what it contains, and every option overrides that wherever it stands; the
+// options of a loan (those after its --darlehen, loan 1's before any) take
+// effect from left to right, and --sondertilgung replaces the scenario's list
+// of that loan. An option given twice (for the same loan) is refused. A
+// refusal names the option and echoes the value.
 Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente, const Umgebung& umgebung);
 
 // The same from main's argc/argv.

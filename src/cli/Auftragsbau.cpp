@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "cli/Abbruch.h"
 #include "cli/Optionswert.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Szenario.h"
@@ -18,27 +20,136 @@ std::string Name(Option option) {
     return std::string(AngabenDerOption(option).name);
 }
 
+// Options given twice (for the same loan), then values missing, in the order given.
+void PruefeAngaben(const std::vector<Angabe>& angaben) {
+    using Schluessel = std::pair<int, const Optionsangaben*>;
+    std::vector<std::pair<Schluessel, int>> anzahl;  // in the order first given
+    int nummer = 1;
+    bool mitDarlehen = false;
+    for (const Angabe& angabe : angaben) {
+        const Optionsangaben& option = *angabe.option;
+        if (option.option == Option::Darlehen) {
+            nummer = LeseDarlehensnummer(option, angabe.wert);
+            mitDarlehen = true;
+            continue;
+        }
+        const Schluessel schluessel{JeDarlehen(option.option) ? nummer : 0, &option};
+        const auto gezaehlt = std::find_if(anzahl.begin(), anzahl.end(),
+                                           [&](const auto& a) { return a.first == schluessel; });
+        if (gezaehlt == anzahl.end()) {
+            anzahl.emplace_back(schluessel, 1);
+        } else {
+            ++gezaehlt->second;
+        }
+    }
+    for (const auto& [schluessel, wie_oft] : anzahl) {
+        const auto [fuer, option] = schluessel;
+        if (wie_oft > 1 && !option->wiederholbar) {
+            Lehne(std::string(option->name) + " steht " +
+                  (mitDarlehen && fuer > 0 ? "für Darlehen " + std::to_string(fuer) + " " : "") +
+                  std::to_string(wie_oft) + "-mal da; mehrfach angeben lässt sich nur " +
+                  Name(Option::Sondertilgung));
+        }
+    }
+    for (const Angabe& angabe : angaben) {
+        const Optionsangaben& option = *angabe.option;
+        if (!option.platzhalter.empty() && (angabe.wert.empty() || angabe.wert == kOhneWert)) {
+            LehneWert(option, angabe.wert);
+        }
+    }
+}
+
+Option OptionZumFehler(Darlehensfehler fehler) {
+    switch (fehler) {
+        case Darlehensfehler::ZuViele:
+            return Option::Darlehen;
+        case Darlehensfehler::BezeichnungZuLang:
+        case Darlehensfehler::BezeichnungDoppelt:
+            return Option::Bezeichnung;
+        case Darlehensfehler::LaufzeitZuKurz:
+            return Option::Laufzeit;
+        case Darlehensfehler::ZuWeitAuseinander:
+            return Option::Beginn;
+    }
+    return Option::Darlehen;
+}
+
 }  // namespace
 
 Auftragsbau::Auftragsbau(const Umgebung& umgebung) : umgebung_(umgebung) {
-    auftrag_.eingaben.anfangsMonat = umgebung.heuteMonat;
-    auftrag_.eingaben.anfangsJahr = umgebung.heuteJahr;
+    auftrag_.darlehen = {Startwerte()};
+    gegeben_.resize(1);
 }
 
-void Auftragsbau::Wende(const Angabe& angabe) {
+Eingaben Auftragsbau::Startwerte() const {
+    Eingaben e;
+    e.anfangsMonat = umgebung_.heuteMonat;
+    e.anfangsJahr = umgebung_.heuteJahr;
+    return e;
+}
+
+void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
+    PruefeAngaben(angaben);
+    for (const Angabe& angabe : angaben) {
+        if (angabe.option->option == Option::Szenario) {
+            LeseSzenarioDatei(angabe.wert);
+        }
+    }
+    std::vector<bool> sondertilgungGegeben(kHoechstensDarlehen, false);
+    for (const Angabe& angabe : angaben) {
+        const Optionsangaben& option = *angabe.option;
+        switch (option.option) {
+            case Option::Szenario:
+            case Option::Version:
+            case Option::Hilfe:
+                break;
+            case Option::Darlehen:
+                Waehle(LeseDarlehensnummer(option, angabe.wert));
+                break;
+            case Option::Jahresuebersicht:
+                auftrag_.jahresuebersicht = true;
+                break;
+            case Option::Format:
+                auftrag_.format = Gewaehlt(kFormate, option, angabe.wert);
+                break;
+            case Option::Sondertilgung:
+                // The first one of a loan replaces the scenario's list.
+                if (!sondertilgungGegeben[gewaehlt_]) {
+                    auftrag_.darlehen[gewaehlt_].sondertilgungen.clear();
+                    sondertilgungGegeben[gewaehlt_] = true;
+                }
+                WendeAn(angabe, gewaehlt_);
+                break;
+            default:
+                WendeAn(angabe, gewaehlt_);
+                break;
+        }
+    }
+}
+
+void Auftragsbau::Waehle(int nummer) {
+    const auto stelle = static_cast<std::size_t>(nummer - 1);
+    if (stelle == auftrag_.darlehen.size()) {
+        auftrag_.darlehen.push_back(Startwerte());
+        gegeben_.emplace_back();
+    } else if (stelle > auftrag_.darlehen.size()) {
+        const std::size_t naechste = auftrag_.darlehen.size() + 1;
+        Lehne(Name(Option::Darlehen) + " " + std::to_string(nummer) + ": es gibt erst " +
+              std::to_string(auftrag_.darlehen.size()) + " Darlehen; hinzufügen lässt sich als " +
+              "nächstes Darlehen " + std::to_string(naechste));
+    }
+    gewaehlt_ = stelle;
+}
+
+void Auftragsbau::WendeAn(const Angabe& angabe, std::size_t darlehen) {
     const Optionsangaben& option = *angabe.option;
     const std::string& wert = angabe.wert;
-    if (!option.platzhalter.empty() && (wert.empty() || wert == kOhneWert)) {
-        LehneWert(option, wert);
+    std::vector<Option>& gegeben = gegeben_[darlehen];
+    if (std::find(gegeben.begin(), gegeben.end(), option.option) == gegeben.end()) {
+        gegeben.push_back(option.option);
     }
-    if (std::find(gegeben_.begin(), gegeben_.end(), option.option) == gegeben_.end()) {
-        gegeben_.push_back(option.option);
-    }
-    Eingaben& e = auftrag_.eingaben;
+    Eingaben& e = auftrag_.darlehen[darlehen];
     switch (option.option) {
-        case Option::Szenario:
-            LeseSzenarioDatei(wert);
-            break;
         case Option::Summe:
             e.vantorsumme = Feldwert(option, wert);
             break;
@@ -79,11 +190,6 @@ void Auftragsbau::Wende(const Angabe& angabe) {
             e.anschlusstilgung = Feldwert(option, wert);
             break;
         case Option::Sondertilgung:
-            // The first one after a scenario replaces the scenario's list.
-            if (!sondertilgungenAusOptionen_) {
-                e.sondertilgungen.clear();
-                sondertilgungenAusOptionen_ = true;
-            }
             e.sondertilgungen.push_back(LeseSondertilgung(option, wert));
             break;
         case Option::SondertilgungJaehrlich:
@@ -98,37 +204,56 @@ void Auftragsbau::Wende(const Angabe& angabe) {
         case Option::Kontofuehrung:
             e.kontofuehrung = Feldwert(option, wert);
             break;
-        case Option::Jahresuebersicht:
-            auftrag_.jahresuebersicht = true;
+        case Option::Bezeichnung:
+            e.bezeichnung = LeseBezeichnung(option, wert);
             break;
-        case Option::Format:
-            auftrag_.format = Gewaehlt(kFormate, option, wert);
+        case Option::Tilgungsfrei:
+            e.tilgungsfreieJahre = static_cast<int>(Feldwert(option, wert));
             break;
-        case Option::Version:
-        case Option::Hilfe:
+        case Option::Zuschuss:
+            e.zuschuss = LeseZuschuss(option, wert);
+            break;
+        default:
             break;
     }
 }
 
+std::string Auftragsbau::Vorne(std::size_t darlehen) const {
+    if (auftrag_.darlehen.size() < 2) {
+        return {};
+    }
+    return "Darlehen " + std::to_string(darlehen + 1) + " (" +
+           Zitat(Bezeichnung(auftrag_.darlehen[darlehen], darlehen)) + "): ";
+}
+
 Auftrag Auftragsbau::Ergebnis() const {
     const Option raten[] = {Option::Rueckzahlung, Option::Tilgung, Option::Laufzeit};
-    std::vector<Option> rate;
-    for (const Option option : gegeben_) {
-        if (std::find(std::begin(raten), std::end(raten), option) != std::end(raten)) {
-            rate.push_back(option);
+    for (std::size_t i = 0; i < auftrag_.darlehen.size(); ++i) {
+        std::vector<Option> rate;
+        for (const Option option : gegeben_[i]) {
+            if (std::find(std::begin(raten), std::end(raten), option) != std::end(raten)) {
+                rate.push_back(option);
+            }
+        }
+        if (rate.size() > 1) {
+            Lehne(Vorne(i) + Name(rate[0]) + " und " + Name(rate[1]) + " schließen einander aus");
+        }
+        if (const auto unvereinbar = PruefeKombination(auftrag_.darlehen[i])) {
+            const std::string feld(Angaben(unvereinbar->feld).option);
+            const std::string anderes(Angaben(unvereinbar->anderes).option);
+            Lehne(Vorne(i) + (unvereinbar->braucht
+                                  ? feld + " braucht " + anderes
+                                  : feld + " und " + anderes + " schließen einander aus"));
         }
     }
-    if (rate.size() > 1) {
-        Lehne(Name(rate[0]) + " und " + Name(rate[1]) + " schließen einander aus");
+    if (const auto problem = PruefeDarlehen(auftrag_.darlehen)) {
+        Lehne(Vorne(problem->darlehen) + Name(OptionZumFehler(problem->fehler)) + ": " +
+              problem->meldung);
     }
-    if (const auto unvereinbar = PruefeKombination(auftrag_.eingaben)) {
-        const std::string feld(Angaben(unvereinbar->feld).option);
-        const std::string anderes(Angaben(unvereinbar->anderes).option);
-        Lehne(unvereinbar->braucht ? feld + " braucht " + anderes
-                                   : feld + " und " + anderes + " schließen einander aus");
-    }
-    if (KostenUebersteigenAuszahlung(auftrag_.eingaben)) {
-        Lehne(kMeldungKosten);
+    for (std::size_t i = 0; i < auftrag_.darlehen.size(); ++i) {
+        if (KostenUebersteigenAuszahlung(auftrag_.darlehen[i])) {
+            Lehne(Vorne(i) + kMeldungKosten);
+        }
     }
     return auftrag_;
 }
@@ -139,17 +264,12 @@ void Auftragsbau::LeseSzenarioDatei(const std::string& pfad) {
     if (!inhalt.text) {
         Lehne(genannt + ": " + inhalt.fehler);
     }
-    const auto vorher = auftrag_.eingaben.sondertilgungen;
-    const Szenarioergebnis szenario = LeseSzenario(*inhalt.text, auftrag_.eingaben);
-    if (!szenario.eingaben) {
+    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt.text, Startwerte());
+    if (!szenario.darlehen) {
         Lehne(genannt + ": " + szenario.meldung);
     }
-    auftrag_.eingaben = *szenario.eingaben;
-    // A list the scenario set is replaced by the options after it; one it
-    // left alone is added to.
-    if (auftrag_.eingaben.sondertilgungen != vorher) {
-        sondertilgungenAusOptionen_ = false;
-    }
+    auftrag_.darlehen = *szenario.darlehen;
+    gegeben_.assign(auftrag_.darlehen.size(), {});
 }
 
 }  // namespace vantor::cli

@@ -14,26 +14,31 @@ struct Angabe {
     std::string wert;
 };
 
-// Builds the Auftrag from the options in the order given, so that a later
-// value wins: a scenario file sets what it contains, an option after it
-// overrides that. A refusal ends the building (Abbruch).
+// Builds the Auftrag from the whole line: the scenario file first, then every
+// other option in the order given, each on the loan its --darlehen chose. A
+// refusal ends the building (Abbruch).
 class Auftragsbau {
   public:
     explicit Auftragsbau(const Umgebung& umgebung);
 
-    void Wende(const Angabe& angabe);
+    void Wende(const std::vector<Angabe>& angaben);
 
     // The Auftrag, once the whole line has been applied: combinations are
     // judged on the whole line, the scenario's values included.
     Auftrag Ergebnis() const;
 
   private:
+    void WendeAn(const Angabe& angabe, std::size_t darlehen);
+    void Waehle(int nummer);
     void LeseSzenarioDatei(const std::string& pfad);
+    Eingaben Startwerte() const;
+    // "Darlehen 2 („KfW“): " where there are several, else nothing.
+    std::string Vorne(std::size_t darlehen) const;
 
     const Umgebung& umgebung_;
     Auftrag auftrag_;
-    std::vector<Option> gegeben_;  // in the order first given
-    bool sondertilgungenAusOptionen_ = false;
+    std::size_t gewaehlt_ = 0;
+    std::vector<std::vector<Option>> gegeben_;  // per loan, in the order first given
 };
 
 }  // namespace vantor::cli

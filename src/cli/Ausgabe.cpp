@@ -8,6 +8,7 @@
 
 #include "cli/Json.h"
 #include "rechnung/Anhaengen.h"
+#include "rechnung/Monatsangabe.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
@@ -147,6 +148,7 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
         objekt.Ganzzahl("sondertilgung", jahr.sondertilgung);
         objekt.Ganzzahl("zinsen", jahr.zinsen);
         objekt.Ganzzahl("saldo", jahr.saldo);
+        objekt.Ganzzahl("zuschuss", jahr.zuschuss);
     }
     ziel += ']';
 }
@@ -162,7 +164,7 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
     };
     constexpr std::size_t kNamenUndZeichen = 128;  // field names, brackets and commas
     const std::size_t zeilenPlatz =
-        kNamenUndZeichen + 5 * kGanzzahlPlatz +
+        kNamenUndZeichen + 8 * kGanzzahlPlatz +
         static_cast<std::size_t>(1 + texte.Spalten()) * JsonTextPlatz(zelle.size());
     std::string& ziel = ausgabe.Text();
     ziel += '[';
@@ -186,6 +188,14 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
             p = SchreibeGanzzahl(p, zeile.Zinsen);
             p = SchreibeWoertlich(p, ",\"sondertilgung\":");
             p = SchreibeGanzzahl(p, zeile.Sondertilgung);
+            p = SchreibeWoertlich(p, ",\"zuschuss\":");
+            p = SchreibeGanzzahl(p, zeile.Zuschuss);
+            p = SchreibeWoertlich(p, ",\"zinszahlung\":");
+            p = SchreibeGanzzahl(p, zeile.Zinszahlung);
+            if (plan.hatBelastung) {
+                p = SchreibeWoertlich(p, ",\"belastung\":");
+                p = SchreibeGanzzahl(p, zeile.Belastung);
+            }
             p = SchreibeWoertlich(p, ",\"texte\":[");
             for (int s = 0; s < texte.Spalten(); ++s) {
                 if (s > 0) {
@@ -200,15 +210,12 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
     ziel += ']';
 }
 
-}  // namespace
+using Info = std::vector<std::array<std::string, 2>>;
 
-bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
-                  const PAngVErgebnis& pangv, Ansicht ansicht, const Abnehmer& abnehmer) {
-    Stueckweise ausgabe(abnehmer);
-    HaengeTabelleAn(ausgabe, Tabellenansicht(plan, ansicht));
-
+Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
+                const PAngVErgebnis& pangv) {
     const auto& region = Regionaleinstellungen::Deutsch();
-    std::vector<std::array<std::string, 2>> info{
+    Info info{
         {"Effektivzins [%]", DezimalAlsText(effektivzins, 6)},
         {"mtl. Anfangstlg. [Prom.]", DezimalAlsText(plan.anfangstilgungPromille, 6)},
         {"monatl. Anfangstilung [€]", BetragAlsText(plan.anfangstilgung, region)},
@@ -232,11 +239,14 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
             {"Tilgung in der Zinsbindung [€]", VorzeichenbetragAlsText(zb.tilgung, region)});
         info.push_back({"Raten in der Zinsbindung", GanzzahlAlsText(zb.raten)});
     }
+    return info;
+}
+
+void HaengeInfoAn(std::string& text, const Info& info) {
     std::size_t breite = 27;
     for (const auto& [bezeichnung, wert] : info) {
         breite = std::max(breite, Breite(bezeichnung) + 1);
     }
-    std::string& text = ausgabe.Text();
     text += '\n';
     for (const auto& [bezeichnung, wert] : info) {
         Fuelle(text, bezeichnung, breite, false);
@@ -247,10 +257,7 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
         }
         text += '\n';
     }
-    return ausgabe.Ende();
 }
-
-namespace {
 
 void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
     if (pangv.effektivzins) {
@@ -265,7 +272,91 @@ void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
     }
 }
 
+// The fields of one plan's object, rows included.
+void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungsplan& plan,
+                        double effektivzins, const PAngVErgebnis& pangv) {
+    objekt.Wahrheit("abgelehnt", plan.abgelehnt());
+    if (plan.abgelehnt()) {
+        objekt.Text("meldung", Meldung(plan));
+        objekt.Zahl("effektivzins", effektivzins);
+        HaengePAngVAn(objekt, pangv);
+        return;
+    }
+    objekt.Zahl("effektivzins", effektivzins);
+    HaengePAngVAn(objekt, pangv);
+    objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
+    objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
+    objekt.Text("dauer", Dauer(plan));
+    objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
+    objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
+    objekt.Ganzzahl("restschuld", plan.restschuld);
+    objekt.Ganzzahl("rueckzahlung_monatlich", plan.rueckzahlungMonatlich);
+    HaengeZinsbindungAn(objekt.Feld("zinsbindung"), plan.zinsbindung);
+    HaengeJahreAn(objekt.Feld("jahre"), plan);
+    objekt.Feld("zeilen");
+    HaengeZeilenAn(ausgabe, plan);
+}
+
+std::string Monatstext(int monat, int jahr) {
+    return MonatsangabeAlsText(monat, jahr);
+}
+
+std::string Namen(const std::vector<Eingaben>& darlehen, const Zinsbindungsende& ende) {
+    std::string namen;
+    for (const std::size_t i : ende.darlehen) {
+        namen += (namen.empty() ? "" : ", ") + Bezeichnung(darlehen[i], i);
+    }
+    return namen;
+}
+
 }  // namespace
+
+bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
+                  const PAngVErgebnis& pangv, Ansicht ansicht, const Abnehmer& abnehmer) {
+    Stueckweise ausgabe(abnehmer);
+    HaengeTabelleAn(ausgabe, Tabellenansicht(plan, ansicht));
+    HaengeInfoAn(ausgabe.Text(), Infozeilen(plan, eingaben, effektivzins, pangv));
+    return ausgabe.Ende();
+}
+
+bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darlehen,
+                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
+                        Ansicht ansicht, const Abnehmer& abnehmer) {
+    Stueckweise ausgabe(abnehmer);
+    HaengeTabelleAn(ausgabe, Tabellenansicht(g.gesamt, ansicht));
+    const auto& region = Regionaleinstellungen::Deutsch();
+    Info info{
+        {"Rückzahlungsdauer", Dauer(g.gesamt)},
+        {"Rückzahlungssumme [€]", BetragAlsText(g.gesamt.rueckzahlungssumme, region)},
+        {"Zinssumme [€]", BetragAlsText(g.gesamt.zinssumme, region)},
+        {"Effektivzins (PAngV) [%]",
+         pangvGesamt.effektivzins ? DezimalAlsText(*pangvGesamt.effektivzins, 2) : std::string()},
+        {"Gesamtbetrag (PAngV) [€]",
+         pangvGesamt.gesamtbetrag ? BetragAlsText(*pangvGesamt.gesamtbetrag, region)
+                                  : std::string()},
+    };
+    if (g.gesamt.restschuld > 0) {
+        info.push_back({"Restschuld [€]", BetragAlsText(g.gesamt.restschuld, region)});
+    }
+    for (const Zinsbindungsende& ende : g.zinsbindungen) {
+        info.push_back({"Restschuld " + Monatstext(ende.monat, ende.jahr) + " [€]",
+                        BetragAlsText(ende.restschuld, region) + " (Zinsbindung " +
+                            Namen(darlehen, ende) + ")"});
+    }
+    for (const Belastungsphase& phase : g.belastung) {
+        info.push_back(
+            {"Belastung " + AbText(phase) + " [€]", BetragAlsText(phase.betrag, region)});
+    }
+    std::string& text = ausgabe.Text();
+    HaengeInfoAn(text, info);
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        text += "\nDarlehen " + std::to_string(i + 1) + ": " + Bezeichnung(darlehen[i], i);
+        HaengeInfoAn(text, Infozeilen(g.darlehen[i], darlehen[i], einzeln.effektivzinsen[i],
+                                      einzeln.pangv[i]));
+    }
+    return ausgabe.Ende();
+}
+
 
 bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
                   const Abnehmer& abnehmer) {
@@ -273,26 +364,85 @@ bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErge
     std::string& json = ausgabe.Text();
     {
         JsonObjekt objekt(json);
+        HaengePlanfelderAn(ausgabe, objekt, plan, effektivzins, pangv);
+    }
+    json += '\n';
+    return ausgabe.Ende();
+}
+
+std::string GesamtMeldung(const Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
+    const std::size_t i = g.abgelehntesDarlehen;
+    return "Darlehen " + std::to_string(i + 1) + " (" + Bezeichnung(darlehen[i], i) +
+           "): " + Meldung(g.gesamt);
+}
+
+bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darlehen,
+                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
+                        const Abnehmer& abnehmer) {
+    Stueckweise ausgabe(abnehmer);
+    std::string& json = ausgabe.Text();
+    {
+        JsonObjekt objekt(json);
+        const Tilgungsplan& plan = g.gesamt;
         objekt.Wahrheit("abgelehnt", plan.abgelehnt());
         if (plan.abgelehnt()) {
-            objekt.Text("meldung", Meldung(plan));
-            objekt.Zahl("effektivzins", effektivzins);
-            HaengePAngVAn(objekt, pangv);
+            objekt.Text("meldung", GesamtMeldung(g, darlehen));
+            objekt.Feld("effektivzins") += "null";
+            HaengePAngVAn(objekt, pangvGesamt);
         } else {
-            objekt.Zahl("effektivzins", effektivzins);
-            HaengePAngVAn(objekt, pangv);
-            objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
-            objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
+            // The whole has no nominal rate of its own: these figures belong
+            // to its loans. The rate by PAngV is that of all flows together.
+            objekt.Feld("effektivzins") += "null";
+            HaengePAngVAn(objekt, pangvGesamt);
+            objekt.Feld("anfangstilgung_promille") += "null";
+            objekt.Feld("anfangstilgung_betrag") += "null";
             objekt.Text("dauer", Dauer(plan));
             objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
             objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
             objekt.Ganzzahl("restschuld", plan.restschuld);
             objekt.Ganzzahl("rueckzahlung_monatlich", plan.rueckzahlungMonatlich);
-            HaengeZinsbindungAn(objekt.Feld("zinsbindung"), plan.zinsbindung);
+            objekt.Feld("zinsbindung") += "null";
             HaengeJahreAn(objekt.Feld("jahre"), plan);
+            std::string& ziel = objekt.Feld("belastung");
+            ziel += '[';
+            for (std::size_t i = 0; i < g.belastung.size(); ++i) {
+                ziel += i > 0 ? "," : "";
+                JsonObjekt phase(ziel);
+                phase.Text("ab", Monatstext(g.belastung[i].monat, g.belastung[i].jahr));
+                phase.Ganzzahl("betrag", g.belastung[i].betrag);
+            }
+            ziel += ']';
+            std::string& enden = objekt.Feld("zinsbindungen");
+            enden += '[';
+            for (std::size_t i = 0; i < g.zinsbindungen.size(); ++i) {
+                const Zinsbindungsende& ende = g.zinsbindungen[i];
+                enden += i > 0 ? "," : "";
+                JsonObjekt eintrag(enden);
+                eintrag.Text("monat", Monatstext(ende.monat, ende.jahr));
+                eintrag.Ganzzahl("restschuld", ende.restschuld);
+                std::string& namen = eintrag.Feld("darlehen");
+                namen += '[';
+                for (std::size_t k = 0; k < ende.darlehen.size(); ++k) {
+                    namen += k > 0 ? "," : "";
+                    HaengeJsonTextAn(namen,
+                                     Bezeichnung(darlehen[ende.darlehen[k]], ende.darlehen[k]));
+                }
+                namen += ']';
+            }
+            enden += ']';
             objekt.Feld("zeilen");
             HaengeZeilenAn(ausgabe, plan);
         }
+        std::string& liste = objekt.Feld("darlehen");
+        liste += '[';
+        for (std::size_t i = 0; i < darlehen.size() && ausgabe.Weiter(); ++i) {
+            liste += i > 0 ? "," : "";
+            JsonObjekt eintrag(liste);
+            eintrag.Text("bezeichnung", Bezeichnung(darlehen[i], i));
+            HaengePlanfelderAn(ausgabe, eintrag, g.darlehen[i], einzeln.effektivzinsen[i],
+                               einzeln.pangv[i]);
+        }
+        liste += ']';
     }
     json += '\n';
     return ausgabe.Ende();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "rechnung/Eingaben.h"
 #include "rechnung/PAngV.h"
+#include "rechnung/Gesamtplan.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
@@ -18,5 +22,26 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
 // the effective rates. False as soon as a piece was not taken.
 bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
                   const Abnehmer& abnehmer);
+
+// The whole financing of two or more loans: the whole's table (with its
+// Belastung), its results, then each loan's own results.
+// Each loan's own rates, in the order of the loans.
+struct Einzelzahlen {
+    std::vector<double> effektivzinsen;
+    std::vector<PAngVErgebnis> pangv;
+};
+
+bool SchreibeGesamtText(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen,
+                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
+                        Ansicht ansicht, const Abnehmer& abnehmer);
+
+// The whole's fields, rows with "belastung", "belastung" phases, the end of
+// each Zinsbindung, and "darlehen": each loan's object as a single plan's.
+bool SchreibeGesamtJson(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen,
+                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
+                        const Abnehmer& abnehmer);
+
+// "Darlehen 2 (KfW): <the refusal>"
+std::string GesamtMeldung(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen);
 
 }  // namespace vantor::cli

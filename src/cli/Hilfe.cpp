@@ -20,6 +20,8 @@ constexpr const char* kAufruf =
     "[--sondertilgung-jaehrlich BETRAG[@MM]]\n"
     "                  [--bearbeitungsentgelt BETRAG] [--disagio PROZENT] "
     "[--kontofuehrung BETRAG]\n"
+    "                  [--bezeichnung TEXT] [--tilgungsfrei JAHRE] [--zuschuss MM.JJJJ=BETRAG]\n"
+    "                  [--darlehen N [Optionen des Darlehens]]...\n"
     "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n"
     "       vantor-cli vergleich DATEI DATEI… (Angebote vergleichen; mehr mit --help)\n";
 

@@ -11,7 +11,7 @@ namespace {
 // The names of the options that set an entry field are the field table's,
 // so the two cannot drift apart (a test holds them together).
 // clang-format off
-constexpr std::array<Optionsangaben, 22> kOptionen{{
+constexpr std::array<Optionsangaben, 26> kOptionen{{
     {Option::Szenario, "--szenario", "DATEI",
      "Eingaben aus einer Szenario-Datei (.vantor); Optionen dahinter überschreiben ihre Werte",
      std::nullopt, false},
@@ -51,6 +51,19 @@ constexpr std::array<Optionsangaben, 22> kOptionen{{
      Feld::Disagio, false},
     {Option::Kontofuehrung, "--kontofuehrung", "BETRAG", "Kontoführung [€] in jedem Monat des Plans",
      Feld::Kontofuehrung, false},
+    {Option::Darlehen, "--darlehen", "N",
+     "wählt das Darlehen N (1 bis 8), das die Optionen dahinter ändern; die nächste freie Nummer "
+     "fügt eines mit den Startwerten hinzu; vor dem ersten --darlehen gilt Darlehen 1",
+     std::nullopt, true},
+    {Option::Bezeichnung, "--bezeichnung", "TEXT",
+     "Name des Darlehens, 1 bis 40 Zeichen, in der Finanzierung einmalig; Vorgabe „Darlehen N“",
+     std::nullopt, false},
+    {Option::Tilgungsfrei, "--tilgungsfrei", "JAHRE",
+     "tilgungsfreie Jahre (0 bis 10): nur die Zinsen werden gezahlt", Feld::TilgungsfreieJahre,
+     false},
+    {Option::Zuschuss, "--zuschuss", "MM.JJJJ=BETRAG",
+     "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
+     Feld::Tilgungszuschuss, false},
     {Option::Jahresuebersicht, "--jahresuebersicht", "",
      "eine Zeile je Kalenderjahr statt je Monat (text, csv)", std::nullopt, false},
     {Option::Format, "--format", "text|csv|json", "Ausgabe; Vorgabe text", std::nullopt, false},
@@ -89,11 +102,32 @@ std::string Erwartet(const Optionsangaben& option) {
         case Option::Sondertilgung:
             return "MM.JJJJ=BETRAG (" + ErlaubteMonatsangabe() + "; als BETRAG " +
                    Erlaubt(Angaben(Feld::Sondertilgung)) + ")";
+        case Option::Darlehen:
+            return "eine Nummer von 1 bis " + std::to_string(kHoechsteDarlehensnummer);
+        case Option::Bezeichnung:
+            return "einen Namen von 1 bis 40 Zeichen";
+        case Option::Zuschuss:
+            return "MM.JJJJ=BETRAG (" + ErlaubteMonatsangabe() + "; als BETRAG " +
+                   Erlaubt(Angaben(Feld::Tilgungszuschuss)) + ")";
         case Option::SondertilgungJaehrlich:
             return "BETRAG[@MM] (als BETRAG " + Erlaubt(Angaben(Feld::SondertilgungJaehrlich)) +
                    "; MM ein Monat von 1 bis 12, ohne @MM der Dezember)";
         default:
             return option.feld ? Erlaubt(Angaben(*option.feld)) : std::string("keinen Wert");
+    }
+}
+
+bool JeDarlehen(Option option) {
+    switch (option) {
+        case Option::Szenario:
+        case Option::Jahresuebersicht:
+        case Option::Format:
+        case Option::Version:
+        case Option::Hilfe:
+        case Option::Darlehen:
+            return false;
+        default:
+            return true;
     }
 }
 

@@ -42,6 +42,10 @@ enum class Option {
     Bearbeitungsentgelt,
     Disagio,
     Kontofuehrung,
+    Darlehen,
+    Bezeichnung,
+    Tilgungsfrei,
+    Zuschuss,
 };
 
 // One option of the command line, in the order the help lists them.
@@ -56,6 +60,13 @@ struct Optionsangaben {
 
 std::span<const Optionsangaben> AlleOptionen();
 const Optionsangaben& AngabenDerOption(Option option);
+
+// Whether the option changes the loan chosen by --darlehen: every input of
+// a loan does; the scenario, the output and --darlehen itself do not.
+bool JeDarlehen(Option option);
+
+// The loan's number --darlehen admits.
+inline constexpr int kHoechsteDarlehensnummer = 8;
 
 // What the option's value may be, for messages and the help: "einen Betrag
 // von 1,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen".

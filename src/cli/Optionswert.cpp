@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Zitat.h"
 
@@ -35,18 +36,59 @@ Monatsangabe LeseMonat(const Optionsangaben& option, const std::string& wert) {
     return *monat;
 }
 
-Sondertilgung LeseSondertilgung(const Optionsangaben& option, const std::string& wert) {
+namespace {
+
+struct MonatUndBetrag {
+    Monatsangabe monat;
+    double betrag = 0.0;
+};
+
+MonatUndBetrag LeseMonatUndBetrag(const Optionsangaben& option, const std::string& wert,
+                                  Feld feld) {
     const auto gleich = wert.find('=');
     if (gleich == std::string::npos) {
         LehneWert(option, wert);
     }
     const auto monat = LeseMonatsangabe(std::string_view(wert).substr(0, gleich));
-    const auto betrag =
-        LeseFeldwert(Angaben(Feld::Sondertilgung), std::string_view(wert).substr(gleich + 1));
+    const auto betrag = LeseFeldwert(Angaben(feld), std::string_view(wert).substr(gleich + 1));
     if (!monat || !betrag) {
         LehneWert(option, wert);
     }
-    return {monat->monat, monat->jahr, *betrag};
+    return {*monat, *betrag};
+}
+
+}  // namespace
+
+Sondertilgung LeseSondertilgung(const Optionsangaben& option, const std::string& wert) {
+    const MonatUndBetrag gelesen = LeseMonatUndBetrag(option, wert, Feld::Sondertilgung);
+    return {gelesen.monat.monat, gelesen.monat.jahr, gelesen.betrag};
+}
+
+Tilgungszuschuss LeseZuschuss(const Optionsangaben& option, const std::string& wert) {
+    const MonatUndBetrag gelesen = LeseMonatUndBetrag(option, wert, Feld::Tilgungszuschuss);
+    return {gelesen.monat.monat, gelesen.monat.jahr, gelesen.betrag};
+}
+
+std::string LeseBezeichnung(const Optionsangaben& option, const std::string& wert) {
+    // A control character would break the text output's lines.
+    const bool steuerzeichen = std::any_of(wert.begin(), wert.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';
+    });
+    if (wert.empty() || Zeichenzahl(wert) > kLaengsteBezeichnung || steuerzeichen) {
+        LehneWert(option, wert);
+    }
+    return wert;
+}
+
+int LeseDarlehensnummer(const Optionsangaben& option, const std::string& wert) {
+    const bool ziffern =
+        !wert.empty() && wert.size() <= 1 &&
+        std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '1' && c <= '9'; });
+    const int nummer = ziffern ? wert[0] - '0' : 0;
+    if (nummer < 1 || nummer > kHoechsteDarlehensnummer) {
+        LehneWert(option, wert);
+    }
+    return nummer;
 }
 
 JaehrlicheSondertilgung LeseJaehrlich(const Optionsangaben& option, const std::string& wert) {

@@ -37,6 +37,15 @@ Monatsangabe LeseMonat(const Optionsangaben& option, const std::string& wert);
 // MM.JJJJ=BETRAG
 Sondertilgung LeseSondertilgung(const Optionsangaben& option, const std::string& wert);
 
+// MM.JJJJ=BETRAG of a grant.
+Tilgungszuschuss LeseZuschuss(const Optionsangaben& option, const std::string& wert);
+
+// A loan's name: 1 … 40 characters, no control characters.
+std::string LeseBezeichnung(const Optionsangaben& option, const std::string& wert);
+
+// --darlehen's number, 1 … 8.
+int LeseDarlehensnummer(const Optionsangaben& option, const std::string& wert);
+
 // BETRAG[@MM], MM 1 … 12, December without it.
 JaehrlicheSondertilgung LeseJaehrlich(const Optionsangaben& option, const std::string& wert);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rechnung/Wertstellung.h"
@@ -25,6 +26,16 @@ struct JaehrlicheSondertilgung {
 
     friend bool operator==(const JaehrlicheSondertilgung&,
                            const JaehrlicheSondertilgung&) = default;
+};
+
+// A repayment grant: paid by the lender's programme in one calendar month,
+// it lowers the balance without being a repayment of the borrower.
+struct Tilgungszuschuss {
+    int monat = 12;       // 1 … 12
+    int jahr = 0;         // 0 … 9999
+    double betrag = 0.0;  // euros
+
+    friend bool operator==(const Tilgungszuschuss&, const Tilgungszuschuss&) = default;
 };
 
 // What the user entered. The defaults are the window's start values; every
@@ -56,6 +67,11 @@ struct Eingaben {
     std::optional<double> bearbeitungsentgelt;  // euros, deducted from the payout
     std::optional<double> disagio;              // percent of the loan, deducted from the payout
     std::optional<double> kontofuehrung;        // euros in every month of the plan
+    // One loan of several: its name (empty: "Darlehen N" by its place), the
+    // first years without regular repayment, and a grant.
+    std::string bezeichnung;
+    int tilgungsfreieJahre = 0;  // 0 … 10
+    std::optional<Tilgungszuschuss> zuschuss;
 
     friend bool operator==(const Eingaben&, const Eingaben&) = default;
 };

@@ -12,7 +12,7 @@ constexpr double kHoechstbetrag = 9999999999.99;
 constexpr double kHoechstzins = 999.9999;
 
 // clang-format off
-constexpr std::array<Feldangaben, 15> kFelder{{
+constexpr std::array<Feldangaben, 17> kFelder{{
     {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
      10, 2, true, 1.0, kHoechstbetrag, false, 100000.0},
     {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
@@ -44,6 +44,10 @@ constexpr std::array<Feldangaben, 15> kFelder{{
      2, 2, false, 0.0, 20.0, false, std::nullopt},
     {Feld::Kontofuehrung, Feldart::Betrag, "Kontoführung [€/Monat]", "--kontofuehrung",
      "kontofuehrung", 3, 2, false, 0.0, 999.99, false, std::nullopt},
+    {Feld::TilgungsfreieJahre, Feldart::Jahre, "Tilgungsfreie Jahre", "--tilgungsfrei",
+     "tilgungsfrei", 2, 0, false, 0.0, 10.0, false, std::nullopt},
+    {Feld::Tilgungszuschuss, Feldart::Betrag, "Tilgungszuschuss [€]", "--zuschuss", "zuschuss",
+     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
 }};
 // clang-format on
 

@@ -25,6 +25,8 @@ enum class Feld {
     Bearbeitungsentgelt,
     Disagio,
     Kontofuehrung,
+    TilgungsfreieJahre,
+    Tilgungszuschuss,  // the amount of a repayment grant
 };
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };

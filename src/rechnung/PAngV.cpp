@@ -115,9 +115,8 @@ bool FuegeDarlehen(const Eingaben& e, std::size_t versatz, Zahlungsstroeme& s, B
         const auto n = static_cast<std::size_t>(zeile.Monat);
         const auto rueckzahlung = static_cast<Betrag>(zeile.Rueckzahlung);
         // A Zinszahlung of a repayment-free year counts among the row's
-        // repayments but is paid at the month's end: once rows carry one, it
-        // is taken from here and added at n months.
-        const Betrag zinszahlung = 0;
+        // repayments but is paid at the month's end, after the crediting.
+        const auto zinszahlung = static_cast<Betrag>(zeile.Zinszahlung);
         const Betrag rate = rueckzahlung - bisher - zinszahlung + konto;
         bisher = rueckzahlung;
         if (ultimo) {
@@ -273,8 +272,8 @@ std::optional<Eingaben> Vertragsplan(const Eingaben& e) {
     v.anschlusstilgung.reset();
     v.sondertilgungen.clear();
     v.sondertilgungJaehrlich.reset();
-    // A repayment grant is the lender's programme, not the contract's: once
-    // loans carry one, it is cleared here too.
+    // A repayment grant is the lender's programme, not the contract's.
+    v.zuschuss.reset();
     return v;
 }
 

@@ -1,6 +1,7 @@
 #include "rechnung/Szenario.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "rechnung/Auswahl.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
@@ -29,6 +31,12 @@ constexpr std::string_view kTag = "tag";
 constexpr std::string_view kJaehrlich = "sondertilgung_jaehrlich";
 constexpr std::string_view kMonat = "monat";
 constexpr std::string_view kBetrag = "betrag";
+constexpr std::string_view kDarlehen = "darlehen";
+constexpr std::string_view kBezeichnung = "bezeichnung";
+// The version that holds a list of loans; one loan without their new inputs
+// is still written as version 1, which older copies read.
+constexpr int kVersionEinDarlehen = 1;
+constexpr int kVersionMitDarlehen = 2;
 
 // Thrown inside the reader only; LeseSzenario turns it into its result.
 struct Ablehnung {
@@ -137,7 +145,9 @@ void PruefeVersionswert(const Json& version) {
               std::to_string(kSzenarioVersion));
     }
     if (!version.is_number_unsigned() || version.get<unsigned long long>() < 1) {
-        LehneWert(Genannt(kVersion), "die Versionsnummer " + std::to_string(kSzenarioVersion),
+        LehneWert(Genannt(kVersion),
+                  "die Versionsnummer " + std::to_string(kVersionEinDarlehen) + " oder " +
+                      std::to_string(kSzenarioVersion),
                   version);
     }
 }
@@ -220,6 +230,44 @@ JaehrlicheSondertilgung Jaehrlich(const Json& wert) {
     return s;
 }
 
+std::string Bezeichnungstext(const std::string& ort, const Json& wert) {
+    const std::string erwartet = "einen Namen von 1 bis " + std::to_string(kLaengsteBezeichnung) +
+                                 " Zeichen ohne Steuerzeichen";
+    const std::string& text = Text(ort, erwartet, wert);
+    const bool steuerzeichen = std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';
+    });
+    if (text.empty() || Zeichenzahl(text) > kLaengsteBezeichnung || steuerzeichen) {
+        LehneWert(ort, erwartet, wert);
+    }
+    return text;
+}
+
+Tilgungszuschuss Zuschuss(const Json& wert) {
+    const std::string ort = Genannt(Schluessel(Feld::Tilgungszuschuss));
+    Tilgungszuschuss z;
+    bool mitMonat = false;
+    bool mitBetrag = false;
+    for (const auto& [name, feld] : Objekt(ort, wert)) {
+        if (name == kMonat) {
+            const Monatsangabe monat = Monat(ort + ", " + Genannt(kMonat), feld);
+            z.monat = monat.monat;
+            z.jahr = monat.jahr;
+            mitMonat = true;
+        } else if (name == kBetrag) {
+            z.betrag = Feldwert(Feld::Tilgungszuschuss, ort + ", " + Genannt(kBetrag), feld);
+            mitBetrag = true;
+        } else {
+            Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
+                  "; erlaubt sind „monat“ und „betrag“");
+        }
+    }
+    if (!mitMonat || !mitBetrag) {
+        Lehne(ort + ": es fehlt " + Genannt(mitMonat ? kBetrag : kMonat));
+    }
+    return z;
+}
+
 // Sets one key's input; false for a key the format does not have.
 bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     const std::string ort = Genannt(name);
@@ -266,6 +314,15 @@ bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
         Optional(e.disagio, wert, [&](const Json&) { return feldwert(Feld::Disagio); });
     } else if (name == Schluessel(Feld::Kontofuehrung)) {
         Optional(e.kontofuehrung, wert, [&](const Json&) { return feldwert(Feld::Kontofuehrung); });
+    } else if (name == kBezeichnung) {
+        e.bezeichnung = Bezeichnungstext(ort, wert);
+    } else if (name == Schluessel(Feld::TilgungsfreieJahre)) {
+        const Feldangaben& angaben = Angaben(Feld::TilgungsfreieJahre);
+        e.tilgungsfreieJahre =
+            Ganzzahl(ort, Erlaubt(angaben), static_cast<long long>(angaben.minimum),
+                     static_cast<long long>(angaben.maximum), wert);
+    } else if (name == Schluessel(Feld::Tilgungszuschuss)) {
+        Optional(e.zuschuss, wert, Zuschuss);
     } else {
         return false;
     }
@@ -312,7 +369,14 @@ std::string Stelle(std::string_view text, std::size_t byte) {
 }
 
 // Which keys an object of a scenario may hold depends on where it stands.
-enum class Umfeld : unsigned char { Keines, Dokument, Sondertilgung, Jaehrlich };
+enum class Umfeld : unsigned char {
+    Keines,
+    Dokument,  // version 1's loan keys, and version 2's list of loans
+    Darlehen,  // one entry of that list
+    Sondertilgung,
+    Jaehrlich,
+    Zuschuss,
+};
 
 struct Schluesselregel {
     Umfeld in;  // the object the key stands in
@@ -321,33 +385,50 @@ struct Schluesselregel {
     Umfeld eintrag = Umfeld::Keines;  // what the objects in a list as its value hold
 };
 
+// The reader marks the keys it has seen in one bit each.
+constexpr std::size_t kHoechstensRegeln = 64;
+
 // Every key of the format, in the order the messages list them. A new key,
-// or a new kind of object, is one more line here.
-const auto& Schluesselregeln() {
-    static const auto regeln = std::to_array<Schluesselregel>({
-        {Umfeld::Dokument, kVersion},
-        {Umfeld::Dokument, Schluessel(Feld::Vantorsumme)},
-        {Umfeld::Dokument, Schluessel(Feld::Nominalzins)},
-        {Umfeld::Dokument, kWertstellung},
-        {Umfeld::Dokument, Schluessel(Feld::Rueckzahlung)},
-        {Umfeld::Dokument, kTag},
-        {Umfeld::Dokument, Schluessel(Feld::AnfangsJahr)},
-        {Umfeld::Dokument, Schluessel(Feld::Zinsbindung)},
-        {Umfeld::Dokument, Schluessel(Feld::Anschlusszins)},
-        {Umfeld::Dokument, Schluessel(Feld::Anschlussrate)},
-        {Umfeld::Dokument, Schluessel(Feld::Anschlusstilgung)},
-        {Umfeld::Dokument, Schluessel(Feld::Sondertilgung), Umfeld::Keines, Umfeld::Sondertilgung},
-        {Umfeld::Dokument, kJaehrlich, Umfeld::Jaehrlich},
-        {Umfeld::Dokument, Schluessel(Feld::Bearbeitungsentgelt)},
-        {Umfeld::Dokument, Schluessel(Feld::Disagio)},
-        {Umfeld::Dokument, Schluessel(Feld::Kontofuehrung)},
-        {Umfeld::Sondertilgung, kMonat},
-        {Umfeld::Sondertilgung, kBetrag},
-        {Umfeld::Jaehrlich, kBetrag},
-        {Umfeld::Jaehrlich, kMonat},
-    });
-    // The reader marks the keys it has seen in one 64-bit word.
-    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(regeln)>> <= 64);
+// or a new kind of object, is one more line here. Which keys a version
+// admits where (a version-2 document holds only "vantor" and "darlehen") is
+// checked once the text is read; the reader only keeps the work bounded.
+const std::vector<Schluesselregel>& Schluesselregeln() {
+    static const std::vector<Schluesselregel> regeln = [] {
+        std::vector<Schluesselregel> r{{Umfeld::Dokument, kVersion}};
+        for (const Umfeld in : {Umfeld::Dokument, Umfeld::Darlehen}) {
+            for (const Feld feld : {Feld::Vantorsumme, Feld::Nominalzins}) {
+                r.push_back({in, Schluessel(feld)});
+            }
+            r.push_back({in, kWertstellung});
+            r.push_back({in, Schluessel(Feld::Rueckzahlung)});
+            r.push_back({in, kTag});
+            for (const Feld feld : {Feld::AnfangsJahr, Feld::Zinsbindung, Feld::Anschlusszins,
+                                    Feld::Anschlussrate, Feld::Anschlusstilgung}) {
+                r.push_back({in, Schluessel(feld)});
+            }
+            r.push_back(
+                {in, Schluessel(Feld::Sondertilgung), Umfeld::Keines, Umfeld::Sondertilgung});
+            r.push_back({in, kJaehrlich, Umfeld::Jaehrlich});
+            r.push_back({in, kBezeichnung});
+            r.push_back({in, Schluessel(Feld::TilgungsfreieJahre)});
+            r.push_back({in, Schluessel(Feld::Tilgungszuschuss), Umfeld::Zuschuss});
+            for (const Feld feld :
+                 {Feld::Bearbeitungsentgelt, Feld::Disagio, Feld::Kontofuehrung}) {
+                r.push_back({in, Schluessel(feld)});
+            }
+        }
+        r.push_back({Umfeld::Dokument, kDarlehen, Umfeld::Keines, Umfeld::Darlehen});
+        r.push_back({Umfeld::Sondertilgung, kMonat});
+        r.push_back({Umfeld::Sondertilgung, kBetrag});
+        r.push_back({Umfeld::Jaehrlich, kBetrag});
+        r.push_back({Umfeld::Jaehrlich, kMonat});
+        r.push_back({Umfeld::Zuschuss, kMonat});
+        r.push_back({Umfeld::Zuschuss, kBetrag});
+        if (r.size() > kHoechstensRegeln) {
+            std::abort();  // a key without a bit of its own would go unchecked
+        }
+        return r;
+    }();
     return regeln;
 }
 
@@ -504,6 +585,10 @@ class Leser {
         if (rahmen.umfeld == Umfeld::Dokument) {
             Lehne("Unbekannter Schlüssel " + Zitat(name));
         }
+        if (rahmen.umfeld == Umfeld::Darlehen) {
+            Lehne(Genannt(kDarlehen) + ", Eintrag " + std::to_string(rahmen.nummer) +
+                  ": Unbekannter Schlüssel " + Zitat(name));
+        }
         std::string ort = Genannt(rahmen.unter);
         if (rahmen.nummer > 0) {
             ort += ", Eintrag " + std::to_string(rahmen.nummer);
@@ -542,30 +627,107 @@ Json Dokument(std::string_view text) {
     }
 }
 
+// One loan's keys: the whole version-1 document, or one entry of version 2's list.
+Eingaben EinDarlehen(const Json& objekt, const Eingaben& basis, bool mitVersion) {
+    Eingaben eingaben = basis;
+    for (const auto& [name, wert] : objekt.items()) {
+        if ((name == kVersion && !mitVersion) || !Setze(eingaben, name, wert)) {
+            Lehne("Unbekannter Schlüssel " + Zitat(name));
+        }
+    }
+    PruefeVerbindungen(eingaben);
+    return eingaben;
+}
+
+std::string Eintrag(std::size_t stelle) {
+    return Genannt(kDarlehen) + ", Eintrag " + std::to_string(stelle + 1);
+}
+
+std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis) {
+    const auto liste = dokument.find(kDarlehen);
+    if (liste == dokument.end()) {
+        Lehne("Der Schlüssel „darlehen“ mit der Liste der Darlehen fehlt");
+    }
+    for (const auto& [name, wert] : dokument.items()) {
+        if (name != kVersion && name != kDarlehen) {
+            Lehne("Unbekannter Schlüssel " + Zitat(name) +
+                  "; in Version 2 stehen die Eingaben in „darlehen“");
+        }
+    }
+    const std::string erwartet =
+        "eine Liste von 1 bis " + std::to_string(kHoechstensDarlehen) + " Darlehen [ { … }, … ]";
+    if (!liste->is_array() || liste->empty() || liste->size() > kHoechstensDarlehen) {
+        LehneWert(Genannt(kDarlehen), erwartet, *liste);
+    }
+    std::vector<Eingaben> darlehen;
+    for (const Json& eintrag : *liste) {
+        const std::string ort = Eintrag(darlehen.size());
+        try {
+            darlehen.push_back(EinDarlehen(Json(Objekt(ort, eintrag)), basis, false));
+        } catch (const Ablehnung& ablehnung) {
+            Lehne(ort + ": " + ablehnung.meldung);
+        }
+    }
+    if (const auto problem = PruefeDarlehen(darlehen)) {
+        const std::string schluessel =
+            problem->fehler == Darlehensfehler::ZuWeitAuseinander ? "beginn"
+            : problem->fehler == Darlehensfehler::LaufzeitZuKurz  ? "tilgungsfrei"
+                                                                  : "bezeichnung";
+        Lehne(Eintrag(problem->darlehen) + ", " + Genannt(schluessel) + ": " + problem->meldung);
+    }
+    return darlehen;
+}
+
+// Either version, as a list of loans.
+std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis) {
+    const Json dokument = Dokument(text);
+    if (!dokument.is_object()) {
+        Lehne("Ein Szenario ist ein JSON-Objekt { \"vantor\": " +
+              std::to_string(kVersionEinDarlehen) + ", … }, nicht " + Beschreibung(dokument));
+    }
+    PruefeVersion(dokument);
+    if (dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen) {
+        return Darlehensliste(dokument, basis);
+    }
+    return {EinDarlehen(dokument, basis, true)};
+}
+
+bool BrauchtListe(const std::vector<Eingaben>& darlehen) {
+    if (darlehen.size() != 1) {
+        return true;
+    }
+    const Eingaben& e = darlehen.front();
+    return !e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value() ||
+           e.bearbeitungsentgelt || e.disagio || e.kontofuehrung;
+}
+
 }  // namespace
 
 Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
     try {
-        const Json dokument = Dokument(text);
-        if (!dokument.is_object()) {
-            Lehne("Ein Szenario ist ein JSON-Objekt { \"vantor\": " +
-                  std::to_string(kSzenarioVersion) + ", … }, nicht " + Beschreibung(dokument));
+        std::vector<Eingaben> darlehen = LeseDokument(text, basis);
+        if (darlehen.size() > 1) {
+            Lehne("Das Szenario hat " + std::to_string(darlehen.size()) +
+                  " Darlehen; hier lässt sich nur eines öffnen");
         }
-        PruefeVersion(dokument);
-        Eingaben eingaben = basis;
-        for (const auto& [name, wert] : dokument.items()) {
-            if (!Setze(eingaben, name, wert)) {
-                Lehne("Unbekannter Schlüssel " + Zitat(name));
-            }
-        }
-        PruefeVerbindungen(eingaben);
-        return {eingaben, {}};
+        return {std::move(darlehen.front()), {}};
     } catch (const Ablehnung& ablehnung) {
         return {std::nullopt, ablehnung.meldung};
     }
 }
 
-std::string SchreibeSzenario(const Eingaben& e) {
+Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis) {
+    try {
+        return {LeseDokument(text, basis), {}};
+    } catch (const Ablehnung& ablehnung) {
+        return {std::nullopt, ablehnung.meldung};
+    }
+}
+
+namespace {
+
+// One loan's keys in a fixed order, after `dokument`'s.
+void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
     const auto text = [](Feld feld, double wert) { return FeldwertAlsText(Angaben(feld), wert); };
     const auto optional = [&](Feld feld, const std::optional<double>& wert) {
         return wert ? Json(text(feld, *wert)) : Json(nullptr);
@@ -581,8 +743,9 @@ std::string SchreibeSzenario(const Eingaben& e) {
             Json{{kBetrag, text(Feld::SondertilgungJaehrlich, e.sondertilgungJaehrlich->betrag)},
                  {kMonat, e.sondertilgungJaehrlich->monat}};
     }
-    Json dokument;
-    dokument[kVersion] = kSzenarioVersion;
+    if (mitNeuen && !e.bezeichnung.empty()) {
+        dokument[kBezeichnung] = e.bezeichnung;
+    }
     dokument[Schluessel(Feld::Vantorsumme)] = text(Feld::Vantorsumme, e.vantorsumme);
     dokument[Schluessel(Feld::Nominalzins)] = text(Feld::Nominalzins, e.nominalzins);
     dokument[kWertstellung] = WahlZumWert(kWertstellungen, e.wertstellung).wort;
@@ -597,6 +760,15 @@ std::string SchreibeSzenario(const Eingaben& e) {
         optional(Feld::Anschlusstilgung, e.anschlusstilgung);
     dokument[Schluessel(Feld::Sondertilgung)] = std::move(sondertilgungen);
     dokument[kJaehrlich] = std::move(jaehrlich);
+    if (mitNeuen) {
+        dokument[Schluessel(Feld::TilgungsfreieJahre)] = e.tilgungsfreieJahre;
+        Json zuschuss = nullptr;
+        if (e.zuschuss) {
+            zuschuss = Json{{kMonat, MonatsangabeAlsText(e.zuschuss->monat, e.zuschuss->jahr)},
+                            {kBetrag, text(Feld::Tilgungszuschuss, e.zuschuss->betrag)}};
+        }
+        dokument[Schluessel(Feld::Tilgungszuschuss)] = std::move(zuschuss);
+    }
     // Costs only when used, so that a plan without them keeps its file as it was.
     for (const auto& [feld, wert] :
          {std::pair{Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt},
@@ -605,6 +777,29 @@ std::string SchreibeSzenario(const Eingaben& e) {
             dokument[Schluessel(feld)] = text(feld, *wert);
         }
     }
+}
+
+}  // namespace
+
+std::string SchreibeSzenario(const Eingaben& eingaben) {
+    return SchreibeFinanzierung({eingaben});
+}
+
+std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen) {
+    Json dokument;
+    if (!BrauchtListe(darlehen)) {
+        dokument[kVersion] = kVersionEinDarlehen;
+        SchreibeDarlehen(dokument, darlehen.front(), false);
+        return dokument.dump(2) + '\n';
+    }
+    dokument[kVersion] = kVersionMitDarlehen;
+    Json liste = Json::array();
+    for (const Eingaben& e : darlehen) {
+        Json objekt = Json::object();
+        SchreibeDarlehen(objekt, e, true);
+        liste.push_back(std::move(objekt));
+    }
+    dokument[kDarlehen] = std::move(liste);
     return dokument.dump(2) + '\n';
 }
 

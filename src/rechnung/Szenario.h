@@ -4,13 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rechnung/Eingaben.h"
 
 namespace vantor {
 
-// The scenario format this program writes, and the newest it reads.
-inline constexpr int kSzenarioVersion = 1;
+// The newest scenario format this program reads and writes; one loan without
+// the inputs of several is still written as version 1.
+inline constexpr int kSzenarioVersion = 2;
 
 // Scenario files are a few hundred bytes; a larger limit would only let a
 // wrong path (a device, a log) keep a program reading.
@@ -32,6 +34,20 @@ struct Szenarioergebnis {
 // Reading stops at the first unknown or repeated key, so any text up to
 // kGroessteSzenariodatei is read or refused in time linear in its length.
 Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis);
+
+struct Finanzierungsergebnis {
+    std::optional<std::vector<Eingaben>> darlehen;  // 1 … 8 loans; empty when refused
+    std::string meldung;
+};
+
+// Reads a scenario of either version as its list of loans: version 1 as one
+// loan, version 2 from its "darlehen", each loan from `basis` as above. The
+// loans are checked together too (names, their first months).
+Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis);
+
+// Writes version 1 where it suffices (one loan without name, repayment-free
+// years or grant), so that older copies read it; otherwise version 2.
+std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen);
 
 // Every key, in a fixed order; an unused financing input is null. Tilgungssatz
 // and Laufzeit are not kept: a scenario keeps the repayment they gave.

@@ -11,13 +11,25 @@ namespace vantor {
 
 namespace {
 
-enum Monatsspalte { Datum, Monat, Saldo, Rueckzahlung, Zinssummen, Zinsen, MSondertilgung };
-enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JSaldo };
+enum Monatsspalte {
+    Datum,
+    Monat,
+    Saldo,
+    Rueckzahlung,
+    Zinssummen,
+    Zinsen,
+    MSondertilgung,
+    MZuschuss,
+    MZinszahlung,
+    MBelastung
+};
+enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JSaldo, JZuschuss };
 
-constexpr std::array<std::string_view, 7> kMonatskopf{
-    "Datum", "Monat", "Saldo (Ultimo)", "Rückzahlung", "Zinssummen", "Zinsen", "Sondertilgung"};
-constexpr std::array<std::string_view, 5> kJahreskopf{"Jahr", "Rückzahlung", "Sondertilgung",
-                                                      "Zinsen", "Saldo"};
+constexpr std::array<std::string_view, 10> kMonatskopf{
+    "Datum",  "Monat",         "Saldo (Ultimo)", "Rückzahlung", "Zinssummen",
+    "Zinsen", "Sondertilgung", "Zuschuss",       "Zinszahlung", "Belastung"};
+constexpr std::array<std::string_view, 6> kJahreskopf{"Jahr",   "Rückzahlung", "Sondertilgung",
+                                                      "Zinsen", "Saldo",       "Zuschuss"};
 
 Betrag Cent(std::int64_t wert) {
     return static_cast<Betrag>(wert);
@@ -37,6 +49,12 @@ Betrag Monatswert(const TZeile& zeile, int spalte) {
             return Cent(zeile.Zinsen);
         case MSondertilgung:
             return Cent(zeile.Sondertilgung);
+        case MZuschuss:
+            return Cent(zeile.Zuschuss);
+        case MZinszahlung:
+            return Cent(zeile.Zinszahlung);
+        case MBelastung:
+            return Cent(zeile.Belastung);
         default:
             return 0;
     }
@@ -54,6 +72,8 @@ Betrag Jahreswert(const Jahreszeile& zeile, int spalte) {
             return zeile.zinsen;
         case JSaldo:
             return zeile.saldo;
+        case JZuschuss:
+            return zeile.zuschuss;
         default:
             return 0;
     }
@@ -66,8 +86,36 @@ Tabellenansicht::Tabellenansicht(const Tilgungsplan& plan, Ansicht ansicht,
     : plan_(&plan),
       ansicht_(ansicht),
       region_(&region),
-      spalten_(ansicht == Ansicht::Jahre ? 5 : (plan.hatSondertilgung ? 7 : 6)),
-      platz_(std::max({BetragPlatz(region), kGanzzahlPlatz, KalendermonatPlatz(region)})) {}
+      spalten_(0),
+      platz_(std::max({BetragPlatz(region), kGanzzahlPlatz, KalendermonatPlatz(region)})) {
+    // The optional columns appear only in plans that have such amounts, so a
+    // basic plan keeps its six.
+    const auto dazu = [this](int art) { arten_[static_cast<std::size_t>(spalten_++)] = art; };
+    if (ansicht == Ansicht::Jahre) {
+        for (int art = Jahr; art <= JSaldo; ++art) {
+            dazu(art);
+        }
+        if (plan.hatZuschuss) {
+            dazu(JZuschuss);
+        }
+        return;
+    }
+    for (int art = Datum; art <= Zinsen; ++art) {
+        dazu(art);
+    }
+    if (plan.hatSondertilgung) {
+        dazu(MSondertilgung);
+    }
+    if (plan.hatZuschuss) {
+        dazu(MZuschuss);
+    }
+    if (plan.hatZinszahlung) {
+        dazu(MZinszahlung);
+    }
+    if (plan.hatBelastung) {
+        dazu(MBelastung);
+    }
+}
 
 Tabellenansicht Tabellenansicht::SechsSpalten(const Tilgungsplan& plan,
                                               const Regionaleinstellungen& region) {
@@ -80,14 +128,15 @@ std::string_view Tabellenansicht::Kopf(int spalte) const {
     if (spalte < 0 || spalte >= spalten_) {
         return {};
     }
-    return ansicht_ == Ansicht::Jahre ? kJahreskopf[static_cast<std::size_t>(spalte)]
-                                      : kMonatskopf[static_cast<std::size_t>(spalte)];
+    const auto art = static_cast<std::size_t>(Art(spalte));
+    return ansicht_ == Ansicht::Jahre ? kJahreskopf[art] : kMonatskopf[art];
 }
 
 char* Tabellenansicht::SchreibeZelle(char* ziel, int zeile, int spalte) const {
     if (zeile < 0 || zeile >= Zeilen() || spalte < 0 || spalte >= spalten_) {
         return ziel;
     }
+    spalte = Art(spalte);
     if (ansicht_ == Ansicht::Jahre) {
         const Jahreszeile& jahr = plan_->jahre[static_cast<std::size_t>(zeile)];
         return spalte == Jahr ? SchreibeGanzzahl(ziel, jahr.jahr)
@@ -104,9 +153,12 @@ char* Tabellenansicht::SchreibeZelle(char* ziel, int zeile, int spalte) const {
             // Crediting months show their interest even when it is nothing.
             return monat.Wertstellung ? SchreibeBetrag(ziel, Cent(monat.Zinsen), *region_) : ziel;
         case MSondertilgung:
-            return monat.Sondertilgung > 0
-                       ? SchreibeBetrag(ziel, Cent(monat.Sondertilgung), *region_)
-                       : ziel;
+        case MZuschuss:
+        case MZinszahlung: {
+            // Months without one leave the cell empty.
+            const Betrag wert = Monatswert(monat, spalte);
+            return wert > 0 ? SchreibeBetrag(ziel, wert, *region_) : ziel;
+        }
         default:
             return SchreibeBetrag(ziel, Monatswert(monat, spalte), *region_);
     }
@@ -128,6 +180,7 @@ std::string Tabellenansicht::GroessterText(int spalte) const {
         Zeilen() == 0) {
         return {};
     }
+    spalte = Art(spalte);
     Betrag groesster = 0;
     if (ansicht_ == Ansicht::Jahre) {
         for (const Jahreszeile& jahr : plan_->jahre) {

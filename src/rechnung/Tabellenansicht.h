@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -51,8 +52,12 @@ class Tabellenansicht {
     const Tilgungsplan* plan_;
     Ansicht ansicht_;
     const Regionaleinstellungen* region_;
+    // The kind of each shown column, by its place.
+    int Art(int spalte) const { return arten_[static_cast<std::size_t>(spalte)]; }
+
     int spalten_;
     std::size_t platz_;
+    std::array<int, 10> arten_{};
 };
 
 }  // namespace vantor

@@ -63,6 +63,9 @@ struct Vorgaben {
     std::vector<std::pair<int, Betrag>> sondertilgungen;
     Betrag jaehrlich = 0;
     int jaehrlichMonat = 12;
+    int tilgungsfreiMonate = 0;
+    int zuschussMonat = 0;  // plan month of the grant; 0: none
+    Betrag zuschuss = 0;
 };
 
 Vorgaben Bereite(const Eingaben& e) {
@@ -103,6 +106,15 @@ Vorgaben Bereite(const Eingaben& e) {
     if (e.sondertilgungJaehrlich) {
         v.jaehrlich = EuroAlsBetrag(e.sondertilgungJaehrlich->betrag);
         v.jaehrlichMonat = e.sondertilgungJaehrlich->monat;
+    }
+    v.tilgungsfreiMonate = 12 * std::max(e.tilgungsfreieJahre, 0);
+    if (e.zuschuss) {
+        const long long monat = (static_cast<long long>(e.zuschuss->jahr) - e.anfangsJahr) * 12 +
+                                (e.zuschuss->monat - e.anfangsMonat) + 1;
+        if (monat >= 1 && monat <= kHoechstensMonate) {
+            v.zuschussMonat = static_cast<int>(monat);
+            v.zuschuss = EuroAlsBetrag(e.zuschuss->betrag);
+        }
     }
     return v;
 }
@@ -165,22 +177,41 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
         }
         const Betrag vorher = gezahlt;
         Betrag gutgeschrieben = 0;
+        Betrag zinszahlung = 0;
+        Betrag zuschuss = 0;
         const bool wertstellung = kalendermonat % v.periode == 0;
+        // In a repayment-free month the regular repayment is neither paid nor lowered.
+        const bool frei = n <= v.tilgungsfreiMonate;
+        // The grant follows the month's special repayment at once.
+        const auto tilge = [&] {
+            if (!frei) {
+                zahle(rate);
+            }
+            zahle(sonder);
+            if (n == v.zuschussMonat) {
+                zuschuss = std::min(v.zuschuss, saldo);
+                saldo -= zuschuss;
+            }
+        };
 
         if (v.tag == Rueckzahlungstag::ErsterDesMonats) {
-            zahle(rate);
-            zahle(sonder);
+            tilge();
         }
-        aufgelaufen += RundeAufCent(Monatszins(v.tag, rate, saldo, r));
+        aufgelaufen += RundeAufCent(Monatszins(v.tag, frei ? 0 : rate, saldo, r));
         if (wertstellung) {
             saldo += aufgelaufen;
             zinssumme += aufgelaufen;
             gutgeschrieben = aufgelaufen;
             aufgelaufen = 0;
+            if (frei) {
+                // Free years pay the credited interest as soon as it is credited.
+                zinszahlung = gutgeschrieben;
+                saldo -= zinszahlung;
+                gezahlt += zinszahlung;
+            }
         }
         if (v.tag == Rueckzahlungstag::Ultimo) {
-            zahle(rate);
-            zahle(sonder);
+            tilge();
         }
 
         if (gezahlt + saldo + aufgelaufen > kHoechstbetrag) {
@@ -201,8 +232,13 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             zeile.Zinsen = static_cast<std::int64_t>(gutgeschrieben);
             zeile.Sondertilgung = static_cast<std::int64_t>(sonder);
             zeile.Aufgelaufen = static_cast<std::int64_t>(aufgelaufen);
+            zeile.Zuschuss = static_cast<std::int64_t>(zuschuss);
+            zeile.Zinszahlung = static_cast<std::int64_t>(zinszahlung);
+            zeile.Belastung = static_cast<std::int64_t>(gezahlt - vorher);
             plan->zeilen.Add(zeile);
             plan->hatSondertilgung = plan->hatSondertilgung || sonder > 0;
+            plan->hatZuschuss = plan->hatZuschuss || zuschuss > 0;
+            plan->hatZinszahlung = plan->hatZinszahlung || zinszahlung > 0;
 
             if (jahr == nullptr || jahr->jahr != kalenderjahr) {
                 jahr = &plan->jahre.emplace_back();
@@ -211,6 +247,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             jahr->rueckzahlung += gezahlt - vorher;
             jahr->sondertilgung += sonder;
             jahr->zinsen += gutgeschrieben;
+            jahr->zuschuss += zuschuss;
             jahr->saldo = saldo;
 
             if (n == v.zinsbindungMonate && saldo != 0) {
@@ -226,6 +263,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             }
         } else {
             (void)vorher;
+            (void)zinszahlung;
         }
 
         if (saldo == 0 || n == hoechstens) {
@@ -237,6 +275,7 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
                 zinssumme += aufgelaufen;
                 jahr->rueckzahlung += aufgelaufen;
                 jahr->zinsen += aufgelaufen;
+                plan->zeilen[n - 1].Belastung += static_cast<std::int64_t>(aufgelaufen);
                 plan->rueckzahlungssumme = gezahlt;
                 plan->zinssumme = zinssumme;
                 plan->restschuld = saldo;
@@ -250,7 +289,10 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
     }
 }
 
-std::optional<Betrag> SucheRate(const Vorgaben& v, Betrag zinsErsterMonat, int jahre) {
+std::optional<Betrag> SucheRate(Vorgaben v, Betrag zinsErsterMonat, int jahre) {
+    // The lender sets the rate on the full amount: the grant only shortens the plan.
+    v.zuschussMonat = 0;
+    v.zuschuss = 0;
     const int monate = 12 * jahre;
     auto endetRechtzeitig = [&](Betrag rate) {
         const Ablauf ablauf = Rechne<false>(v, rate, monate, nullptr);
@@ -311,17 +353,9 @@ std::string Dauer(const Tilgungsplan& plan) {
            AnzahlText(monate % 12, "Monat", "Monate");
 }
 
-Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben) {
-    Tilgungsplan plan;
-    BerechneTilgungsplan(eingaben, plan);
-    return plan;
-}
+namespace {
 
-void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
-    BerechneTilgungsplan(eingaben, plan, kHoechstensMonate);
-}
-
-void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int monate) {
+void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool knapp) {
     monate = std::clamp(monate, 1, kHoechstensMonate);
     Leere(plan);
     const Vorgaben v = Bereite(eingaben);
@@ -354,9 +388,11 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int mona
     plan.anfangstilgungPromille = static_cast<double>(
         static_cast<Erweitert>(plan.anfangstilgung * 1000) / static_cast<Erweitert>(v.summe));
 
-    // One allocation for the longest plan costs less than growing step by step.
-    plan.zeilen.Reserve(monate);
-    plan.jahre.reserve(static_cast<std::size_t>(monate / 12 + 2));
+    // One allocation for the longest plan costs less than growing step by step;
+    // a plan kept beside others gets room for its own months alone, counted first.
+    const int platz = knapp ? Rechne<false>(v, rate, monate, nullptr).monate : monate;
+    plan.zeilen.Reserve(platz);
+    plan.jahre.reserve(static_cast<std::size_t>(platz / 12 + 2));
     const Ablauf ablauf = Rechne<true>(v, rate, monate, &plan);
     if (ablauf.ende == Ende::ZuGross) {
         Leere(plan);
@@ -373,6 +409,26 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int mona
         zb.tilgung = static_cast<Vorzeichenbetrag>(v.summe);
         zb.rueckzahlung = plan.rueckzahlungssumme;
     }
+}
+
+}  // namespace
+
+Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben) {
+    Tilgungsplan plan;
+    BerechneTilgungsplan(eingaben, plan);
+    return plan;
+}
+
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
+    Berechne(eingaben, plan, kHoechstensMonate, false);
+}
+
+void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int monate) {
+    Berechne(eingaben, plan, monate, false);
+}
+
+void BerechneTilgungsplanKnapp(const Eingaben& eingaben, Tilgungsplan& plan) {
+    Berechne(eingaben, plan, kHoechstensMonate, true);
 }
 
 Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz) {

@@ -30,7 +30,7 @@ struct Zinsbindungsergebnis {
     Betrag restschuld = 0;         // balance + interest accrued but not yet credited
     Betrag zinsen = 0;             // interest of the period, the accrued part included
     Vorzeichenbetrag tilgung = 0;  // loan − restschuld: negative where the debt grew
-    Betrag rueckzahlung = 0;       // repayments of the period = tilgung + zinsen
+    Betrag rueckzahlung = 0;       // repayments of the period = tilgung + zinsen − grants
 };
 
 // One calendar year of a plan.
@@ -40,6 +40,7 @@ struct Jahreszeile {
     Betrag sondertilgung = 0;  // the special ones alone
     Betrag zinsen = 0;         // interest credited in the year
     Betrag saldo = 0;          // balance at the end of the year's last plan month
+    Betrag zuschuss = 0;       // grants of the year, not part of `rueckzahlung`
 };
 
 // A plan: its rows and what the info box shows, all in cents. Texts are made
@@ -57,6 +58,9 @@ struct Tilgungsplan {
 
     TZeilenliste zeilen;  // empty when refused
     bool hatSondertilgung = false;
+    bool hatZuschuss = false;
+    bool hatZinszahlung = false;
+    bool hatBelastung = false;  // the rows' Belastung is shown: a whole financing
     std::optional<Zinsbindungsergebnis> zinsbindung;
     std::vector<Jahreszeile> jahre;
 
@@ -84,6 +88,11 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan);
 // the balance left over) and has Zinsbindung figures only once that period
 // ended within the rows.
 void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan, int monate);
+
+// The whole plan with room for its own months only, counted first: for plans
+// kept side by side (a financing of several loans), whose room for 1200
+// months each would make every new financing fetch fresh memory.
+void BerechneTilgungsplanKnapp(const Eingaben& eingaben, Tilgungsplan& plan);
 
 // The monthly repayment for an initial repayment rate: round(A × (R + T) ÷ 1200).
 Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz);

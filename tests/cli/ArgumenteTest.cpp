@@ -34,7 +34,7 @@ Argumentergebnis Lies(const std::vector<std::string>& argumente, const Dateien& 
 Eingaben Gelesen(const std::vector<std::string>& argumente, const Dateien& dateien = {}) {
     const Argumentergebnis e = Lies(argumente, dateien);
     EXPECT_TRUE(e.auftrag) << e.ausgabe;
-    return e.auftrag ? e.auftrag->eingaben : Eingaben{};
+    return e.auftrag ? e.auftrag->darlehen.front() : Eingaben{};
 }
 
 std::string Abgelehnt(const std::vector<std::string>& argumente, const Dateien& dateien = {}) {
@@ -57,7 +57,7 @@ Eingaben Startwerte() {
 TEST(LeseArgumente, VorgabenSindDieStartwerteDesFensters) {
     const Argumentergebnis e = Lies({});
     ASSERT_TRUE(e.auftrag);
-    EXPECT_EQ(e.auftrag->eingaben, Startwerte());
+    EXPECT_EQ(e.auftrag->darlehen.front(), Startwerte());
     EXPECT_EQ(e.auftrag->format, Format::Text);
     EXPECT_FALSE(e.auftrag->jahresuebersicht);
 }
@@ -329,7 +329,7 @@ TEST(Optionen, FolgenDerFeldtabelle) {
     }
 }
 
-TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
+TEST(LeseArgumente, OptionenUeberschreibenDasSzenarioWoSieAuchStehen) {
     const Dateien dateien{
         {"plan.vantor", R"({"vantor": 1, "summe": "200000", "zins": "4", "tag": "ultimo",
                             "sondertilgungen": [{"monat": "12.2010", "betrag": "5000"}]})"},
@@ -337,17 +337,17 @@ TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
         {"rate.vantor", R"({"vantor": 1, "rueckzahlung": "900"})"},
         {"bindung.vantor", R"({"vantor": 1, "zinsbindung": 10, "anschlussrate": "700"})"},
     };
-    // The file overrides what came before it, the options after it override the file.
+    // Options override the file, before it as after it.
     Eingaben e = Gelesen(
         {"--zins", "6", "--szenario", "plan.vantor", "--tag", "erster", "--beginn", "01.2008"},
         dateien);
     EXPECT_EQ(e.vantorsumme, 200000.0);
-    EXPECT_EQ(e.nominalzins, 4.0);
+    EXPECT_EQ(e.nominalzins, 6.0);
     EXPECT_EQ(e.tag, Rueckzahlungstag::ErsterDesMonats);
     EXPECT_EQ(e.anfangsMonat, 1);
     EXPECT_EQ(e.sondertilgungen, (std::vector<Sondertilgung>{{12, 2010, 5000.0}}));
 
-    // What the file leaves out keeps the value given before it.
+    // What the file leaves out keeps the value given.
     e = Gelesen({"--summe", "1000", "--sondertilgung", "1.2009=1", "--szenario", "leer.vantor",
                  "--sondertilgung", "2.2009=2"},
                 dateien);
@@ -360,11 +360,10 @@ TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
         dateien);
     EXPECT_EQ(e.sondertilgungen, (std::vector<Sondertilgung>{{1, 2009, 1.0}, {1, 2009, 2.0}}));
 
-    // A file's repayment replaces a Tilgungssatz given before it; one given
-    // after the file replaces the file's repayment without a conflict.
+    // A Tilgungssatz replaces the file's repayment without a conflict,
+    // wherever it stands.
     e = Gelesen({"--tilgung", "2", "--szenario", "rate.vantor"}, dateien);
-    EXPECT_EQ(e.rueckzahlung, 900.0);
-    EXPECT_FALSE(e.tilgungssatz);
+    EXPECT_EQ(e.tilgungssatz, 2.0);
     e = Gelesen({"--szenario", "rate.vantor", "--tilgung", "2"}, dateien);
     EXPECT_EQ(e.tilgungssatz, 2.0);
 
@@ -375,7 +374,7 @@ TEST(LeseArgumente, SzenarioGiltVonLinksNachRechts) {
 
 TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
     const Dateien dateien{
-        {"neu.vantor", R"({"vantor": 2})"},
+        {"neu.vantor", R"({"vantor": 3})"},
         {"kaputt.vantor", "{\"vantor\": 1,\n\"summe\": }"},
         {"falsch.vantor", R"({"vantor": 1, "zinz": "5"})"},
     };
@@ -386,8 +385,8 @@ TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
         {{"--szenario", "fehlt.vantor"},
          "vantor-cli: --szenario „fehlt.vantor“: die Datei gibt es nicht."},
         {{"--szenario", "neu.vantor"},
-         "vantor-cli: --szenario „neu.vantor“: „vantor“ ist 2: das Szenario stammt aus einer "
-         "neueren Version von Vantor; diese liest Szenarien bis Version 1."},
+         "vantor-cli: --szenario „neu.vantor“: „vantor“ ist 3: das Szenario stammt aus einer "
+         "neueren Version von Vantor; diese liest Szenarien bis Version 2."},
         {{"--szenario", "kaputt.vantor"},
          "vantor-cli: --szenario „kaputt.vantor“: Fehler im JSON in Zeile 2, Spalte 10 (Byte 24) "
          "bei „}“."},
@@ -399,6 +398,96 @@ TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
         const std::string meldung = Abgelehnt(fall.argumente, dateien);
         EXPECT_EQ(meldung.find(fall.meldung), 0u) << meldung;
     }
+}
+
+TEST(LeseArgumente, DarlehenWaehltUndFuegtHinzu) {
+    const Dateien dateien{
+        {"zwei.vantor", R"({"vantor": 2, "darlehen": [{"bezeichnung": "Bank", "zins": "3"},
+                                                       {"bezeichnung": "KfW", "zins": "2"}]})"},
+    };
+    Argumentergebnis e =
+        Lies({"--zins", "4", "--darlehen", "2", "--bezeichnung", "KfW", "--tilgungsfrei", "2",
+              "--zuschuss", "12.2028=15000", "--darlehen", "1", "--summe", "5000"});
+    ASSERT_TRUE(e.auftrag) << e.ausgabe;
+    ASSERT_EQ(e.auftrag->darlehen.size(), 2u);
+    Eingaben erstes = Startwerte();
+    erstes.nominalzins = 4.0;
+    erstes.vantorsumme = 5000.0;
+    EXPECT_EQ(e.auftrag->darlehen[0], erstes);
+    Eingaben zweites = Startwerte();
+    zweites.bezeichnung = "KfW";
+    zweites.tilgungsfreieJahre = 2;
+    zweites.zuschuss = Tilgungszuschuss{12, 2028, 15000.0};
+    EXPECT_EQ(e.auftrag->darlehen[1], zweites);
+
+    // The scenario's loans are chosen by number, wherever --szenario stands;
+    // the next free number adds one.
+    e = Lies({"--darlehen", "2", "--zins", "5", "--darlehen", "3", "--szenario", "zwei.vantor"},
+             dateien);
+    ASSERT_TRUE(e.auftrag) << e.ausgabe;
+    ASSERT_EQ(e.auftrag->darlehen.size(), 3u);
+    EXPECT_EQ(e.auftrag->darlehen[0].nominalzins, 3.0);
+    EXPECT_EQ(e.auftrag->darlehen[1].nominalzins, 5.0);
+    EXPECT_EQ(e.auftrag->darlehen[1].bezeichnung, "KfW");
+    EXPECT_EQ(e.auftrag->darlehen[2], Startwerte());
+}
+
+TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
+    std::vector<std::string> acht;
+    for (int i = 2; i <= 8; ++i) {
+        acht.insert(acht.end(), {"--darlehen", std::to_string(i)});
+    }
+    std::vector<std::string> neun = acht;
+    neun.insert(neun.end(), {"--darlehen", "9"});
+    EXPECT_TRUE(Lies(acht).auftrag);
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {neun, "vantor-cli: --darlehen erwartet eine Nummer von 1 bis 8, nicht „9“."},
+        {{"--darlehen", "0"}, "vantor-cli: --darlehen erwartet eine Nummer von 1 bis 8"},
+        {{"--darlehen"},
+         "vantor-cli: Nach --darlehen fehlt der Wert; --darlehen erwartet eine "
+         "Nummer von 1 bis 8."},
+        {{"--darlehen", "3"},
+         "vantor-cli: --darlehen 3: es gibt erst 1 Darlehen; hinzufügen lässt sich als nächstes "
+         "Darlehen 2."},
+        {{"--bezeichnung", "A", "--darlehen", "2", "--bezeichnung", "A"},
+         "vantor-cli: Darlehen 2 („A“): --bezeichnung: Die Bezeichnung „A“ tragen zwei Darlehen"},
+        {{"--darlehen", "2", "--bezeichnung", "Darlehen 1"}, "--bezeichnung: Die Bezeichnung"},
+        {{"--bezeichnung", std::string(41, 'x')},
+         "vantor-cli: --bezeichnung erwartet einen Namen von 1 bis 40 Zeichen, nicht"},
+        {{"--bezeichnung", "a\tb"}, "vantor-cli: --bezeichnung erwartet einen Namen"},
+        {{"--tilgungsfrei", "11"},
+         "vantor-cli: --tilgungsfrei erwartet eine ganze Zahl von Jahren von 0 bis 10, nicht "
+         "„11“."},
+        {{"--tilgungsfrei", "1.5"}, "vantor-cli: --tilgungsfrei erwartet"},
+        {{"--tilgungsfrei", "5", "--laufzeit", "5"},
+         "vantor-cli: --laufzeit: Die Laufzeit muss länger sein als die tilgungsfreien Jahre."},
+        {{"--zuschuss", "12.2028"}, "vantor-cli: --zuschuss erwartet MM.JJJJ=BETRAG"},
+        {{"--zuschuss", "13.2028=5"}, "vantor-cli: --zuschuss erwartet MM.JJJJ=BETRAG"},
+        {{"--zuschuss", "12.2028=-5"}, "vantor-cli: --zuschuss erwartet MM.JJJJ=BETRAG"},
+        {{"--beginn", "1.2000", "--darlehen", "2", "--beginn", "1.2100"},
+         "vantor-cli: Darlehen 2 („Darlehen 2“): --beginn: Die Darlehen beginnen mehr als 100 "
+         "Jahre auseinander"},
+        {{"--zins", "1", "--darlehen", "2", "--zins", "2", "--zins", "3"},
+         "vantor-cli: --zins steht für Darlehen 2 2-mal da;"},
+        {{"--darlehen", "2", "--zins", "2", "--darlehen", "2", "--zins", "3"},
+         "vantor-cli: --zins steht für Darlehen 2 2-mal da;"},
+        {{"--darlehen", "2", "--tilgung", "2", "--rueckzahlung", "900"},
+         "vantor-cli: Darlehen 2 („Darlehen 2“): --tilgung und --rueckzahlung schließen"},
+        // Switches take no value, however it is attached.
+        {{"--help=x"}, "vantor-cli: --help erwartet keinen Wert, nicht „x“."},
+        {{"-hx"}, "vantor-cli: -h erwartet keinen Wert, nicht „x“."},
+        {{"--version=1"}, "vantor-cli: --version erwartet keinen Wert, nicht „1“."},
+        {{"--jahresuebersicht=1"}, "vantor-cli: --jahresuebersicht erwartet keinen Wert"},
+    };
+    for (const auto& fall : faelle) {
+        const std::string meldung = Abgelehnt(fall.argumente);
+        EXPECT_NE(meldung.find(fall.meldung), std::string::npos) << meldung;
+    }
+    // The same option for two loans is no repetition.
+    EXPECT_TRUE(Lies({"--zins", "1", "--darlehen", "2", "--zins", "2"}).auftrag);
 }
 
 TEST(LeseArgumente, KostenDesDarlehens) {

@@ -468,3 +468,79 @@ TEST(VantorCli, EffektivzinsNachPAngV) {
     EXPECT_EQ(kosten.ausgabe, "");
     EXPECT_EQ(kosten.fehler, "vantor-cli: Die Kosten übersteigen die Auszahlung.\n");
 }
+
+namespace {
+
+// The bank's loan and the KfW loan with two repayment-free years.
+const std::string kBankUndKfw =
+    "--beginn 01.2027 --wertstellung monat --tag ultimo --summe 300000 --zins 3.6 --tilgung 2 "
+    "--zinsbindung 15 --bezeichnung Bank --darlehen 2 --bezeichnung KfW --summe 100000 "
+    "--zins 2.5 --wertstellung monat --tag ultimo --beginn 01.2027 --tilgungsfrei 2 "
+    "--laufzeit 20 --zinsbindung 10";
+
+}  // namespace
+
+TEST(VantorCli, ZweiDarlehenAlsJson) {
+    const Lauf lauf = Starte(kBankUndKfw + " --format json");
+    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+    const auto json = nlohmann::json::parse(lauf.ausgabe);
+    EXPECT_EQ(json["abgelehnt"], false);
+    EXPECT_EQ(json["dauer"], "28 Jahre 8 Monate");
+    EXPECT_EQ(json["rueckzahlungssumme"], 610493.9);
+    EXPECT_EQ(json["zinssumme"], 210493.9);
+    ASSERT_EQ(json["zeilen"].size(), 344u);
+    const auto& erste = json["zeilen"][0];
+    EXPECT_EQ(erste["saldo"], 39950000);
+    EXPECT_EQ(erste["rueckzahlung"], 160833);
+    EXPECT_EQ(erste["zinszahlung"], 20833);
+    EXPECT_EQ(erste["zuschuss"], 0);
+    EXPECT_EQ(erste["belastung"], 160833);
+    EXPECT_EQ(json["zeilen"][24]["belastung"], 197539);
+    EXPECT_EQ(json["belastung"], nlohmann::json::parse(R"([
+        {"ab": "01.2027", "betrag": 160833}, {"ab": "01.2029", "betrag": 197539},
+        {"ab": "12.2046", "betrag": 197532}, {"ab": "01.2047", "betrag": 140000},
+        {"ab": "08.2055", "betrag": 100981}])"));
+    ASSERT_EQ(json["darlehen"].size(), 2u);
+    const auto& kfw = json["darlehen"][1];
+    EXPECT_EQ(kfw["bezeichnung"], "KfW");
+    EXPECT_EQ(kfw["rueckzahlung_monatlich"], 57539);
+    EXPECT_EQ(kfw["zinsbindung"]["restschuld"], 6103642);
+    EXPECT_EQ(kfw["zeilen"][0]["zinszahlung"], 20833);
+    EXPECT_FALSE(kfw["zeilen"][0].contains("belastung"));
+    EXPECT_EQ(kfw["jahre"][0]["zuschuss"], 0);
+    EXPECT_EQ(json["darlehen"][0]["zinsbindung"]["restschuld"], 18089661);
+    EXPECT_EQ(json["zinsbindungen"][0]["monat"], "12.2036");
+    EXPECT_EQ(json["zinsbindungen"][0]["darlehen"], nlohmann::json::parse(R"(["KfW"])"));
+}
+
+TEST(VantorCli, ZweiDarlehenAlsTextUndCsv) {
+    const Lauf text = Starte(kBankUndKfw);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_EQ(text.ausgabe.substr(0, text.ausgabe.find('\n')),
+              "Datum           Monat  Saldo (Ultimo)  Rückzahlung  Zinssummen    Zinsen  "
+              "Zinszahlung  Belastung");
+    for (const char* zeile :
+         {"\nAugust 2055       344            0,00   610.493,90  210.493,90      3,02        "
+          "        1.009,81\n",
+          "\nRestschuld 12.2036 [€]     61.036,42 (Zinsbindung KfW)\n",
+          "\nBelastung ab 12.2046 [€]   1.975,32\n", "\nDarlehen 2: KfW\n",
+          "\nRestschuld nach Zinsbindung [€] 61.036,42\n"}) {
+        EXPECT_NE(text.ausgabe.find(zeile), std::string::npos) << zeile;
+    }
+    const Lauf csv = Starte(kBankUndKfw + " --format csv");
+    ASSERT_EQ(csv.exitcode, 0) << csv.fehler;
+    EXPECT_EQ(csv.ausgabe.substr(0, csv.ausgabe.find('\n')),
+              "Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen;Zinszahlung;Belastung");
+}
+
+TEST(VantorCli, AbgelehntesDarlehenNenntSich) {
+    const Lauf lauf =
+        Starte("--darlehen 2 --bezeichnung Klein --rueckzahlung 10 --format json --beginn 1.2027");
+    EXPECT_EQ(lauf.exitcode, 1);
+    EXPECT_EQ(lauf.fehler,
+              "Darlehen 2 (Klein): Der Rückzahlungsbetrag ist kleiner als die Zinsen\n");
+    const auto json = nlohmann::json::parse(lauf.ausgabe);
+    EXPECT_EQ(json["abgelehnt"], true);
+    EXPECT_EQ(json["darlehen"][1]["abgelehnt"], true);
+    EXPECT_EQ(json["darlehen"][0]["abgelehnt"], false);
+}

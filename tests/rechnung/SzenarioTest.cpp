@@ -147,12 +147,12 @@ TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
         std::string text;
         std::string meldung;  // the whole message, or a part of it
     } faelle[] = {
-        {R"({"vantor": 2, "summe": "1", "neu": 1})",
-         "„vantor“ ist 2: das Szenario stammt aus einer neueren Version von Vantor; diese liest "
-         "Szenarien bis Version 1"},
+        {R"({"vantor": 3, "summe": "1", "neu": 1})",
+         "„vantor“ ist 3: das Szenario stammt aus einer neueren Version von Vantor; diese liest "
+         "Szenarien bis Version 2"},
         {R"({"summe": "1"})", "Der Schlüssel „vantor“ mit der Versionsnummer fehlt"},
-        {R"({"vantor": "1"})", "„vantor“ erwartet die Versionsnummer 1, nicht „1“"},
-        {R"({"vantor": 0})", "„vantor“ erwartet die Versionsnummer 1, nicht die Zahl 0"},
+        {R"({"vantor": "1"})", "„vantor“ erwartet die Versionsnummer 1 oder 2, nicht „1“"},
+        {R"({"vantor": 0})", "„vantor“ erwartet die Versionsnummer 1 oder 2, nicht die Zahl 0"},
         {R"({"vantor": 1.0})", "„vantor“ erwartet die Versionsnummer 1"},
         {R"({"vantor": 1, "Summe": "1"})", "Unbekannter Schlüssel „Summe“"},
         {R"({"vantor": 1, "tilgung": "2"})", "Unbekannter Schlüssel „tilgung“"},
@@ -231,10 +231,13 @@ TEST(Szenario, KostenNurWennBenutzt) {
     e.disagio = 1.5;
     e.kontofuehrung = 0.0;
     const std::string text = SchreibeSzenario(e);
+    // Costs are inputs older copies do not know: the file is version 2.
     const auto json = nlohmann::json::parse(text);
-    EXPECT_EQ(json["bearbeitungsentgelt"], "500.00");
-    EXPECT_EQ(json["disagio"], "1.50");
-    EXPECT_EQ(json["kontofuehrung"], "0.00");
+    EXPECT_EQ(json["vantor"], 2);
+    const auto& darlehen = json["darlehen"][0];
+    EXPECT_EQ(darlehen["bearbeitungsentgelt"], "500.00");
+    EXPECT_EQ(darlehen["disagio"], "1.50");
+    EXPECT_EQ(darlehen["kontofuehrung"], "0.00");
     const Szenarioergebnis zurueck = LeseSzenario(text, Aeusserst());
     ASSERT_TRUE(zurueck.eingaben) << zurueck.meldung;
     EXPECT_EQ(*zurueck.eingaben, e);
@@ -299,7 +302,7 @@ TEST(LeseSzenario, LehntGrosseTexteAbWieKleine) {
         {"{\"vantor\":1,\"sondertilgungen\":[" + std::string("{},") + "5,{\"x\":1}]}",
          "„sondertilgungen“, Eintrag 3: unbekannter Schlüssel „x“"},
         // The version decides what the keys after it mean.
-        {"{\"vantor\":2,\"darlehen\":[]}", "„vantor“ ist 2: das Szenario stammt aus einer neueren"},
+        {"{\"vantor\":3,\"darlehen\":[]}", "„vantor“ ist 3: das Szenario stammt aus einer neueren"},
         {"{\"neu\":1,\"vantor\":2}", "Unbekannter Schlüssel „neu“"},
         // The first problem in the text is the one named.
         {"{\"vantor\":1,\"neu\":1,\"summe\":\"0\"}", "Unbekannter Schlüssel „neu“"},
@@ -328,4 +331,129 @@ TEST(LeseSzenario, LiestEineLangeListe) {
     EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].betrag, 99.5);
     EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].monat, 2);
     EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].jahr, 2030);
+}
+
+namespace {
+
+// A financing of two loans: the bank's and the KfW's with free years and a grant.
+constexpr const char* kZweiDarlehen = R"({ "vantor": 2, "darlehen": [
+  { "bezeichnung": "Bank", "summe": "300000.00", "zins": "3.6000", "wertstellung": "monat",
+    "rueckzahlung": "1400.00", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 15 },
+  { "bezeichnung": "KfW", "summe": "100000.00", "zins": "2.5000", "wertstellung": "monat",
+    "rueckzahlung": "575.39", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 10,
+    "tilgungsfrei": 2, "zuschuss": { "monat": "12.2028", "betrag": "15000.00" } } ] })";
+
+std::vector<Eingaben> ZweiDarlehen() {
+    Eingaben bank;
+    bank.bezeichnung = "Bank";
+    bank.vantorsumme = 300000.0;
+    bank.nominalzins = 3.6;
+    bank.wertstellung = Wertstellung::Monat;
+    bank.rueckzahlung = 1400.0;
+    bank.tag = Rueckzahlungstag::Ultimo;
+    bank.anfangsMonat = 1;
+    bank.anfangsJahr = 2027;
+    bank.zinsbindungJahre = 15;
+    Eingaben kfw = bank;
+    kfw.bezeichnung = "KfW";
+    kfw.vantorsumme = 100000.0;
+    kfw.nominalzins = 2.5;
+    kfw.rueckzahlung = 575.39;
+    kfw.zinsbindungJahre = 10;
+    kfw.tilgungsfreieJahre = 2;
+    kfw.zuschuss = Tilgungszuschuss{12, 2028, 15000.0};
+    return {bank, kfw};
+}
+
+}  // namespace
+
+TEST(LeseFinanzierung, VersionZweiUndEins) {
+    const Finanzierungsergebnis zwei = LeseFinanzierung(kZweiDarlehen, Eingaben{});
+    ASSERT_TRUE(zwei.darlehen) << zwei.meldung;
+    EXPECT_EQ(*zwei.darlehen, ZweiDarlehen());
+    // Version 1 is one loan.
+    const Finanzierungsergebnis eins = LeseFinanzierung(kBeispiel, Eingaben{});
+    ASSERT_TRUE(eins.darlehen) << eins.meldung;
+    EXPECT_EQ(*eins.darlehen, std::vector<Eingaben>{Beispiel()});
+    // The window's reader takes a list of one, and refuses to drop loans.
+    EXPECT_EQ(LeseSzenario(SchreibeFinanzierung({ZweiDarlehen()[1]}), Eingaben{}).eingaben,
+              ZweiDarlehen()[1]);
+    EXPECT_EQ(LeseSzenario(kZweiDarlehen, Eingaben{}).meldung,
+              "Das Szenario hat 2 Darlehen; hier lässt sich nur eines öffnen");
+}
+
+TEST(SchreibeFinanzierung, VersionEinsWoSieGenuegt) {
+    const auto version = [](const std::vector<Eingaben>& darlehen) {
+        return nlohmann::json::parse(SchreibeFinanzierung(darlehen))["vantor"].get<int>();
+    };
+    EXPECT_EQ(SchreibeFinanzierung({Beispiel()}), SchreibeSzenario(Beispiel()));
+    EXPECT_EQ(version({Beispiel()}), 1);
+    EXPECT_EQ(version(ZweiDarlehen()), 2);
+    for (int neu = 0; neu < 3; ++neu) {
+        Eingaben e = Beispiel();
+        if (neu == 0) {
+            e.bezeichnung = "Haus";
+        } else if (neu == 1) {
+            e.tilgungsfreieJahre = 1;
+        } else {
+            e.zuschuss = Tilgungszuschuss{1, 2009, 100.0};
+        }
+        EXPECT_EQ(version({e}), 2) << neu;
+        const Finanzierungsergebnis zurueck = LeseFinanzierung(SchreibeFinanzierung({e}), {});
+        ASSERT_TRUE(zurueck.darlehen) << zurueck.meldung;
+        EXPECT_EQ(*zurueck.darlehen, std::vector<Eingaben>{e});
+    }
+    // Every loan's inputs come back, unnamed ones included.
+    std::vector<Eingaben> acht(8, Minimal());
+    acht[3] = Aeusserst();
+    acht[5] = ZweiDarlehen()[1];
+    for (Eingaben& e : acht) {
+        e.anfangsJahr = 2027;  // within the whole's 100 years
+    }
+    const Finanzierungsergebnis zurueck = LeseFinanzierung(SchreibeFinanzierung(acht), Aeusserst());
+    ASSERT_TRUE(zurueck.darlehen) << zurueck.meldung;
+    EXPECT_EQ(*zurueck.darlehen, acht);
+}
+
+TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
+    const auto darlehen = [](const std::string& eintraege) {
+        return R"({"vantor": 2, "darlehen": [)" + eintraege + "]}";
+    };
+    std::string neun;
+    for (int i = 1; i <= 9; ++i) {
+        neun += std::string(i > 1 ? "," : "") + "{}";
+    }
+    const struct {
+        std::string text;
+        std::string meldung;
+    } faelle[] = {
+        {R"({"vantor": 2})", "Der Schlüssel „darlehen“ mit der Liste der Darlehen fehlt"},
+        {R"({"vantor": 2, "darlehen": [{}], "summe": "1"})", "Unbekannter Schlüssel „summe“"},
+        {darlehen(""), "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen"},
+        {darlehen(neun), "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen"},
+        {darlehen("{}, 3"), "„darlehen“, Eintrag 2: „darlehen“, Eintrag 2 erwartet ein Objekt"},
+        {darlehen(R"({}, {"vantor": 2})"), "„darlehen“, Eintrag 2: Unbekannter Schlüssel „vantor“"},
+        {darlehen(R"({"zins": "x"})"), "„darlehen“, Eintrag 1: „zins“ erwartet einen Zinssatz"},
+        {darlehen(R"({"bezeichnung": "A"}, {"bezeichnung": "A"})"),
+         "„darlehen“, Eintrag 2, „bezeichnung“: Die Bezeichnung „A“ tragen zwei Darlehen"},
+        {darlehen(R"({"bezeichnung": ""})"), "„bezeichnung“ erwartet einen Namen von 1 bis 40"},
+        {darlehen(R"({"bezeichnung": "12345678901234567890123456789012345678901"})"),
+         "„bezeichnung“ erwartet einen Namen von 1 bis 40 Zeichen"},
+        {darlehen(R"({"bezeichnung": "a\nb"})"), "ohne Steuerzeichen, nicht"},
+        {darlehen(R"({"tilgungsfrei": 11})"),
+         "„tilgungsfrei“ erwartet eine ganze Zahl von Jahren von 0 bis 10"},
+        {darlehen(R"({"tilgungsfrei": "1"})"), "„tilgungsfrei“ erwartet"},
+        {darlehen(R"({"zuschuss": {"monat": "12.2028"}})"), "„zuschuss“: es fehlt „betrag“"},
+        {darlehen(R"({"zuschuss": {"monat": "13.2028", "betrag": "1"}})"),
+         "„zuschuss“, „monat“ erwartet MM.JJJJ"},
+        {darlehen(R"({"zuschuss": "12.2028=1"})"), "„zuschuss“ erwartet ein Objekt"},
+        {darlehen(R"({"beginn": "01.2000"}, {"beginn": "01.2100"})"),
+         "„darlehen“, Eintrag 2, „beginn“: Die Darlehen beginnen mehr als 100 Jahre auseinander"},
+    };
+    for (const auto& fall : faelle) {
+        const Finanzierungsergebnis ergebnis = LeseFinanzierung(fall.text, Eingaben{});
+        EXPECT_FALSE(ergebnis.darlehen) << fall.text;
+        EXPECT_NE(ergebnis.meldung.find(fall.meldung), std::string::npos)
+            << fall.text << "\n  gives: " << ergebnis.meldung;
+    }
 }

@@ -293,7 +293,7 @@ void SzenariodateiTest::falscheDateienAendernNichts_data() {
     // not there, "<groß>" a file of more than a mebibyte, "<FIFO>" a named pipe.
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("neuere Version") << QByteArray(R"({"vantor": 2, "zins": "4"})")
+    QTest::newRow("neuere Version") << QByteArray(R"({"vantor": 3, "zins": "4"})")
                                     << "das Szenario stammt aus einer neueren Version von Vantor";
     QTest::newRow("unbekannter Schlüssel")
         << QByteArray(R"({"vantor": 1, "farbe": "rot"})") << "Unbekannter Schlüssel „farbe“";

@@ -1,0 +1,68 @@
+#include "rechnung/Darlehenspruefung.h"
+
+#include <algorithm>
+
+#include "rechnung/Tilgungsplan.h"
+#include "rechnung/Zitat.h"
+
+namespace vantor {
+
+std::string Bezeichnung(const Eingaben& darlehen, std::size_t stelle) {
+    return darlehen.bezeichnung.empty() ? "Darlehen " + std::to_string(stelle + 1)
+                                        : darlehen.bezeichnung;
+}
+
+std::size_t Zeichenzahl(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darlehen) {
+    if (darlehen.size() > kHoechstensDarlehen) {
+        return Darlehensproblem{
+            Darlehensfehler::ZuViele, kHoechstensDarlehen,
+            "Eine Finanzierung hat höchstens " + std::to_string(kHoechstensDarlehen) + " Darlehen"};
+    }
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        const Eingaben& e = darlehen[i];
+        const std::size_t zeichen = Zeichenzahl(e.bezeichnung);
+        if (zeichen > kLaengsteBezeichnung) {
+            return Darlehensproblem{Darlehensfehler::BezeichnungZuLang, i,
+                                    "Die Bezeichnung hat " + std::to_string(zeichen) +
+                                        " Zeichen; erlaubt sind 1 bis " +
+                                        std::to_string(kLaengsteBezeichnung)};
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Bezeichnung(darlehen[j], j) == Bezeichnung(e, i)) {
+                return Darlehensproblem{
+                    Darlehensfehler::BezeichnungDoppelt, i,
+                    "Die Bezeichnung " + Zitat(Bezeichnung(e, i)) +
+                        " tragen zwei Darlehen; jede darf nur einmal vorkommen"};
+            }
+        }
+        if (e.laufzeitJahre && *e.laufzeitJahre <= e.tilgungsfreieJahre) {
+            return Darlehensproblem{Darlehensfehler::LaufzeitZuKurz, i,
+                                    "Die Laufzeit muss länger sein als die tilgungsfreien Jahre"};
+        }
+    }
+    if (!darlehen.empty()) {
+        const auto erster = [](const Eingaben& e) {
+            return static_cast<long long>(e.anfangsJahr) * 12 + e.anfangsMonat - 1;
+        };
+        const auto [frueh, spaet] = std::minmax_element(
+            darlehen.begin(), darlehen.end(),
+            [&](const Eingaben& a, const Eingaben& b) { return erster(a) < erster(b); });
+        // The later loan's first month must still be a row of the whole.
+        if (erster(*spaet) - erster(*frueh) >= kHoechstensMonate) {
+            return Darlehensproblem{
+                Darlehensfehler::ZuWeitAuseinander,
+                static_cast<std::size_t>(spaet - darlehen.begin()),
+                "Die Darlehen beginnen mehr als 100 Jahre auseinander; die Gesamtübersicht "
+                "reicht höchstens 1200 Monate"};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantor
