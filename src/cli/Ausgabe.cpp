@@ -147,6 +147,7 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
         objekt.Ganzzahl("sondertilgung", jahr.sondertilgung);
         objekt.Ganzzahl("zinsen", jahr.zinsen);
         objekt.Ganzzahl("saldo", jahr.saldo);
+        objekt.Ganzzahl("tilgung", jahr.tilgung);
     }
     ziel += ']';
 }
@@ -200,6 +201,25 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
     ziel += ']';
 }
 
+// The figures borrowers quote, in a block of their own below the info box,
+// whose lines keep their alignment.
+void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t breite) {
+    const std::string schuldenfrei = Schuldenfrei(plan);
+    const std::array<std::array<std::string, 2>, 2> zahlen{{
+        {"Schuldenfrei im", schuldenfrei.empty() ? "> 100 Jahre" : schuldenfrei},
+        {"Anfängliche Tilgung [% p.a.]", DezimalAlsText(plan.AnfangstilgungProzent(), 2)},
+    }};
+    for (const auto& [bezeichnung, wert] : zahlen) {
+        breite = std::max(breite, Breite(bezeichnung) + 1);
+    }
+    text += '\n';
+    for (const auto& [bezeichnung, wert] : zahlen) {
+        Fuelle(text, bezeichnung, breite, false);
+        text += wert;
+        text += '\n';
+    }
+}
+
 }  // namespace
 
 bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
@@ -238,6 +258,7 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
         text += wert;
         text += '\n';
     }
+    HaengeKennzahlenAn(text, plan, breite);
     return ausgabe.Ende();
 }
 
@@ -250,11 +271,20 @@ bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const Abnehmer&
         if (plan.abgelehnt()) {
             objekt.Text("meldung", Meldung(plan));
             objekt.Zahl("effektivzins", effektivzins);
+            if (plan.mindestrate > 0) {
+                objekt.Ganzzahl("mindestrate", plan.mindestrate);
+            }
         } else {
             objekt.Zahl("effektivzins", effektivzins);
             objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
             objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
+            objekt.Zahl("anfangstilgung_prozent", plan.AnfangstilgungProzent());
             objekt.Text("dauer", Dauer(plan));
+            if (const std::string schuldenfrei = Schuldenfrei(plan); !schuldenfrei.empty()) {
+                objekt.Text("schuldenfrei", schuldenfrei);
+            } else {
+                objekt.Feld("schuldenfrei") += "null";
+            }
             objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
             objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
             objekt.Ganzzahl("restschuld", plan.restschuld);

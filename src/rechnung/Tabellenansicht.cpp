@@ -12,12 +12,14 @@ namespace vantor {
 namespace {
 
 enum Monatsspalte { Datum, Monat, Saldo, Rueckzahlung, Zinssummen, Zinsen, MSondertilgung };
-enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JSaldo };
+enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JTilgung, JRestschuld };
 
 constexpr std::array<std::string_view, 7> kMonatskopf{
     "Datum", "Monat", "Saldo (Ultimo)", "Rückzahlung", "Zinssummen", "Zinsen", "Sondertilgung"};
-constexpr std::array<std::string_view, 5> kJahreskopf{"Jahr", "Rückzahlung", "Sondertilgung",
-                                                      "Zinsen", "Saldo"};
+// Every figure but the last is the year's own, not a running total.
+constexpr std::array<std::string_view, 6> kJahreskopf{
+    "Jahr",           "Rückzahlung im Jahr", "Sondertilgung im Jahr",
+    "Zinsen im Jahr", "Tilgung im Jahr",     "Restschuld"};
 
 Betrag Cent(std::int64_t wert) {
     return static_cast<Betrag>(wert);
@@ -52,7 +54,9 @@ Betrag Jahreswert(const Jahreszeile& zeile, int spalte) {
             return zeile.sondertilgung;
         case JZinsen:
             return zeile.zinsen;
-        case JSaldo:
+        case JTilgung:
+            return static_cast<Betrag>(zeile.tilgung < 0 ? -zeile.tilgung : zeile.tilgung);
+        case JRestschuld:
             return zeile.saldo;
         default:
             return 0;
@@ -66,8 +70,9 @@ Tabellenansicht::Tabellenansicht(const Tilgungsplan& plan, Ansicht ansicht,
     : plan_(&plan),
       ansicht_(ansicht),
       region_(&region),
-      spalten_(ansicht == Ansicht::Jahre ? 5 : (plan.hatSondertilgung ? 7 : 6)),
-      platz_(std::max({BetragPlatz(region), kGanzzahlPlatz, KalendermonatPlatz(region)})) {}
+      spalten_(ansicht == Ansicht::Jahre ? 6 : (plan.hatSondertilgung ? 7 : 6)),
+      platz_(std::max({region.minuszeichen.size() + BetragPlatz(region), kGanzzahlPlatz,
+                       KalendermonatPlatz(region)})) {}
 
 Tabellenansicht Tabellenansicht::SechsSpalten(const Tilgungsplan& plan,
                                               const Regionaleinstellungen& region) {
@@ -90,8 +95,14 @@ char* Tabellenansicht::SchreibeZelle(char* ziel, int zeile, int spalte) const {
     }
     if (ansicht_ == Ansicht::Jahre) {
         const Jahreszeile& jahr = plan_->jahre[static_cast<std::size_t>(zeile)];
-        return spalte == Jahr ? SchreibeGanzzahl(ziel, jahr.jahr)
-                              : SchreibeBetrag(ziel, Jahreswert(jahr, spalte), *region_);
+        if (spalte == Jahr) {
+            return SchreibeGanzzahl(ziel, jahr.jahr);
+        }
+        if (spalte == JTilgung && jahr.tilgung < 0) {
+            const std::string& minus = region_->minuszeichen;
+            ziel = std::copy(minus.begin(), minus.end(), ziel);
+        }
+        return SchreibeBetrag(ziel, Jahreswert(jahr, spalte), *region_);
     }
     const TZeile& monat = plan_->zeilen[zeile];
     switch (spalte) {
@@ -130,11 +141,17 @@ std::string Tabellenansicht::GroessterText(int spalte) const {
     }
     Betrag groesster = 0;
     if (ansicht_ == Ansicht::Jahre) {
+        bool negativ = false;
         for (const Jahreszeile& jahr : plan_->jahre) {
             groesster = std::max(groesster, Jahreswert(jahr, spalte));
+            negativ = negativ || (spalte == JTilgung && jahr.tilgung < 0);
         }
-        return spalte == Jahr ? GanzzahlAlsText(static_cast<long long>(groesster))
-                              : BetragAlsText(groesster, *region_);
+        if (spalte == Jahr) {
+            return GanzzahlAlsText(static_cast<long long>(groesster));
+        }
+        // A sign widens the text: the widest one may be negative.
+        return (negativ ? region_->minuszeichen : std::string()) +
+               BetragAlsText(groesster, *region_);
     }
     for (const TZeile& monat : plan_->zeilen) {
         groesster = std::max(groesster, Monatswert(monat, spalte));

@@ -1,6 +1,8 @@
 #include "rechnung/Tilgungsplan.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 #include "rechnung/Erweitert.h"
 #include "rechnung/Texte.h"
@@ -268,6 +270,18 @@ std::optional<Betrag> SucheRate(const Vorgaben& v, Betrag zinsErsterMonat, int j
     return reicht;
 }
 
+// round(tilgung × 1200 × 100 ÷ summe), a half up, exact in whole numbers
+// wherever the product fits, which every repayment a field admits does.
+std::uint64_t HundertstelProzent(Betrag tilgung, Betrag summe) {
+    constexpr Betrag kFaktor = 2 * 1200 * 100;
+    if (tilgung <= std::numeric_limits<Betrag>::max() / kFaktor) {
+        return (tilgung * kFaktor + summe) / (2 * summe);
+    }
+    Erweitert x = static_cast<Erweitert>(tilgung) * 120000.0L;
+    x = x / static_cast<Erweitert>(summe);
+    return static_cast<std::uint64_t>(std::floor(x + 0.5L));
+}
+
 void Leere(Tilgungsplan& plan) {
     TZeilenliste zeilen = std::move(plan.zeilen);
     std::vector<Jahreszeile> jahre = std::move(plan.jahre);
@@ -308,6 +322,16 @@ std::string Dauer(const Tilgungsplan& plan) {
            AnzahlText(monate % 12, "Monat", "Monate");
 }
 
+std::string Schuldenfrei(const Tilgungsplan& plan) {
+    if (!plan.Getilgt()) {
+        return {};
+    }
+    const TZeile& letzte = plan.zeilen[plan.Monate() - 1];
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%04d", letzte.Kalendermonat, letzte.Kalenderjahr);
+    return text;
+}
+
 Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben) {
     Tilgungsplan plan;
     BerechneTilgungsplan(eingaben, plan);
@@ -338,6 +362,7 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
     // keeps the per-mille share below from dividing by zero.
     if (!(rate > zinsErsterMonat) || v.summe == 0) {
         plan.ablehnung = Ablehnung::RateZuKlein;
+        plan.mindestrate = zinsErsterMonat + 1;
         return;
     }
 
@@ -345,6 +370,7 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
     plan.anfangstilgung = rate - zinsErsterMonat;
     plan.anfangstilgungPromille = static_cast<double>(
         static_cast<Erweitert>(plan.anfangstilgung * 1000) / static_cast<Erweitert>(v.summe));
+    plan.anfangstilgungHundertstelProzent = HundertstelProzent(plan.anfangstilgung, v.summe);
 
     // One allocation for the longest plan costs less than growing step by step.
     plan.zeilen.Reserve(kHoechstensMonate);
@@ -354,6 +380,10 @@ void BerechneTilgungsplan(const Eingaben& eingaben, Tilgungsplan& plan) {
         Leere(plan);
         plan.ablehnung = Ablehnung::SaldoZuGross;
         return;
+    }
+    for (Jahreszeile& jahr : plan.jahre) {
+        jahr.tilgung =
+            static_cast<std::int64_t>(jahr.rueckzahlung) - static_cast<std::int64_t>(jahr.zinsen);
     }
     if (v.zinsbindungMonate > 0 && !plan.zinsbindung) {
         // The plan ends inside the fixed-rate period: its figures are the whole plan's.

@@ -77,8 +77,16 @@ void Tabellenaktionen::AktualisiereZustand() {
     }
 }
 
+QString Tabellenaktionen::Dateiname(const QString& endung) const {
+    QString stamm = namensquelle_ ? namensquelle_() : QString();
+    if (stamm.isEmpty()) {
+        stamm = QStringLiteral("Rückzahlungsplan");
+    }
+    return stamm + endung;
+}
+
 void Tabellenaktionen::Kopiere() {
-    if (!quelle_() || tabelle_.model() == nullptr) {
+    if (!quelle_() || tabelle_.model() == nullptr || !DarfWeiter()) {
         return;
     }
     const QModelIndexList auswahl = tabelle_.selectionModel() != nullptr
@@ -90,6 +98,9 @@ void Tabellenaktionen::Kopiere() {
 void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
                                  const QString& filter,
                                  const std::function<QByteArray(const vantor::Eingaben&)>& inhalt) {
+    if (!quelle_() || !DarfWeiter()) {
+        return;
+    }
     const auto eingaben = quelle_();
     if (!eingaben) {
         return;
@@ -102,7 +113,7 @@ void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
 }
 
 void Tabellenaktionen::SpeichereCsv() {
-    Speichere(QStringLiteral("Exportieren als CSV"), QStringLiteral("Rückzahlungsplan.csv"),
+    Speichere(QStringLiteral("Exportieren als CSV"), Dateiname(QStringLiteral(".csv")),
               QStringLiteral("CSV-Dateien (*.csv)"), [this](const vantor::Eingaben& eingaben) {
                   // German spreadsheets read German numbers, whatever the window shows.
                   const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
@@ -114,7 +125,7 @@ void Tabellenaktionen::SpeichereCsv() {
 }
 
 void Tabellenaktionen::SpeicherePdf() {
-    Speichere(QStringLiteral("Exportieren als PDF"), QStringLiteral("Rückzahlungsplan.pdf"),
+    Speichere(QStringLiteral("Exportieren als PDF"), Dateiname(QStringLiteral(".pdf")),
               QStringLiteral("PDF-Dateien (*.pdf)"), [this](const vantor::Eingaben& eingaben) {
                   const Berichtsstand bericht(eingaben, region_);
                   return BerichtAlsPdf(bericht.inhalt);
@@ -122,6 +133,9 @@ void Tabellenaktionen::SpeicherePdf() {
 }
 
 void Tabellenaktionen::Drucke() {
+    if (!quelle_() || !DarfWeiter()) {
+        return;
+    }
     const auto eingaben = quelle_();
     if (!eingaben) {
         return;

@@ -33,7 +33,7 @@ namespace {
 
 // The columns' widths while their texts fit.
 constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
-constexpr std::array<int, 5> kJahresspalten = {88, 80, 80, 80, 80};
+constexpr std::array<int, 6> kJahresspalten = {88, 80, 80, 80, 80, 80};
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,6 +56,7 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
     setWindowTitle(QStringLiteral("Vantor"));
     ErzeugeSteuerelemente();
     ErzeugeMenue();
+    ErzeugeAktualitaet();
     SetzeStartwerte();
 }
 
@@ -105,6 +106,8 @@ void DVantor::VerwerfePlan() {
     }
     Edt_Dauer->clear();
     Panel_->ZeigeZinsbindung(std::nullopt);
+    Panel_->ZeigeKennzahlen(nullptr);
+    ZeigeVeraltet(false);
     SetzeGrafikMoeglich(false);
 }
 
@@ -194,6 +197,7 @@ void DVantor::SetzeRateAusTilgungssatz() {
     const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
     Szenario_->MarkiereGeaendert();
+    MarkiereVeraltet();
 }
 
 void DVantor::SetzeRateFuerLaufzeit() {
@@ -219,6 +223,7 @@ void DVantor::SetzeRateFuerLaufzeit() {
     }
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
     Szenario_->MarkiereGeaendert();
+    MarkiereVeraltet();
 }
 
 void DVantor::Berechne() {
@@ -238,11 +243,16 @@ void DVantor::Berechne() {
     if (Rechnung_.abgelehnt()) {
         QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
                             AlsQString(vantor::Meldung(Rechnung_)), QMessageBox::Ok, this);
+        if (Rechnung_.mindestrate > 0) {
+            warnung.setInformativeText(
+                QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
+                    .arg(AlsQString(vantor::BetragAlsText(Rechnung_.mindestrate, Region_))));
+        }
         warnung.exec();
     } else {
         ZeigePlan(eingaben);
     }
-    SetzeGrafikMoeglich(Zeilen().Count() > 0);
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
 }
 
 void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
@@ -262,6 +272,8 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
     Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
+    Panel_->ZeigeKennzahlen(&Plan_);
+    ZeigeVeraltet(false);
 }
 
 void DVantor::PasseSpaltenbreitenAn() {

@@ -97,6 +97,16 @@ class DVantor : public QWidget {
     void ErzeugeTabelle();
     void ErzeugeFinanzierung();
     void ErzeugeMenue();
+    void ErzeugeAktualitaet();
+    // An input changed after a calculation: the results on show no longer
+    // match the inputs until "Berechne".
+    void MarkiereVeraltet();
+    void ZeigeVeraltet(bool veraltet);
+    // Before the plan leaves the window: asks whether to calculate first
+    // when it is out of date. False: the user cancelled, or the new
+    // calculation was refused.
+    bool FrageVorAusgabe();
+    void BerechneAusFeld();
     void SetzeBreite(int breite);
     void VerwerfePlan();
     void SetzeGrafikMoeglich(bool moeglich);
@@ -120,6 +130,8 @@ class DVantor : public QWidget {
     Tabellenaktionen* Aktionen_ = nullptr;
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;
+    bool Veraltet_ = false;
+    QLabel* Lbl_Veraltet = nullptr;
     QWidget* Inhalt_ = nullptr;  // everything below the menu bar
     Hauptmenue* Menue_ = nullptr;
     Szenarioverwaltung* Szenario_ = nullptr;

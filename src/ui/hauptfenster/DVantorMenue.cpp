@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -45,6 +46,10 @@ void DVantor::ErzeugeMenue() {
         }
         return std::move(eingegeben.eingaben);
     });
+
+    // Exports are named after the scenario they were made from.
+    Aktionen_->SetzeNamensquelle(
+        [this] { return QFileInfo(Szenario_->Pfad()).completeBaseName(); });
 
     Menue_ = new Hauptmenue(*Aktionen_, this);
     connect(Menue_, &Hauptmenue::NeuGewaehlt, this, &DVantor::Neu);
