@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "rechnung/Hinweis.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
@@ -299,14 +300,14 @@ TEST(Finanzierung, SchuldenfreiUndAnfaenglicheTilgung) {
     struct Fall {
         double rueckzahlung;
         std::uint64_t hundertstel;  // of a percent
-        const char* schuldenfrei;
+        const char* schuldenfrei;   // "" when not repaid within 100 years
     };
     // The first month's interest of the start values is 416,67 €; with 100000 €
     // one cent of principal is 0,012 % a year, so 1,25 € is a tie, rounded up.
     const std::array<Fall, 4> faelle{{
         {1000.0, 700, "10.2018"},  // 583,33 € × 12 = 6.999,96 €
-        {417.92, 2, nullptr},      // 1,25 €: 0,015 %
-        {417.91, 1, nullptr},      // 1,24 €: 0,0149 %
+        {417.92, 2, "07.2098"},    // 1,25 €: 0,015 %
+        {417.91, 1, "08.2098"},    // 1,24 €: 0,0149 %
         {9999999999.99, 11999999500, "01.2008"},
     }};
     for (const Fall& fall : faelle) {
@@ -316,8 +317,7 @@ TEST(Finanzierung, SchuldenfreiUndAnfaenglicheTilgung) {
         ASSERT_FALSE(plan.abgelehnt()) << fall.rueckzahlung;
         EXPECT_EQ(plan.anfangstilgungHundertstelProzent, fall.hundertstel) << fall.rueckzahlung;
         EXPECT_EQ(plan.AnfangstilgungProzent(), static_cast<double>(fall.hundertstel) / 100.0);
-        EXPECT_EQ(Schuldenfrei(plan), fall.schuldenfrei ? fall.schuldenfrei : "")
-            << fall.rueckzahlung;
+        EXPECT_EQ(Schuldenfrei(plan), fall.schuldenfrei) << fall.rueckzahlung;
     }
 }
 
@@ -334,4 +334,32 @@ TEST(Finanzierung, AbgelehnteRateNenntDieKleinsteMoegliche) {
         e.rueckzahlung = BetragAlsEuro(mindestrate);
         EXPECT_FALSE(BerechneTilgungsplan(e).abgelehnt());
     }
+}
+
+TEST(Finanzierung, HinweisAufSehrLangePlaene) {
+    struct Fall {
+        double zins;
+        double rueckzahlung;
+        const char* hinweis;
+    };
+    const std::array<Fall, 4> faelle{{
+        {5.0, 1000.0, ""},  // 7 % and under 11 years
+        {5.0, 468.34, "Anfängliche Tilgung 0,62 % – die Rückzahlung dauert 43 Jahre 1 Monat"},
+        {2.0, 250.0, "Anfängliche Tilgung 1,00 % – die Rückzahlung dauert 54 Jahre 10 Monate"},
+        {5.0, 416.68, "Anfängliche Tilgung 0,00 % – die Rückzahlung dauert 96 Jahre 10 Monate"},
+    }};
+    for (const Fall& fall : faelle) {
+        Eingaben e;
+        e.nominalzins = fall.zins;
+        e.rueckzahlung = fall.rueckzahlung;
+        EXPECT_EQ(LangeLaufzeitHinweis(BerechneTilgungsplan(e)), fall.hinweis) << fall.rueckzahlung;
+    }
+    Eingaben nie;
+    nie.rueckzahlung = 416.68;
+    nie.zinsbindungJahre = 1;
+    nie.anschlusszins = 6.0;
+    EXPECT_EQ(LangeLaufzeitHinweis(BerechneTilgungsplan(nie)),
+              "Anfängliche Tilgung 0,00 % – die Rückzahlung dauert über 100 Jahre");
+    nie.rueckzahlung = 400.0;  // refused
+    EXPECT_EQ(LangeLaufzeitHinweis(BerechneTilgungsplan(nie)), "");
 }

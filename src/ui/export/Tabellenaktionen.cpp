@@ -127,7 +127,10 @@ void Tabellenaktionen::SpeichereCsv() {
 void Tabellenaktionen::SpeicherePdf() {
     Speichere(QStringLiteral("Exportieren als PDF"), Dateiname(QStringLiteral(".pdf")),
               QStringLiteral("PDF-Dateien (*.pdf)"), [this](const vantor::Eingaben& eingaben) {
-                  const Berichtsstand bericht(eingaben, region_);
+                  Berichtsstand bericht(eingaben, region_);
+                  if (bildquelle_) {
+                      bericht.inhalt.bilder = bildquelle_(bericht.plan);
+                  }
                   return BerichtAlsPdf(bericht.inhalt);
               });
 }
@@ -147,7 +150,10 @@ void Tabellenaktionen::Drucke() {
     if (!AktuelleDruckerwahl()(tabelle_.window(), drucker)) {
         return;
     }
-    const Berichtsstand bericht(*eingaben, region_);
+    Berichtsstand bericht(*eingaben, region_);
+    if (bildquelle_) {
+        bericht.inhalt.bilder = bildquelle_(bericht.plan);
+    }
     if (SetzeBericht(drucker, bericht.inhalt) == 0) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                         QStringLiteral("Der Plan konnte nicht gedruckt werden."), QMessageBox::Ok,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -34,6 +36,10 @@ class Tabellenaktionen : public QObject {
     using Namensquelle = std::function<QString()>;
     void SetzeNamensquelle(Namensquelle quelle) { namensquelle_ = std::move(quelle); }
 
+    // Charts of the plan that the PDF report and the print add at the end.
+    using Bildquelle = std::function<QList<QImage>(const vantor::Tilgungsplan&)>;
+    void SetzeBildquelle(Bildquelle quelle) { bildquelle_ = std::move(quelle); }
+
     // The view the table shows, which CSV takes too.
     void SetzeAnsicht(vantor::Ansicht ansicht) { ansicht_ = ansicht; }
 
@@ -64,6 +70,7 @@ class Tabellenaktionen : public QObject {
     Planquelle quelle_;
     Vorpruefung vorpruefung_;
     Namensquelle namensquelle_;
+    Bildquelle bildquelle_;
     vantor::Regionaleinstellungen region_;
     vantor::Ansicht ansicht_ = vantor::Ansicht::Monate;
     QList<QAction*> aktionen_;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Texte.h"
+#include "rechnung/Verlauf.h"
+#include "rechnung/Zahlformat.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
@@ -28,6 +31,7 @@
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/verlauf/DVerlauf.h"
 
 namespace {
 
@@ -299,8 +303,39 @@ void DVantor::PasseSpaltenbreitenAn() {
             const double noetig = masse.horizontalAdvance(laengster) + rand;
             breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
         }
+        if (jahre) {
+            // The yearly titles ("Sondertilgung im Jahr") are wider than their figures.
+            breite = std::max(breite,
+                              Grd_Rueckzahlungsplan->horizontalHeader()->sectionSizeHint(spalte));
+        }
         Grd_Rueckzahlungsplan->setColumnWidth(spalte, breite);
     }
+    PasseTabellenbreiteAn();
+}
+
+void DVantor::PasseTabellenbreiteAn() {
+    // The seed's six monthly columns fit the table as it always was (or
+    // scroll, for amounts from a hundred million euros on); every other view
+    // widens the table and the window until all its columns show.
+    const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
+    int zugabe = 0;
+    if (ansicht.Art() == vantor::Ansicht::Jahre || ansicht.Spalten() > 6) {
+        int noetig =
+            2 * Grd_Rueckzahlungsplan->frameWidth() +
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Rueckzahlungsplan);
+        for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
+            noetig += Grd_Rueckzahlungsplan->columnWidth(spalte);
+        }
+        zugabe = std::max(0, noetig - kTabellenbreite);
+    }
+    if (zugabe == Tabellenzugabe_) {
+        return;
+    }
+    Tabellenzugabe_ = zugabe;
+    Grd_Rueckzahlungsplan->resize(kTabellenbreite + zugabe, Grd_Rueckzahlungsplan->height());
+    OrdneKnoepfeAn();
+    SetzeBreite(FinanzierungOffen() ? kFensterBreite + Finanzierungspanel::kBreite + 8
+                                    : kFensterBreite);
 }
 
 QString DVantor::BreitesterMonat() const {
@@ -341,6 +376,15 @@ void DVantor::ZeigeGrafik() {
         grafik.SetzeZinsbindung(Plan_.zinsbindung->monate);
     }
     grafik.exec();
+}
+
+void DVantor::ZeigeVerlauf() {
+    if (Zeilen().Count() == 0) {
+        return;
+    }
+    DVerlauf verlauf(vantor::VerlaufAus(Plan_), Region_, this);
+    verlauf.SetzeDateinamen(QFileInfo(Szenario_->Pfad()).completeBaseName());
+    verlauf.exec();
 }
 
 void DVantor::OeffneDownloadseite() {

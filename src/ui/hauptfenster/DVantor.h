@@ -81,6 +81,7 @@ class DVantor : public QWidget {
     void ZeigeUeberVantor();
     void Berechne();
     void ZeigeGrafik();
+    void ZeigeVerlauf();
     void AktualisiereEffektivzins();
     void OeffneDownloadseite();
     void OeffneStartseite();
@@ -118,6 +119,8 @@ class DVantor : public QWidget {
     vantor::Eingaben LeseEingaben() const;
     void ZeigePlan(const vantor::Eingaben& eingaben);
     void PasseSpaltenbreitenAn();
+    void PasseTabellenbreiteAn();
+    void OrdneKnoepfeAn();
     QString BreitesterMonat() const;
 
     QDate heute_;
@@ -131,6 +134,7 @@ class DVantor : public QWidget {
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;
     bool Veraltet_ = false;
+    int Tabellenzugabe_ = 0;  // pixels the table is wider than the seed's
     QLabel* Lbl_Veraltet = nullptr;
     QWidget* Inhalt_ = nullptr;  // everything below the menu bar
     Hauptmenue* Menue_ = nullptr;
@@ -165,6 +169,7 @@ class DVantor : public QWidget {
     Verweis* Lbl_WWW = nullptr;
     QTableView* Grd_Rueckzahlungsplan = nullptr;
     QPushButton* Btn_Grafik = nullptr;
+    QPushButton* Btn_Verlauf = nullptr;
     QToolButton* Btn_Finanzierung = nullptr;
     Finanzierungspanel* Panel_ = nullptr;
 
@@ -172,4 +177,5 @@ class DVantor : public QWidget {
     // The area below the menu bar, without the financing panel.
     static constexpr int kFensterBreite = 737;
     static constexpr int kFensterHoehe = 681;
+    static constexpr int kTabellenbreite = 473;
 };
