@@ -34,7 +34,7 @@ struct Berichtsstand {
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
         : plan(vantor::BerechneTilgungsplan(eingaben)),
           inhalt{EingabenAlsText(eingaben, region), ErgebnisseAlsText(eingaben, plan, region), plan,
-                 region, MitFinanzierung(eingaben)} {}
+                 region, MitFinanzierung(eingaben), {}} {}
 };
 
 }  // namespace

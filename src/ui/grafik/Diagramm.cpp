@@ -54,6 +54,15 @@ void ZeichneBalken(Flaechenfueller& fueller, const vantor::TZeilenliste& zeilen,
     ZeichneStrecke(fueller, QPoint(x, vorigeOberkante), QPoint(x, y0));
 }
 
+// The width Beschrifte gives a one-line text.
+int Textbreite(const QPainter& painter, const QString& text) {
+    QTextLayout satz(text, painter.font());
+    satz.beginLayout();
+    QTextLine zeile = satz.createLine();
+    satz.endLayout();
+    return qRound(zeile.horizontalAdvance());
+}
+
 // Labels stand on a box of their own colour so that lines behind them do not
 // strike through the digits. The text is laid out once, for the box's width
 // as the font metrics measure it and for drawing, as drawText draws one line
@@ -136,8 +145,13 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
         Flaechenfueller marke(painter, farbe);
         ZeichneStrecke(marke, QPoint(x, oben), QPoint(x, y0));
         painter.setPen(farbe);
-        Beschrifte(painter, QPoint(x + 2, oben), Qt::AlignLeft, QStringLiteral("Ende Zinsbindung"),
-                   zeilenhoehe, d.beschriftungsgrund);
+        // Right of the marker; left of it where the area ends too soon (a
+        // plan that ends shortly after the Zinsbindung), never cut off.
+        const QString text = QStringLiteral("Ende Zinsbindung");
+        const bool rechts = x + 2 + Textbreite(painter, text) <= d.flaeche.width();
+        Beschrifte(painter, QPoint(rechts ? x + 2 : x - 1, oben),
+                   rechts ? Qt::AlignLeft : Qt::AlignRight, text, zeilenhoehe,
+                   d.beschriftungsgrund);
         painter.setPen(schwarz);
     }
 

@@ -27,6 +27,8 @@ void DVantor::ErzeugeAktualitaet() {
     Lbl_Veraltet->setAutoFillBackground(true);
     Lbl_Veraltet->setStyleSheet(QStringLiteral(
         "QLabel { background: #fff4c2; color: #202020; border: 1px solid #c8a800; }"));
+    Lbl_Veraltet->setGeometry(1, Grd_Rueckzahlungsplan->height() - 23,
+                              Grd_Rueckzahlungsplan->width() - 2, 22);
     Lbl_Veraltet->hide();
 
     // What the user does to an input, not what the program puts there.
@@ -79,17 +81,15 @@ bool DVantor::FrageVorAusgabe() {
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Vantor"),
                       QStringLiteral("Die Eingaben wurden nach der letzten Berechnung geändert. "
                                      "Soll der Plan zuerst neu berechnet werden?"),
-                      QMessageBox::NoButton, this);
-    QPushButton* berechnen = frage.addButton(QStringLiteral("Berechnen"), QMessageBox::AcceptRole);
-    QPushButton* alter =
-        frage.addButton(QStringLiteral("Bisherigen Plan verwenden"), QMessageBox::DestructiveRole);
-    frage.addButton(QMessageBox::Cancel);
-    frage.setDefaultButton(berechnen);
-    frage.exec();
-    if (frage.clickedButton() == alter) {
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    frage.button(QMessageBox::Yes)->setText(QStringLiteral("Berechnen"));
+    frage.button(QMessageBox::No)->setText(QStringLiteral("Bisherigen Plan verwenden"));
+    frage.setDefaultButton(QMessageBox::Yes);
+    const int antwort = frage.exec();
+    if (antwort == QMessageBox::No) {
         return true;
     }
-    if (frage.clickedButton() != berechnen) {
+    if (antwort != QMessageBox::Yes) {
         return false;
     }
     Berechne();

@@ -68,8 +68,8 @@ void DVerlauf::SpeicherePng() {
     {
         QPainter painter(&bild);
         painter.setRenderHint(QPainter::Antialiasing);
-        Chv_Restschuld->render(&painter, QPoint(0, 0));
-        Chv_Jahre->render(&painter, QPoint(0, oben.height()));
+        Chv_Restschuld->render(&painter, QRectF(QPointF(0, 0), oben));
+        Chv_Jahre->render(&painter, QRectF(QPointF(0, oben.height()), unten));
     }
     QByteArray daten;
     QBuffer puffer(&daten);

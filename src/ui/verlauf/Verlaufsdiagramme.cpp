@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -295,17 +296,21 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
 QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
                              const vantor::Regionaleinstellungen& region, QSize groesse) {
     QList<QImage> bilder;
+    if (verlauf.monate == 0) {
+        return bilder;
+    }
     for (QChart* diagramm :
          {RestschuldDiagramm(verlauf, region), JahresDiagramm(verlauf, region)}) {
-        QChartView ansicht(diagramm);  // owns the chart
-        ansicht.setRenderHint(QPainter::Antialiasing);
-        ansicht.resize(groesse);
-        diagramm->resize(groesse);
+        QGraphicsScene szene;  // owns the chart
+        szene.addItem(diagramm);
+        const QRectF rahmen(QPointF(0, 0), groesse);
+        diagramm->setGeometry(rahmen);
+        szene.setSceneRect(rahmen);
         QImage bild(groesse, QImage::Format_RGB32);
         bild.fill(Qt::white);
         QPainter painter(&bild);
         painter.setRenderHint(QPainter::Antialiasing);
-        ansicht.render(&painter);
+        szene.render(&painter, rahmen, rahmen);
         bilder.append(bild);
     }
     return bilder;
