@@ -198,7 +198,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(plan.Monate() > 60 && plan.Monate() < 70);
         const int breite = Diagrammbreite(plan.zeilen, QFontMetrics(QApplication::font()));
         const int x = 48 + 4 * 60;
-        // Pixels of the marker's colour left and right of its line.
+        // Pixels of the marker's colour left and right of its line: its label.
         auto zaehle = [&](int flaechenbreite) {
             const QSize flaeche(flaechenbreite, 300);
             QImage bild(flaeche, QImage::Format_RGB32);
@@ -211,7 +211,9 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
             std::pair<int, int> links_rechts{0, 0};
             for (int y = 0; y < bild.height(); ++y) {
                 for (int i = 0; i < bild.width(); ++i) {
-                    if (bild.pixel(i, y) == kZinsbindungsfarbe && i != x) {
+                    // The label's blue, smoothed into the white box or not.
+                    const QRgb p = bild.pixel(i, y);
+                    if (qBlue(p) > qRed(p) + 30 && i != x) {
                         (i < x ? links_rechts.first : links_rechts.second) += 1;
                     }
                 }

@@ -1,4 +1,5 @@
 // The "Verlauf" window's two charts, read back from their items and pixels.
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -11,6 +12,7 @@
 #include "../hilfen/GuiTestfall.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Verlauf.h"
+#include "rechnung/Zahlformat.h"
 #include "ui/verlauf/DVerlauf.h"
 #include "ui/verlauf/Verlaufsdiagramme.h"
 
@@ -34,7 +36,7 @@ vantor::Eingaben Paar() {
     return e;
 }
 
-QStringList Beschriftungen(const QCategoryAxis* achse) {
+QStringList Beschriftungen(QCategoryAxis* achse) {
     return achse->categoriesLabels();
 }
 
@@ -95,11 +97,10 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         auto* restschuld = Element<QChartView>(fenster, "Chv_Restschuld");
         QChart* diagramm = restschuld->chart();
-        const auto* betrag =
-            qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Vertical).constFirst());
+        auto* betrag = qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Vertical).constFirst());
         QVERIFY(Beschriftungen(betrag).contains(QStringLiteral("100.000 €")));
         QVERIFY(Beschriftungen(betrag).contains(QStringLiteral("400.000 €")));
-        const auto* zeit =
+        auto* zeit =
             qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Horizontal).constFirst());
         QVERIFY(Beschriftungen(zeit).contains(QStringLiteral("2030")));
 
@@ -117,8 +118,7 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(diagramm->plotArea().contains(marke->sceneBoundingRect()));
 
         // The marker's red stands at the end of month 180.
-        QImage bild(restschuld->size(), QImage::Format_RGB32);
-        restschuld->render(&bild);
+        const QImage bild = restschuld->grab().toImage();
         const QPointF punkt = diagramm->mapToPosition(
             QPointF(180, static_cast<double>(plan.zinsbindung->restschuld) / 100.0));
         const QRgb rot = bild.pixel(punkt.toPoint());
