@@ -145,13 +145,13 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
         Flaechenfueller marke(painter, farbe);
         ZeichneStrecke(marke, QPoint(x, oben), QPoint(x, y0));
         painter.setPen(farbe);
-        // Right of the marker; left of it where the area ends too soon (a
-        // plan that ends shortly after the Zinsbindung), never cut off.
+        // Left of the marker, over the months before it: right of it the
+        // label ran past the area's end, or past the dialog's first view
+        // when the Zinsbindung ends there. Right only without room on the left.
         const QString text = QStringLiteral("Ende Zinsbindung");
-        const bool rechts = x + 2 + Textbreite(painter, text) <= d.flaeche.width();
-        Beschrifte(painter, QPoint(rechts ? x + 2 : x - 1, oben),
-                   rechts ? Qt::AlignLeft : Qt::AlignRight, text, zeilenhoehe,
-                   d.beschriftungsgrund);
+        const bool links = x - 1 - Textbreite(painter, text) >= dg::kLinks;
+        Beschrifte(painter, QPoint(links ? x - 1 : x + 2, oben),
+                   links ? Qt::AlignRight : Qt::AlignLeft, text, zeilenhoehe, d.beschriftungsgrund);
         painter.setPen(schwarz);
     }
 

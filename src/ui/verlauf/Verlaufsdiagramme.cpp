@@ -1,6 +1,7 @@
 #include "ui/verlauf/Verlaufsdiagramme.h"
 
 #include <QAreaSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -258,18 +259,20 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
     balken->setBarWidth(0.8);
     diagramm->addSeries(balken);
 
+    // One category per year; where a label for every year would crowd, the
+    // years between the labelled ones get blank names (of different lengths,
+    // since the names must differ).
     const int n = static_cast<int>(verlauf.jahre.size());
-    auto* zeit = new QCategoryAxis;
-    zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int schritt = Jahresschritt(n);
+    QStringList namen;
     for (int i = 0; i < n; ++i) {
         const int jahr = verlauf.jahre[static_cast<std::size_t>(i)].jahr;
-        if (jahr % schritt == 0 || (schritt == 1)) {
-            zeit->append(QString::number(jahr), i);
-        }
+        namen << (jahr % schritt == 0 || schritt == 1 ? QString::number(jahr)
+                                                      : QString(i + 1, QLatin1Char(' ')));
     }
-    zeit->setStartValue(-0.5);
-    zeit->setRange(-0.5, n - 0.5);
+    auto* zeit = new QBarCategoryAxis;
+    zeit->append(namen);
+    zeit->setGridLineVisible(false);
     diagramm->addAxis(zeit, Qt::AlignBottom);
     balken->attachAxis(zeit);
     QCategoryAxis* betrag = Betragsachse(tief, hoch, region);

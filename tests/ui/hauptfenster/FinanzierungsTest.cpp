@@ -189,7 +189,8 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
     }
 
     // A plan that ends a few months after its Zinsbindung leaves no room
-    // right of the marker: its label stands left of it, whole.
+    // right of the marker: its label stands left of it, whole, however wide
+    // the area.
     void markeNieAbgeschnitten() {
         vantor::Eingaben eingaben;
         eingaben.zinsbindungJahre = 5;
@@ -222,10 +223,9 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         };
         const auto eng = zaehle(breite);
         const auto weit = zaehle(breite + 200);
-        QVERIFY(weit.second > 0);
-        QCOMPARE(weit.first, 0);
+        QVERIFY(eng.first > 100);
         QCOMPARE(eng.second, 0);
-        QCOMPARE(eng.first, weit.second);
+        QCOMPARE(weit, eng);
     }
 
   private:
