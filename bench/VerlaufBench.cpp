@@ -14,6 +14,36 @@ class VerlaufBench : public vantor::testhilfen::GuiTestfall {
     Q_OBJECT
 
   private slots:
+    // The parts of it: the data, the window with its charts, painting it once made.
+    void Daten1200Monate() {
+        const vantor::Tilgungsplan plan =
+            vantor::BerechneTilgungsplan(vantor::testhilfen::Beispiel1200());
+        QBENCHMARK {
+            const vantor::Verlauf verlauf = vantor::VerlaufAus(plan);
+            QVERIFY(verlauf.monate == 1200);
+        }
+    }
+    void Fenster1200Monate() {
+        const vantor::Tilgungsplan plan =
+            vantor::BerechneTilgungsplan(vantor::testhilfen::Beispiel1200());
+        QBENCHMARK {
+            DVerlauf fenster(vantor::VerlaufAus(plan), vantor::Regionaleinstellungen::Deutsch(),
+                             nullptr);
+            fenster.show();
+        }
+    }
+    void Malen1200Monate() {
+        const vantor::Tilgungsplan plan =
+            vantor::BerechneTilgungsplan(vantor::testhilfen::Beispiel1200());
+        DVerlauf fenster(vantor::VerlaufAus(plan), vantor::Regionaleinstellungen::Deutsch(),
+                         nullptr);
+        fenster.show();
+        QImage bild(fenster.size(), QImage::Format_RGB32);
+        QBENCHMARK {
+            fenster.render(&bild);
+        }
+    }
+
     // From the plan to both charts on screen: the data, the window, its first paint.
     void Verlauf1200Monate() {
         const vantor::Tilgungsplan plan =

@@ -1,7 +1,6 @@
 #include "ui/verlauf/Verlaufsdiagramme.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -259,22 +258,23 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
     balken->setBarWidth(0.8);
     diagramm->addSeries(balken);
 
-    // One category per year; where a label for every year would crowd, the
-    // years between the labelled ones get blank names (of different lengths,
-    // since the names must differ).
+    // Bar i stands at x = i; the years are labelled under their bars, every
+    // one or every few so that the labels do not crowd.
     const int n = static_cast<int>(verlauf.jahre.size());
     const int schritt = Jahresschritt(n);
-    QStringList namen;
+    auto* zeit = new QCategoryAxis;
+    zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    zeit->setGridLineVisible(false);
     for (int i = 0; i < n; ++i) {
         const int jahr = verlauf.jahre[static_cast<std::size_t>(i)].jahr;
-        namen << (jahr % schritt == 0 || schritt == 1 ? QString::number(jahr)
-                                                      : QString(i + 1, QLatin1Char(' ')));
+        if (jahr % schritt == 0 || schritt == 1) {
+            zeit->append(QString::number(jahr), i);
+        }
     }
-    auto* zeit = new QBarCategoryAxis;
-    zeit->append(namen);
-    zeit->setGridLineVisible(false);
     diagramm->addAxis(zeit, Qt::AlignBottom);
     balken->attachAxis(zeit);
+    zeit->setStartValue(-0.5);
+    zeit->setRange(-0.5, n - 0.5);
     QCategoryAxis* betrag = Betragsachse(tief, hoch, region);
     diagramm->addAxis(betrag, Qt::AlignLeft);
     balken->attachAxis(betrag);
