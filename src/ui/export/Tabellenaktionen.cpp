@@ -33,8 +33,12 @@ struct Berichtsstand {
 
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
         : plan(vantor::BerechneTilgungsplan(eingaben)),
-          inhalt{EingabenAlsText(eingaben, region), ErgebnisseAlsText(eingaben, plan, region), plan,
-                 region, MitFinanzierung(eingaben), {}} {}
+          inhalt{EingabenAlsText(eingaben, region),
+                 ErgebnisseAlsText(eingaben, plan, region),
+                 plan,
+                 region,
+                 MitFinanzierung(eingaben),
+                 {}} {}
 };
 
 }  // namespace

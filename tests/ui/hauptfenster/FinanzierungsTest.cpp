@@ -205,10 +205,9 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
             QImage bild(flaeche, QImage::Format_RGB32);
             QPainter painter(&bild);
             painter.setFont(QApplication::font());
-            ZeichneDiagramm(
-                painter,
-                Diagramm{plan.zeilen, vantor::Reihe::Saldo, flaeche, 1e7, 1e7 / 266, Qt::white,
-                         &vantor::Regionaleinstellungen::Deutsch(), 60});
+            ZeichneDiagramm(painter,
+                            Diagramm{plan.zeilen, vantor::Reihe::Saldo, flaeche, 1e7, 1e7 / 266,
+                                     Qt::white, &vantor::Regionaleinstellungen::Deutsch(), 60});
             std::pair<int, int> links_rechts{0, 0};
             for (int y = 0; y < bild.height(); ++y) {
                 for (int i = 0; i < bild.width(); ++i) {

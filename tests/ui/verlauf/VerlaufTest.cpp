@@ -100,8 +100,7 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         auto* betrag = qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Vertical).constFirst());
         QVERIFY(Beschriftungen(betrag).contains(QStringLiteral("100.000 €")));
         QVERIFY(Beschriftungen(betrag).contains(QStringLiteral("400.000 €")));
-        auto* zeit =
-            qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Horizontal).constFirst());
+        auto* zeit = qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Horizontal).constFirst());
         QVERIFY(Beschriftungen(zeit).contains(QStringLiteral("2030")));
 
         QGraphicsSimpleTextItem* marke = nullptr;
