@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-std::string LangeLaufzeitHinweis(const Tilgungsplan& plan) {
+std::string LangeLaufzeitHinweis(const Tilgungsplan& plan, const Regionaleinstellungen& region) {
     if (plan.abgelehnt() ||
         (plan.Monate() <= kHinweisAbMonaten &&
          plan.anfangstilgungHundertstelProzent >= kHinweisUnterHundertstelProzent)) {
@@ -14,7 +14,7 @@ std::string LangeLaufzeitHinweis(const Tilgungsplan& plan) {
     while (!dauer.empty() && dauer.back() == ' ') {
         dauer.pop_back();  // whole years keep a trailing blank in the info box
     }
-    return "Anfängliche Tilgung " + DezimalAlsText(plan.AnfangstilgungProzent(), 2) +
+    return "Anfängliche Tilgung " + DezimalAlsText(plan.AnfangstilgungProzent(), 2, region) +
            " % – die Rückzahlung dauert " + dauer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tilgungsplan.h"
 
 namespace vantor {
@@ -12,6 +13,7 @@ namespace vantor {
 // Empty for every other plan and for a refused one.
 inline constexpr int kHinweisAbMonaten = 40 * 12;
 inline constexpr std::uint64_t kHinweisUnterHundertstelProzent = 100;
-std::string LangeLaufzeitHinweis(const Tilgungsplan& plan);
+std::string LangeLaufzeitHinweis(const Tilgungsplan& plan, const Regionaleinstellungen& region =
+                                                               Regionaleinstellungen::Deutsch());
 
 }  // namespace vantor

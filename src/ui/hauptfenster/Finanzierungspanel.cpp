@@ -393,7 +393,7 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan) {
     zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
     Edt_AnfangstilgungProzent->setText(
         Text(vantor::DezimalAlsText(plan->AnfangstilgungProzent(), 2, zeichen)));
-    Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan)));
+    Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
 }
 
 void Finanzierungspanel::SetzeVeraltet(bool veraltet) {
