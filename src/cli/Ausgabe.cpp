@@ -149,6 +149,7 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
         objekt.Ganzzahl("zinsen", jahr.zinsen);
         objekt.Ganzzahl("saldo", jahr.saldo);
         objekt.Ganzzahl("zuschuss", jahr.zuschuss);
+        objekt.Ganzzahl("tilgung", jahr.tilgung);
     }
     ziel += ']';
 }
@@ -212,6 +213,25 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
 
 using Info = std::vector<std::array<std::string, 2>>;
 
+// The figures borrowers quote, in a block of their own below the info box,
+// whose lines keep their alignment.
+void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t breite) {
+    const std::string schuldenfrei = Schuldenfrei(plan);
+    const std::array<std::array<std::string, 2>, 2> zahlen{{
+        {"Schuldenfrei im", schuldenfrei.empty() ? "> 100 Jahre" : schuldenfrei},
+        {"Anfängliche Tilgung [% p.a.]", DezimalAlsText(plan.AnfangstilgungProzent(), 2)},
+    }};
+    for (const auto& [bezeichnung, wert] : zahlen) {
+        breite = std::max(breite, Breite(bezeichnung) + 1);
+    }
+    text += '\n';
+    for (const auto& [bezeichnung, wert] : zahlen) {
+        Fuelle(text, bezeichnung, breite, false);
+        text += wert;
+        text += '\n';
+    }
+}
+
 Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
                 const PAngVErgebnis& pangv) {
     const auto& region = Regionaleinstellungen::Deutsch();
@@ -242,7 +262,8 @@ Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effek
     return info;
 }
 
-void HaengeInfoAn(std::string& text, const Info& info) {
+// The width of the labels' column, for lines that follow in the same alignment.
+std::size_t HaengeInfoAn(std::string& text, const Info& info) {
     std::size_t breite = 27;
     for (const auto& [bezeichnung, wert] : info) {
         breite = std::max(breite, Breite(bezeichnung) + 1);
@@ -257,6 +278,7 @@ void HaengeInfoAn(std::string& text, const Info& info) {
         }
         text += '\n';
     }
+    return breite;
 }
 
 void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
@@ -272,6 +294,14 @@ void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
     }
 }
 
+void HaengeSchuldenfreiAn(JsonObjekt& objekt, const Tilgungsplan& plan) {
+    if (const std::string schuldenfrei = Schuldenfrei(plan); !schuldenfrei.empty()) {
+        objekt.Text("schuldenfrei", schuldenfrei);
+    } else {
+        objekt.Feld("schuldenfrei") += "null";
+    }
+}
+
 // The fields of one plan's object, rows included.
 void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungsplan& plan,
                         double effektivzins, const PAngVErgebnis& pangv) {
@@ -280,13 +310,18 @@ void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungs
         objekt.Text("meldung", Meldung(plan));
         objekt.Zahl("effektivzins", effektivzins);
         HaengePAngVAn(objekt, pangv);
+        if (plan.mindestrate > 0) {
+            objekt.Ganzzahl("mindestrate", plan.mindestrate);
+        }
         return;
     }
     objekt.Zahl("effektivzins", effektivzins);
     HaengePAngVAn(objekt, pangv);
     objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
     objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
+    objekt.Zahl("anfangstilgung_prozent", plan.AnfangstilgungProzent());
     objekt.Text("dauer", Dauer(plan));
+    HaengeSchuldenfreiAn(objekt, plan);
     objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
     objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
     objekt.Ganzzahl("restschuld", plan.restschuld);
@@ -315,7 +350,9 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
                   const PAngVErgebnis& pangv, Ansicht ansicht, const Abnehmer& abnehmer) {
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(plan, ansicht));
-    HaengeInfoAn(ausgabe.Text(), Infozeilen(plan, eingaben, effektivzins, pangv));
+    std::string& text = ausgabe.Text();
+    const std::size_t breite = HaengeInfoAn(text, Infozeilen(plan, eingaben, effektivzins, pangv));
+    HaengeKennzahlenAn(text, plan, breite);
     return ausgabe.Ende();
 }
 
@@ -329,6 +366,8 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
         {"Rückzahlungsdauer", Dauer(g.gesamt)},
         {"Rückzahlungssumme [€]", BetragAlsText(g.gesamt.rueckzahlungssumme, region)},
         {"Zinssumme [€]", BetragAlsText(g.gesamt.zinssumme, region)},
+        {"Schuldenfrei im",
+         g.gesamt.Getilgt() ? Schuldenfrei(g.gesamt) : std::string("> 100 Jahre")},
         {"Effektivzins (PAngV) [%]",
          pangvGesamt.effektivzins ? DezimalAlsText(*pangvGesamt.effektivzins, 2) : std::string()},
         {"Gesamtbetrag (PAngV) [€]",
@@ -351,8 +390,10 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
     HaengeInfoAn(text, info);
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         text += "\nDarlehen " + std::to_string(i + 1) + ": " + Bezeichnung(darlehen[i], i);
-        HaengeInfoAn(text, Infozeilen(g.darlehen[i], darlehen[i], einzeln.effektivzinsen[i],
-                                      einzeln.pangv[i]));
+        const std::size_t breite =
+            HaengeInfoAn(text, Infozeilen(g.darlehen[i], darlehen[i], einzeln.effektivzinsen[i],
+                                          einzeln.pangv[i]));
+        HaengeKennzahlenAn(text, g.darlehen[i], breite);
     }
     return ausgabe.Ende();
 }
@@ -396,7 +437,9 @@ bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darleh
             HaengePAngVAn(objekt, pangvGesamt);
             objekt.Feld("anfangstilgung_promille") += "null";
             objekt.Feld("anfangstilgung_betrag") += "null";
+            objekt.Feld("anfangstilgung_prozent") += "null";
             objekt.Text("dauer", Dauer(plan));
+            HaengeSchuldenfreiAn(objekt, plan);
             objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
             objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
             objekt.Ganzzahl("restschuld", plan.restschuld);

@@ -23,13 +23,15 @@ enum Monatsspalte {
     MZinszahlung,
     MBelastung
 };
-enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JSaldo, JZuschuss };
+enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JTilgung, JRestschuld, JZuschuss };
 
 constexpr std::array<std::string_view, 10> kMonatskopf{
     "Datum",  "Monat",         "Saldo (Ultimo)", "Rückzahlung", "Zinssummen",
     "Zinsen", "Sondertilgung", "Zuschuss",       "Zinszahlung", "Belastung"};
-constexpr std::array<std::string_view, 6> kJahreskopf{"Jahr",   "Rückzahlung", "Sondertilgung",
-                                                      "Zinsen", "Saldo",       "Zuschuss"};
+// Every figure but the Restschuld is the year's own, not a running total.
+constexpr std::array<std::string_view, 7> kJahreskopf{
+    "Jahr",           "Rückzahlung im Jahr", "Sondertilgung im Jahr", "Zinsen im Jahr",
+    "Tilgung im Jahr", "Restschuld",         "Zuschuss im Jahr"};
 
 Betrag Cent(std::int64_t wert) {
     return static_cast<Betrag>(wert);
@@ -70,7 +72,9 @@ Betrag Jahreswert(const Jahreszeile& zeile, int spalte) {
             return zeile.sondertilgung;
         case JZinsen:
             return zeile.zinsen;
-        case JSaldo:
+        case JTilgung:
+            return static_cast<Betrag>(zeile.tilgung < 0 ? -zeile.tilgung : zeile.tilgung);
+        case JRestschuld:
             return zeile.saldo;
         case JZuschuss:
             return zeile.zuschuss;
@@ -87,12 +91,13 @@ Tabellenansicht::Tabellenansicht(const Tilgungsplan& plan, Ansicht ansicht,
       ansicht_(ansicht),
       region_(&region),
       spalten_(0),
-      platz_(std::max({BetragPlatz(region), kGanzzahlPlatz, KalendermonatPlatz(region)})) {
+      platz_(std::max({region.minuszeichen.size() + BetragPlatz(region), kGanzzahlPlatz,
+                       KalendermonatPlatz(region)})) {
     // The optional columns appear only in plans that have such amounts, so a
     // basic plan keeps its six.
     const auto dazu = [this](int art) { arten_[static_cast<std::size_t>(spalten_++)] = art; };
     if (ansicht == Ansicht::Jahre) {
-        for (int art = Jahr; art <= JSaldo; ++art) {
+        for (int art = Jahr; art <= JRestschuld; ++art) {
             dazu(art);
         }
         if (plan.hatZuschuss) {
@@ -139,8 +144,14 @@ char* Tabellenansicht::SchreibeZelle(char* ziel, int zeile, int spalte) const {
     spalte = Art(spalte);
     if (ansicht_ == Ansicht::Jahre) {
         const Jahreszeile& jahr = plan_->jahre[static_cast<std::size_t>(zeile)];
-        return spalte == Jahr ? SchreibeGanzzahl(ziel, jahr.jahr)
-                              : SchreibeBetrag(ziel, Jahreswert(jahr, spalte), *region_);
+        if (spalte == Jahr) {
+            return SchreibeGanzzahl(ziel, jahr.jahr);
+        }
+        if (spalte == JTilgung && jahr.tilgung < 0) {
+            const std::string& minus = region_->minuszeichen;
+            ziel = std::copy(minus.begin(), minus.end(), ziel);
+        }
+        return SchreibeBetrag(ziel, Jahreswert(jahr, spalte), *region_);
     }
     const TZeile& monat = plan_->zeilen[zeile];
     switch (spalte) {
@@ -183,11 +194,17 @@ std::string Tabellenansicht::GroessterText(int spalte) const {
     spalte = Art(spalte);
     Betrag groesster = 0;
     if (ansicht_ == Ansicht::Jahre) {
+        bool negativ = false;
         for (const Jahreszeile& jahr : plan_->jahre) {
             groesster = std::max(groesster, Jahreswert(jahr, spalte));
+            negativ = negativ || (spalte == JTilgung && jahr.tilgung < 0);
         }
-        return spalte == Jahr ? GanzzahlAlsText(static_cast<long long>(groesster))
-                              : BetragAlsText(groesster, *region_);
+        if (spalte == Jahr) {
+            return GanzzahlAlsText(static_cast<long long>(groesster));
+        }
+        // A sign widens the text: the widest one may be negative.
+        return (negativ ? region_->minuszeichen : std::string()) +
+               BetragAlsText(groesster, *region_);
     }
     for (const TZeile& monat : plan_->zeilen) {
         groesster = std::max(groesster, Monatswert(monat, spalte));

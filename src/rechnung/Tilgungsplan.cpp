@@ -1,8 +1,11 @@
 #include "rechnung/Tilgungsplan.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 #include "rechnung/Erweitert.h"
+#include "rechnung/Monatsangabe.h"
 #include "rechnung/Texte.h"
 
 namespace vantor {
@@ -313,6 +316,18 @@ std::optional<Betrag> SucheRate(Vorgaben v, Betrag zinsErsterMonat, int jahre) {
     return reicht;
 }
 
+// round(tilgung × 1200 × 100 ÷ summe), a half up, exact in whole numbers
+// wherever the product fits, which every repayment a field admits does.
+std::uint64_t HundertstelProzent(Betrag tilgung, Betrag summe) {
+    constexpr Betrag kFaktor = 2 * 1200 * 100;
+    if (tilgung <= std::numeric_limits<Betrag>::max() / kFaktor) {
+        return (tilgung * kFaktor + summe) / (2 * summe);
+    }
+    Erweitert x = static_cast<Erweitert>(tilgung) * 120000.0L;
+    x = x / static_cast<Erweitert>(summe);
+    return static_cast<std::uint64_t>(std::floor(x + 0.5L));
+}
+
 void Leere(Tilgungsplan& plan) {
     TZeilenliste zeilen = std::move(plan.zeilen);
     std::vector<Jahreszeile> jahre = std::move(plan.jahre);
@@ -353,6 +368,14 @@ std::string Dauer(const Tilgungsplan& plan) {
            AnzahlText(monate % 12, "Monat", "Monate");
 }
 
+std::string Schuldenfrei(const Tilgungsplan& plan) {
+    if (!plan.Getilgt()) {
+        return {};
+    }
+    const TZeile& letzte = plan.zeilen[plan.Monate() - 1];
+    return MonatsangabeAlsText(letzte.Kalendermonat, letzte.Kalenderjahr);
+}
+
 namespace {
 
 void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool knapp) {
@@ -380,6 +403,7 @@ void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool kna
     // keeps the per-mille share below from dividing by zero.
     if (!(rate > zinsErsterMonat) || v.summe == 0) {
         plan.ablehnung = Ablehnung::RateZuKlein;
+        plan.mindestrate = zinsErsterMonat + 1;
         return;
     }
 
@@ -387,6 +411,7 @@ void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool kna
     plan.anfangstilgung = rate - zinsErsterMonat;
     plan.anfangstilgungPromille = static_cast<double>(
         static_cast<Erweitert>(plan.anfangstilgung * 1000) / static_cast<Erweitert>(v.summe));
+    plan.anfangstilgungHundertstelProzent = HundertstelProzent(plan.anfangstilgung, v.summe);
 
     // One allocation for the longest plan costs less than growing step by step;
     // a plan kept beside others gets room for its own months alone, counted first.
@@ -398,6 +423,10 @@ void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool kna
         Leere(plan);
         plan.ablehnung = Ablehnung::SaldoZuGross;
         return;
+    }
+    for (Jahreszeile& jahr : plan.jahre) {
+        jahr.tilgung =
+            static_cast<std::int64_t>(jahr.rueckzahlung) - static_cast<std::int64_t>(jahr.zinsen);
     }
     if (v.zinsbindungMonate > 0 && !plan.zinsbindung && ablauf.ende == Ende::Getilgt) {
         // The plan ends inside the fixed-rate period: its figures are the whole plan's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct Jahreszeile {
     Betrag zinsen = 0;         // interest credited in the year
     Betrag saldo = 0;          // balance at the end of the year's last plan month
     Betrag zuschuss = 0;       // grants of the year, not part of `rueckzahlung`
+    std::int64_t tilgung = 0;  // rueckzahlung − zinsen: negative in a year the debt grew
 };
 
 // A plan: its rows and what the info box shows, all in cents. Texts are made
@@ -52,9 +54,12 @@ struct Tilgungsplan {
     Betrag rueckzahlungMonatlich = 0;  // the first month's repayment, as worked out
     Betrag anfangstilgung = 0;         // principal part of the first repayment
     double anfangstilgungPromille = 0.0;
+    // anfangstilgung × 12 ÷ loan in percent, in hundredths, a half rounded up.
+    std::uint64_t anfangstilgungHundertstelProzent = 0;
     Betrag rueckzahlungssumme = 0;  // including interest still accrued at the end
     Betrag zinssumme = 0;           // interest incurred; never negative
     Betrag restschuld = 0;          // above 0 only when 100 years did not suffice
+    Betrag mindestrate = 0;         // a refused repayment: the smallest one accepted
 
     TZeilenliste zeilen;  // empty when refused
     bool hatSondertilgung = false;
@@ -66,6 +71,10 @@ struct Tilgungsplan {
 
     bool abgelehnt() const { return ablehnung != Ablehnung::Keine; }
     int Monate() const { return zeilen.Count(); }
+    bool Getilgt() const { return !abgelehnt() && Monate() > 0 && restschuld == 0; }
+    double AnfangstilgungProzent() const {
+        return static_cast<double>(anfangstilgungHundertstelProzent) / 100.0;
+    }
 };
 
 // The warning of a refused plan; empty for a plan that was not refused.
@@ -73,6 +82,10 @@ std::string Meldung(const Tilgungsplan& plan);
 
 // "10 Jahre 10 Monate"; whole years keep a trailing blank; "> 100 Jahre".
 std::string Dauer(const Tilgungsplan& plan);
+
+// "MM.JJJJ" of the last repayment; empty when the plan is refused or the loan
+// is not repaid within 100 years.
+std::string Schuldenfrei(const Tilgungsplan& plan);
 
 // Works out the schedule month by month.
 Tilgungsplan BerechneTilgungsplan(const Eingaben& eingaben);

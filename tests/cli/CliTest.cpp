@@ -113,6 +113,7 @@ TEST(VantorCli, AblehnungMitExitcodeEins) {
     EXPECT_EQ(objekt["abgelehnt"], true);
     EXPECT_EQ(objekt["meldung"], "Der Rückzahlungsbetrag ist kleiner als die Zinsen");
     EXPECT_EQ(objekt["effektivzins"].get<double>(), 5.09453369140625);
+    EXPECT_EQ(objekt["mindestrate"], 41668);  // one cent above the first month's interest
     EXPECT_FALSE(objekt.contains("zeilen"));
 
     const Lauf text = Starte("--rueckzahlung 416,67");
@@ -543,4 +544,53 @@ TEST(VantorCli, AbgelehntesDarlehenNenntSich) {
     EXPECT_EQ(json["abgelehnt"], true);
     EXPECT_EQ(json["darlehen"][1]["abgelehnt"], true);
     EXPECT_EQ(json["darlehen"][0]["abgelehnt"], false);
+}
+
+TEST(VantorCli, SchuldenfreiUndAnfaenglicheTilgung) {
+    const Lauf json = Starte(std::string(kBeispiel) + "--tag erster --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto objekt = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(objekt["schuldenfrei"], "10.2018");
+    EXPECT_EQ(objekt["anfangstilgung_prozent"].get<double>(), 7.0);
+    EXPECT_NE(json.ausgabe.find("\"anfangstilgung_prozent\":7.0,"), std::string::npos);
+
+    // The block below the info box keeps the info box's lines as they were.
+    const Lauf text = Starte(std::string(kBeispiel) + "--tag erster");
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    const std::string ende =
+        "Zinssumme [€]              28.768,40\n"
+        "\n"
+        "Schuldenfrei im              10.2018\n"
+        "Anfängliche Tilgung [% p.a.] 7,00\n";
+    ASSERT_GE(text.ausgabe.size(), ende.size());
+    EXPECT_EQ(text.ausgabe.substr(text.ausgabe.size() - ende.size()), ende);
+
+    // A loan not repaid within 100 years has no such month.
+    const Lauf nie =
+        Starte("--rueckzahlung 416,68 --zinsbindung 1 --anschlusszins 6 --format json");
+    ASSERT_EQ(nie.exitcode, 0) << nie.fehler;
+    EXPECT_TRUE(nlohmann::json::parse(nie.ausgabe)["schuldenfrei"].is_null());
+    const Lauf nieText = Starte("--rueckzahlung 416,68 --zinsbindung 1 --anschlusszins 6");
+    EXPECT_NE(nieText.ausgabe.find("Schuldenfrei im                 > 100 Jahre\n"),
+              std::string::npos)
+        << nieText.ausgabe.substr(nieText.ausgabe.size() - 300);
+}
+
+TEST(VantorCli, JahresuebersichtMitTilgung) {
+    const std::string plan = std::string(kBeispiel) +
+                             "--zinsbindung 5 --sondertilgung-jaehrlich 2000 --jahresuebersicht ";
+    const Lauf csv = Starte(plan + "--format csv");
+    ASSERT_EQ(csv.exitcode, 0) << csv.fehler;
+    EXPECT_EQ(csv.ausgabe.rfind("Jahr;Rückzahlung im Jahr;Sondertilgung im Jahr;Zinsen im Jahr;"
+                                "Tilgung im Jahr;Restschuld\n"
+                                "2008;14.000,00;2.000,00;4.759,12;9.240,88;90.759,12\n",
+                                0),
+              0u)
+        << csv.ausgabe.substr(0, 300);
+
+    const Lauf json = Starte(plan + "--format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto erstes = nlohmann::json::parse(json.ausgabe)["jahre"][0];
+    EXPECT_EQ(erstes["tilgung"], 924088);
+    EXPECT_EQ(erstes["saldo"], 9075912);
 }

@@ -33,10 +33,12 @@ TEST(AlsCsv, SondertilgungUndJahresuebersicht) {
               std::string::npos);
 
     const std::string jahre = AlsCsv(Tabellenansicht(plan, Ansicht::Jahre));
-    EXPECT_EQ(jahre.rfind("Jahr;Rückzahlung;Sondertilgung;Zinsen;Saldo\n"
-                          "2008;14.000,00;2.000,00;4.759,12;90.759,12\n",
-                          0),
-              0u);
+    EXPECT_EQ(
+        jahre.rfind("Jahr;Rückzahlung im Jahr;Sondertilgung im Jahr;Zinsen im Jahr;Tilgung im Jahr;"
+                    "Restschuld\n"
+                    "2008;14.000,00;2.000,00;4.759,12;9.240,88;90.759,12\n",
+                    0),
+        0u);
 }
 
 TEST(AlsCsv, QuotetFelderMitTrennzeichen) {

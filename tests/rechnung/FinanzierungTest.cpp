@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
+#include "rechnung/Hinweis.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Zahlformat.h"
 
 using namespace vantor;
 
@@ -43,6 +46,11 @@ void PruefeInvarianten(const Eingaben& eingaben, const Tilgungsplan& plan) {
     Betrag rueckzahlung = 0;
     for (const Jahreszeile& j : plan.jahre) {
         EXPECT_EQ(vorher + j.zinsen - j.rueckzahlung, j.saldo) << j.jahr;
+        EXPECT_EQ(j.tilgung,
+                  static_cast<std::int64_t>(j.rueckzahlung) - static_cast<std::int64_t>(j.zinsen))
+            << j.jahr;
+        EXPECT_EQ(j.tilgung, static_cast<std::int64_t>(vorher) - static_cast<std::int64_t>(j.saldo))
+            << j.jahr;
         vorher = j.saldo;
         rueckzahlung += j.rueckzahlung;
     }
@@ -82,17 +90,21 @@ TEST(Finanzierung, BeispielMitZinsbindungUndSondertilgung) {
 
     const Tabellenansicht jahre(plan, Ansicht::Jahre);
     ASSERT_EQ(jahre.Zeilen(), 10);
-    EXPECT_EQ(jahre.Zelle(0, 0), "2008");
-    EXPECT_EQ(jahre.Zelle(0, 1), "14.000,00");
-    EXPECT_EQ(jahre.Zelle(0, 2), "2.000,00");
-    EXPECT_EQ(jahre.Zelle(0, 3), "4.759,12");
-    EXPECT_EQ(jahre.Zelle(0, 4), "90.759,12");
+    ASSERT_EQ(jahre.Spalten(), 6);
+    const std::array<const char*, 6> kopf{
+        "Jahr",           "Rückzahlung im Jahr", "Sondertilgung im Jahr",
+        "Zinsen im Jahr", "Tilgung im Jahr",     "Restschuld"};
+    const std::array<const char*, 6> jahr2008{"2008",     "14.000,00", "2.000,00",
+                                              "4.759,12", "9.240,88",  "90.759,12"};
     // In December 2016 nothing is left to repay before that month's crediting.
-    EXPECT_EQ(jahre.Zelle(8, 0), "2016");
-    EXPECT_EQ(jahre.Zelle(8, 1), "11.706,44");
-    EXPECT_EQ(jahre.Zelle(8, 2), "0,00");
-    EXPECT_EQ(jahre.Zelle(8, 3), "257,89");
-    EXPECT_EQ(jahre.Zelle(8, 4), "10,43");
+    const std::array<const char*, 6> jahr2016{"2016",   "11.706,44", "0,00",
+                                              "257,89", "11.448,55", "10,43"};
+    for (int s = 0; s < 6; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(jahre.Kopf(s), kopf[i]) << s;
+        EXPECT_EQ(jahre.Zelle(0, s), jahr2008[i]) << s;
+        EXPECT_EQ(jahre.Zelle(8, s), jahr2016[i]) << s;
+    }
 
     EXPECT_EQ(plan.Monate(), 109);
     EXPECT_EQ(Dauer(plan), "9 Jahre 1 Monat");
@@ -281,4 +293,97 @@ TEST(Kombination, AbgelehnteKombinationen) {
     gut.anschlusszins = 4.0;
     gut.laufzeitJahre = 20;
     EXPECT_FALSE(PruefeKombination(gut));
+}
+
+TEST(Finanzierung, TilgungImJahrWirdNegativWennDieSchuldWaechst) {
+    // After one year the rate rises and the follow-up repayment no longer
+    // covers the interest: the debt grows from then on and is never repaid.
+    Eingaben e;
+    e.nominalzins = 1.0;
+    e.zinsbindungJahre = 1;
+    e.anschlusszins = 5.0;
+    e.anschlussrate = 300.0;
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    ASSERT_FALSE(plan.abgelehnt());
+    PruefeInvarianten(e, plan);
+    ASSERT_GE(plan.jahre.size(), 2u);
+    EXPECT_GT(plan.jahre[0].tilgung, 0);
+    EXPECT_LT(plan.jahre[1].tilgung, 0);
+
+    const Tabellenansicht jahre(plan, Ansicht::Jahre);
+    const Jahreszeile& zweites = plan.jahre[1];
+    EXPECT_EQ(jahre.Zelle(1, 4), "-" + BetragAlsText(static_cast<Betrag>(-zweites.tilgung),
+                                                     Regionaleinstellungen::Deutsch()));
+    // The column's widest text carries the sign.
+    EXPECT_EQ(jahre.GroessterText(4).front(), '-');
+    EXPECT_FALSE(plan.Getilgt());
+    EXPECT_EQ(Schuldenfrei(plan), "");
+}
+
+TEST(Finanzierung, SchuldenfreiUndAnfaenglicheTilgung) {
+    struct Fall {
+        double rueckzahlung;
+        std::uint64_t hundertstel;  // of a percent
+        const char* schuldenfrei;   // "" when not repaid within 100 years
+    };
+    // The first month's interest of the start values is 416,67 €; with 100000 €
+    // one cent of principal is 0,012 % a year, so 1,25 € is a tie, rounded up.
+    const std::array<Fall, 4> faelle{{
+        {1000.0, 700, "10.2018"},  // 583,33 € × 12 = 6.999,96 €
+        {417.92, 2, "07.2098"},    // 1,25 €: 0,015 %
+        {417.91, 1, "08.2098"},    // 1,24 €: 0,0149 %
+        {9999999999.99, 11999999500, "01.2008"},
+    }};
+    for (const Fall& fall : faelle) {
+        Eingaben e;
+        e.rueckzahlung = fall.rueckzahlung;
+        const Tilgungsplan plan = BerechneTilgungsplan(e);
+        ASSERT_FALSE(plan.abgelehnt()) << fall.rueckzahlung;
+        EXPECT_EQ(plan.anfangstilgungHundertstelProzent, fall.hundertstel) << fall.rueckzahlung;
+        EXPECT_EQ(plan.AnfangstilgungProzent(), static_cast<double>(fall.hundertstel) / 100.0);
+        EXPECT_EQ(Schuldenfrei(plan), fall.schuldenfrei) << fall.rueckzahlung;
+    }
+}
+
+TEST(Finanzierung, AbgelehnteRateNenntDieKleinsteMoegliche) {
+    for (const auto& [rueckzahlung, tag, mindestrate] :
+         {std::tuple{416.67, Rueckzahlungstag::ErsterDesMonats, Betrag{41668}},
+          std::tuple{0.0, Rueckzahlungstag::Ultimo, Betrag{41668}}}) {
+        Eingaben e;
+        e.rueckzahlung = rueckzahlung;
+        e.tag = tag;
+        const Tilgungsplan plan = BerechneTilgungsplan(e);
+        ASSERT_EQ(plan.ablehnung, Ablehnung::RateZuKlein);
+        EXPECT_EQ(plan.mindestrate, mindestrate);
+        e.rueckzahlung = BetragAlsEuro(mindestrate);
+        EXPECT_FALSE(BerechneTilgungsplan(e).abgelehnt());
+    }
+}
+
+TEST(Finanzierung, HinweisAufSehrLangePlaene) {
+    struct Fall {
+        double zins;
+        double rueckzahlung;
+        const char* hinweis;
+    };
+    const std::array<Fall, 4> faelle{{
+        {5.0, 1000.0, ""},  // 7 % and under 11 years
+        {5.0, 468.34, "Anfängliche Tilgung 0,62 % – die Rückzahlung dauert 43 Jahre 1 Monat"},
+        {2.0, 250.0, "Anfängliche Tilgung 1,00 % – die Rückzahlung dauert 54 Jahre 10 Monate"},
+        {5.0, 416.68, "Anfängliche Tilgung 0,00 % – die Rückzahlung dauert 96 Jahre 10 Monate"},
+    }};
+    for (const Fall& fall : faelle) {
+        Eingaben e;
+        e.nominalzins = fall.zins;
+        e.rueckzahlung = fall.rueckzahlung;
+        EXPECT_EQ(LangeLaufzeitHinweis(BerechneTilgungsplan(e)), fall.hinweis) << fall.rueckzahlung;
+    }
+    Eingaben nie;
+    nie.rueckzahlung = 416.68;
+    nie.zinsbindungJahre = 1;
+    nie.anschlusszins = 6.0;
+    EXPECT_EQ(LangeLaufzeitHinweis(BerechneTilgungsplan(nie)),
+              "Anfängliche Tilgung 0,00 % – die Rückzahlung dauert über 100 Jahre");
+    nie.rueckzahlung = 400.0;  // refused
+    EXPECT_EQ(LangeLaufzeitHinweis(BerechneTilgungsplan(nie)), "");
 }

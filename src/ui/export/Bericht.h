@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPair>
@@ -21,6 +22,9 @@ struct Bericht {
     const vantor::Regionaleinstellungen& region;
     // After the monthly table, the plan year by year (for financed plans).
     bool jahresuebersicht = false;
+    // Charts drawn elsewhere (the "Verlauf"), each set across the page after
+    // the four charts.
+    QList<QImage> bilder;
 };
 
 // Sets the report onto a PDF writer or a printer: title, inputs and results,

@@ -110,5 +110,10 @@ QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingabe
                       Text(vantor::VorzeichenbetragAlsText(zb.tilgung, region))});
         liste.append({QStringLiteral("Raten in der Zinsbindung"), QString::number(zb.raten)});
     }
+    const std::string schuldenfrei = vantor::Schuldenfrei(plan);
+    liste.append({QStringLiteral("Schuldenfrei im"),
+                  schuldenfrei.empty() ? QStringLiteral("> 100 Jahre") : Text(schuldenfrei)});
+    liste.append({QStringLiteral("Anfängliche Tilgung [% p.a.]"),
+                  Text(vantor::DezimalAlsText(plan.AnfangstilgungProzent(), 2, region, true))});
     return liste;
 }

@@ -20,7 +20,7 @@ namespace {
 
 // The window's column widths, spread over the page.
 const std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
-const std::array<int, 5> kJahresspalten = {60, 80, 80, 80, 80};
+const std::array<int, 6> kJahresspalten = {60, 80, 80, 80, 80, 80};
 
 // A chart wider than this many months would shrink its labels below
 // legibility on A4, so longer plans are drawn in strips of whole years.
@@ -59,6 +59,9 @@ int Berichtssetzer::Setze() {
     BeginneSeite();
     for (const vantor::Reihenangaben& reihe : vantor::kReihen) {
         SetzeDiagramm(reihe);
+    }
+    for (const QImage& bild : bericht_.bilder) {
+        SetzeBild(bild);
     }
     return seitennummer_;
 }
@@ -150,8 +153,20 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
     }
     const int rand = Mm(1.5);
 
+    // A header wider than its column ("Sondertilgung im Jahr") takes two lines.
+    int kopfzeilen = 1;
+    for (int s = 0; s < spalten; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const QString kopf = QString::fromStdString(std::string(tabelle.Kopf(s)));
+        if (QFontMetrics(fett, &geraet_).horizontalAdvance(kopf) >
+            kanten[i + 1] - kanten[i] - 2 * rand) {
+            kopfzeilen = 2;
+        }
+    }
+
     // Row −1 is the header.
     auto setzeZeile = [&](int z, const QFont& schrift, bool grau) {
+        const int hoehe = z < 0 ? kopfzeilen * zeile : zeile;
         if (zeichnen_) {
             if (grau) {
                 painter_.fillRect(QRect(seite_.left(), y_, seite_.width(), zeile),
@@ -162,7 +177,7 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
             for (int s = 0; s < spalten; ++s) {
                 const auto i = static_cast<std::size_t>(s);
                 const QRect zelle(kanten[i] + rand, y_, kanten[i + 1] - kanten[i] - 2 * rand,
-                                  zeile);
+                                  hoehe);
                 const auto ausrichtung = tabelle.Linksbuendig(s) ? Qt::AlignLeft : Qt::AlignRight;
                 text.clear();
                 if (z < 0) {
@@ -170,11 +185,14 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
                 } else {
                     tabelle.HaengeZelleAn(text, z, s);
                 }
-                painter_.drawText(zelle, ausrichtung | Qt::AlignVCenter,
-                                  QString::fromStdString(text));
+                int art = (ausrichtung | Qt::AlignVCenter).toInt();
+                if (z < 0) {
+                    art |= Qt::TextWordWrap;
+                }
+                painter_.drawText(zelle, art, QString::fromStdString(text));
             }
         }
-        y_ += zeile;
+        y_ += hoehe;
     };
     auto setzeTabellenkopf = [&] {
         setzeZeile(-1, fett, false);
@@ -193,6 +211,20 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
         }
         setzeZeile(z, normal, z % 2 == 1);
     }
+}
+
+void Berichtssetzer::SetzeBild(const QImage& bild) {
+    if (bild.isNull()) {
+        return;
+    }
+    const int hoehe = seite_.width() * bild.height() / bild.width();
+    if (Frei() < hoehe) {
+        BeginneSeite();
+    }
+    if (zeichnen_) {
+        painter_.drawImage(QRect(seite_.left(), y_, seite_.width(), hoehe), bild);
+    }
+    y_ += hoehe + Mm(6);
 }
 
 void Berichtssetzer::SetzeDiagramm(const vantor::Reihenangaben& reihe) {

@@ -9,6 +9,7 @@
 #include "rechnung/Tabellenansicht.h"
 
 class QPagedPaintDevice;
+class QImage;
 class QPainter;
 struct Bericht;
 
@@ -38,6 +39,7 @@ class Berichtssetzer {
     int SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege, int x,
                    int breite);
     void SetzeTabelle(const vantor::Tabellenansicht& tabelle);
+    void SetzeBild(const QImage& bild);
     void SetzeDiagramm(const vantor::Reihenangaben& reihe);
 
     QPainter& painter_;

@@ -28,8 +28,12 @@ struct Berichtsstand {
 
     Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
         : plan(vantor::BerechneTilgungsplan(eingaben)),
-          inhalt{EingabenAlsText(eingaben, region), ErgebnisseAlsText(eingaben, plan, region), plan,
-                 region, vantor::MitFinanzierung(eingaben)} {}
+          inhalt{EingabenAlsText(eingaben, region),
+                 ErgebnisseAlsText(eingaben, plan, region),
+                 plan,
+                 region,
+                 vantor::MitFinanzierung(eingaben),
+                 {}} {}
 };
 
 }  // namespace
@@ -72,8 +76,16 @@ void Tabellenaktionen::AktualisiereZustand() {
     }
 }
 
+QString Tabellenaktionen::Dateiname(const QString& endung) const {
+    QString stamm = namensquelle_ ? namensquelle_() : QString();
+    if (stamm.isEmpty()) {
+        stamm = QStringLiteral("Rückzahlungsplan");
+    }
+    return stamm + endung;
+}
+
 void Tabellenaktionen::Kopiere() {
-    if (!quelle_() || tabelle_.model() == nullptr) {
+    if (!quelle_() || tabelle_.model() == nullptr || !DarfWeiter()) {
         return;
     }
     const QModelIndexList auswahl = tabelle_.selectionModel() != nullptr
@@ -85,6 +97,9 @@ void Tabellenaktionen::Kopiere() {
 void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
                                  const QString& filter,
                                  const std::function<QByteArray(const vantor::Eingaben&)>& inhalt) {
+    if (!quelle_() || !DarfWeiter()) {
+        return;
+    }
     const auto eingaben = quelle_();
     if (!eingaben) {
         return;
@@ -97,7 +112,7 @@ void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
 }
 
 void Tabellenaktionen::SpeichereCsv() {
-    Speichere(QStringLiteral("Exportieren als CSV"), QStringLiteral("Rückzahlungsplan.csv"),
+    Speichere(QStringLiteral("Exportieren als CSV"), Dateiname(QStringLiteral(".csv")),
               QStringLiteral("CSV-Dateien (*.csv)"), [this](const vantor::Eingaben& eingaben) {
                   // German spreadsheets read German numbers, whatever the window shows.
                   const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
@@ -109,14 +124,20 @@ void Tabellenaktionen::SpeichereCsv() {
 }
 
 void Tabellenaktionen::SpeicherePdf() {
-    Speichere(QStringLiteral("Exportieren als PDF"), QStringLiteral("Rückzahlungsplan.pdf"),
+    Speichere(QStringLiteral("Exportieren als PDF"), Dateiname(QStringLiteral(".pdf")),
               QStringLiteral("PDF-Dateien (*.pdf)"), [this](const vantor::Eingaben& eingaben) {
-                  const Berichtsstand bericht(eingaben, region_);
+                  Berichtsstand bericht(eingaben, region_);
+                  if (bildquelle_) {
+                      bericht.inhalt.bilder = bildquelle_(bericht.plan);
+                  }
                   return BerichtAlsPdf(bericht.inhalt);
               });
 }
 
 void Tabellenaktionen::Drucke() {
+    if (!quelle_() || !DarfWeiter()) {
+        return;
+    }
     const auto eingaben = quelle_();
     if (!eingaben) {
         return;
@@ -128,7 +149,10 @@ void Tabellenaktionen::Drucke() {
     if (!AktuelleDruckerwahl()(tabelle_.window(), drucker)) {
         return;
     }
-    const Berichtsstand bericht(*eingaben, region_);
+    Berichtsstand bericht(*eingaben, region_);
+    if (bildquelle_) {
+        bericht.inhalt.bilder = bildquelle_(bericht.plan);
+    }
     if (SetzeBericht(drucker, bericht.inhalt) == 0) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                         QStringLiteral("Der Plan konnte nicht gedruckt werden."), QMessageBox::Ok,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -25,6 +27,19 @@ class Tabellenaktionen : public QObject {
 
     Tabellenaktionen(QTableView& tabelle, Planquelle quelle, vantor::Regionaleinstellungen region);
 
+    // Asked before the plan is copied, exported or printed; false stops it
+    // (the plan no longer matches the inputs and the user chose not to go on).
+    using Vorpruefung = std::function<bool()>;
+    void SetzeVorpruefung(Vorpruefung pruefung) { vorpruefung_ = std::move(pruefung); }
+    // The stem suggested for exported files, e.g. the scenario's file name;
+    // empty for the default "Rückzahlungsplan".
+    using Namensquelle = std::function<QString()>;
+    void SetzeNamensquelle(Namensquelle quelle) { namensquelle_ = std::move(quelle); }
+
+    // Charts of the plan that the PDF report and the print add at the end.
+    using Bildquelle = std::function<QList<QImage>(const vantor::Tilgungsplan&)>;
+    void SetzeBildquelle(Bildquelle quelle) { bildquelle_ = std::move(quelle); }
+
     // The view the table shows, which CSV takes too.
     void SetzeAnsicht(vantor::Ansicht ansicht) { ansicht_ = ansicht; }
 
@@ -48,8 +63,14 @@ class Tabellenaktionen : public QObject {
     QAction* NeueAktion(const QString& text, const QKeySequence& taste, Qt::ShortcutContext bereich,
                         void (Tabellenaktionen::*ausfuehren)());
 
+    bool DarfWeiter() const { return !vorpruefung_ || vorpruefung_(); }
+    QString Dateiname(const QString& endung) const;
+
     QTableView& tabelle_;
     Planquelle quelle_;
+    Vorpruefung vorpruefung_;
+    Namensquelle namensquelle_;
+    Bildquelle bildquelle_;
     vantor::Regionaleinstellungen region_;
     vantor::Ansicht ansicht_ = vantor::Ansicht::Monate;
     QList<QAction*> aktionen_;

@@ -54,6 +54,15 @@ void ZeichneBalken(Flaechenfueller& fueller, const vantor::TZeilenliste& zeilen,
     ZeichneStrecke(fueller, QPoint(x, vorigeOberkante), QPoint(x, y0));
 }
 
+// The width Beschrifte gives a one-line text.
+int Textbreite(const QPainter& painter, const QString& text) {
+    QTextLayout satz(text, painter.font());
+    satz.beginLayout();
+    QTextLine zeile = satz.createLine();
+    satz.endLayout();
+    return qRound(zeile.horizontalAdvance());
+}
+
 // Labels stand on a box of their own colour so that lines behind them do not
 // strike through the digits. The text is laid out once, for the box's width
 // as the font metrics measure it and for drawing, as drawText draws one line
@@ -136,8 +145,13 @@ void ZeichneDiagramm(QPainter& painter, const Diagramm& d) {
         Flaechenfueller marke(painter, farbe);
         ZeichneStrecke(marke, QPoint(x, oben), QPoint(x, y0));
         painter.setPen(farbe);
-        Beschrifte(painter, QPoint(x + 2, oben), Qt::AlignLeft, QStringLiteral("Ende Zinsbindung"),
-                   zeilenhoehe, d.beschriftungsgrund);
+        // Left of the marker, over the months before it: right of it the
+        // label ran past the area's end, or past the dialog's first view
+        // when the Zinsbindung ends there. Right only without room on the left.
+        const QString text = QStringLiteral("Ende Zinsbindung");
+        const bool links = x - 1 - Textbreite(painter, text) >= dg::kLinks;
+        Beschrifte(painter, QPoint(links ? x - 1 : x + 2, oben),
+                   links ? Qt::AlignRight : Qt::AlignLeft, text, zeilenhoehe, d.beschriftungsgrund);
         painter.setPen(schwarz);
     }
 

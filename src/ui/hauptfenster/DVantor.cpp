@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Texte.h"
+#include "rechnung/Verlauf.h"
+#include "rechnung/Zahlformat.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
@@ -28,12 +31,13 @@
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/verlauf/DVerlauf.h"
 
 namespace {
 
 // The columns' widths while their texts fit.
 constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
-constexpr std::array<int, 5> kJahresspalten = {88, 80, 80, 80, 80};
+constexpr std::array<int, 6> kJahresspalten = {88, 80, 80, 80, 80, 80};
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,6 +60,7 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
     setWindowTitle(QStringLiteral("Vantor"));
     ErzeugeSteuerelemente();
     ErzeugeMenue();
+    ErzeugeAktualitaet();
     SetzeStartwerte();
 }
 
@@ -106,6 +111,8 @@ void DVantor::VerwerfePlan() {
     Edt_Dauer->clear();
     Panel_->ZeigeZinsbindung(std::nullopt);
     Panel_->ZeigePAngV({});
+    Panel_->ZeigeKennzahlen(nullptr);
+    ZeigeVeraltet(false);
     SetzeGrafikMoeglich(false);
 }
 
@@ -195,6 +202,7 @@ void DVantor::SetzeRateAusTilgungssatz() {
     const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
     Szenario_->MarkiereGeaendert();
+    MarkiereVeraltet();
 }
 
 void DVantor::SetzeRateFuerLaufzeit() {
@@ -220,6 +228,7 @@ void DVantor::SetzeRateFuerLaufzeit() {
     }
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
     Szenario_->MarkiereGeaendert();
+    MarkiereVeraltet();
 }
 
 void DVantor::Berechne() {
@@ -239,11 +248,16 @@ void DVantor::Berechne() {
     if (Rechnung_.abgelehnt()) {
         QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
                             AlsQString(vantor::Meldung(Rechnung_)), QMessageBox::Ok, this);
+        if (Rechnung_.mindestrate > 0) {
+            warnung.setInformativeText(
+                QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
+                    .arg(AlsQString(vantor::BetragAlsText(Rechnung_.mindestrate, Region_))));
+        }
         warnung.exec();
     } else {
         ZeigePlan(eingaben);
     }
-    SetzeGrafikMoeglich(Zeilen().Count() > 0);
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
 }
 
 void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
@@ -264,6 +278,8 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
     Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
     Panel_->ZeigePAngV(vantor::BerechnePAngV(eingaben));
+    Panel_->ZeigeKennzahlen(&Plan_);
+    ZeigeVeraltet(false);
 }
 
 void DVantor::PasseSpaltenbreitenAn() {
@@ -289,8 +305,39 @@ void DVantor::PasseSpaltenbreitenAn() {
             const double noetig = masse.horizontalAdvance(laengster) + rand;
             breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
         }
+        if (jahre) {
+            // The yearly titles ("Sondertilgung im Jahr") are wider than their figures.
+            breite = std::max(breite,
+                              Grd_Rueckzahlungsplan->horizontalHeader()->sectionSizeHint(spalte));
+        }
         Grd_Rueckzahlungsplan->setColumnWidth(spalte, breite);
     }
+    PasseTabellenbreiteAn();
+}
+
+void DVantor::PasseTabellenbreiteAn() {
+    // The seed's six monthly columns fit the table as it always was (or
+    // scroll, for amounts from a hundred million euros on); every other view
+    // widens the table and the window until all its columns show.
+    const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
+    int zugabe = 0;
+    if (ansicht.Art() == vantor::Ansicht::Jahre || ansicht.Spalten() > 6) {
+        int noetig =
+            2 * Grd_Rueckzahlungsplan->frameWidth() +
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Rueckzahlungsplan);
+        for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
+            noetig += Grd_Rueckzahlungsplan->columnWidth(spalte);
+        }
+        zugabe = std::max(0, noetig - kTabellenbreite);
+    }
+    if (zugabe == Tabellenzugabe_) {
+        return;
+    }
+    Tabellenzugabe_ = zugabe;
+    Grd_Rueckzahlungsplan->resize(kTabellenbreite + zugabe, Grd_Rueckzahlungsplan->height());
+    OrdneKnoepfeAn();
+    SetzeBreite(FinanzierungOffen() ? kFensterBreite + Finanzierungspanel::kBreite + 8
+                                    : kFensterBreite);
 }
 
 QString DVantor::BreitesterMonat() const {
@@ -331,6 +378,15 @@ void DVantor::ZeigeGrafik() {
         grafik.SetzeZinsbindung(Plan_.zinsbindung->monate);
     }
     grafik.exec();
+}
+
+void DVantor::ZeigeVerlauf() {
+    if (Zeilen().Count() == 0) {
+        return;
+    }
+    DVerlauf verlauf(vantor::VerlaufAus(Plan_), Region_, this);
+    verlauf.SetzeDateinamen(QFileInfo(Szenario_->Pfad()).completeBaseName());
+    verlauf.exec();
 }
 
 void DVantor::OeffneDownloadseite() {

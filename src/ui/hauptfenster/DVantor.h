@@ -81,6 +81,7 @@ class DVantor : public QWidget {
     void ZeigeUeberVantor();
     void Berechne();
     void ZeigeGrafik();
+    void ZeigeVerlauf();
     void AktualisiereEffektivzins();
     void OeffneDownloadseite();
     void OeffneStartseite();
@@ -97,6 +98,16 @@ class DVantor : public QWidget {
     void ErzeugeTabelle();
     void ErzeugeFinanzierung();
     void ErzeugeMenue();
+    void ErzeugeAktualitaet();
+    // An input changed after a calculation: the results on show no longer
+    // match the inputs until "Berechne".
+    void MarkiereVeraltet();
+    void ZeigeVeraltet(bool veraltet);
+    // Before the plan leaves the window: asks whether to calculate first
+    // when it is out of date. False: the user cancelled, or the new
+    // calculation was refused.
+    bool FrageVorAusgabe();
+    void BerechneAusFeld();
     void SetzeBreite(int breite);
     void VerwerfePlan();
     void SetzeGrafikMoeglich(bool moeglich);
@@ -108,6 +119,8 @@ class DVantor : public QWidget {
     vantor::Eingaben LeseEingaben() const;
     void ZeigePlan(const vantor::Eingaben& eingaben);
     void PasseSpaltenbreitenAn();
+    void PasseTabellenbreiteAn();
+    void OrdneKnoepfeAn();
     QString BreitesterMonat() const;
 
     QDate heute_;
@@ -120,6 +133,9 @@ class DVantor : public QWidget {
     Tabellenaktionen* Aktionen_ = nullptr;
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;
+    bool Veraltet_ = false;
+    int Tabellenzugabe_ = 0;  // pixels the table is wider than the seed's
+    QLabel* Lbl_Veraltet = nullptr;
     QWidget* Inhalt_ = nullptr;  // everything below the menu bar
     Hauptmenue* Menue_ = nullptr;
     Szenarioverwaltung* Szenario_ = nullptr;
@@ -153,6 +169,7 @@ class DVantor : public QWidget {
     Verweis* Lbl_WWW = nullptr;
     QTableView* Grd_Rueckzahlungsplan = nullptr;
     QPushButton* Btn_Grafik = nullptr;
+    QPushButton* Btn_Verlauf = nullptr;
     QToolButton* Btn_Finanzierung = nullptr;
     Finanzierungspanel* Panel_ = nullptr;
 
@@ -160,4 +177,5 @@ class DVantor : public QWidget {
     // The area below the menu bar, without the financing panel.
     static constexpr int kFensterBreite = 737;
     static constexpr int kFensterHoehe = 681;
+    static constexpr int kTabellenbreite = 473;
 };

@@ -155,20 +155,35 @@ void DVantor::ErzeugeSteuerelemente() {
     Btn_Grafik->setAutoDefault(true);
     Btn_Grafik->setEnabled(false);
     connect(Btn_Grafik, &QPushButton::clicked, this, &DVantor::ZeigeGrafik);
+    Btn_Verlauf = Platziere(new QPushButton(QStringLiteral("Verlauf"), this), "Btn_Verlauf",
+                            {256, 648, 473, 25});
+    Btn_Verlauf->setAutoDefault(true);
+    Btn_Verlauf->setEnabled(false);
+    connect(Btn_Verlauf, &QPushButton::clicked, this, &DVantor::ZeigeVerlauf);
+    OrdneKnoepfeAn();
 
     ErzeugeFinanzierung();
     LegeTabulatorfolgeFest();
 }
 
+void DVantor::OrdneKnoepfeAn() {
+    // "Grafik anzeigen" and "Verlauf" share the width below the table.
+    constexpr int kLuecke = 6;
+    const int breite = Grd_Rueckzahlungsplan->width();
+    const int links = (breite - kLuecke) / 2;
+    Btn_Grafik->setGeometry(256, 648, links, 25);
+    Btn_Verlauf->setGeometry(256 + links + kLuecke, 648, breite - links - kLuecke, 25);
+}
+
 void DVantor::ErzeugeFinanzierung() {
     // Closed, the panel leaves the window as it always was: the toggle sits in
-    // the free corner of the copyright box and is not on the Tab path (Alt+F
-    // reaches it).
+    // the free corner of the copyright box, reached by Alt+F and, after the
+    // table and the chart buttons, by Tab.
     Btn_Finanzierung =
         Platziere(new QToolButton(GB_Copyright), "Btn_Finanzierung", {146, 78, 90, 22});
     Btn_Finanzierung->setText(QStringLiteral("&Finanzierung »"));
     Btn_Finanzierung->setCheckable(true);
-    Btn_Finanzierung->setFocusPolicy(Qt::ClickFocus);
+    Btn_Finanzierung->setFocusPolicy(Qt::StrongFocus);  // last on the Tab path
     Btn_Finanzierung->setAccessibleName(QStringLiteral("Finanzierung"));
     Panel_ = Platziere(new Finanzierungspanel(Region_.langeMonatsnamen, this), "GB_Finanzierung",
                        {kFensterBreite, 8, Finanzierungspanel::kBreite, 665});
@@ -270,7 +285,7 @@ void DVantor::ErzeugeTabelle() {
     Grd_Rueckzahlungsplan->setModel(Modell_);
     Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*Modell_, Grd_Rueckzahlungsplan));
     Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
-    Grd_Rueckzahlungsplan->setFocusPolicy(Qt::ClickFocus);
+    Grd_Rueckzahlungsplan->setFocusPolicy(Qt::StrongFocus);
     Grd_Rueckzahlungsplan->setTabKeyNavigation(false);
     Grd_Rueckzahlungsplan->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Several cells at once, for copying them into a spreadsheet.
@@ -301,6 +316,8 @@ void DVantor::LegeTabulatorfolgeFest() {
         Btn_Berechne,
         Grd_Rueckzahlungsplan,
         Btn_Grafik,
+        Btn_Verlauf,
+        Btn_Finanzierung,
     };
     folge.append(Panel_->Tabulatorfolge());
     for (qsizetype i = 1; i < folge.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -16,6 +17,7 @@
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
+#include "ui/verlauf/Verlaufsdiagramme.h"
 
 void DVantor::ErzeugeMenue() {
     // The controls were laid out on the window. A content area below the
@@ -38,6 +40,14 @@ void DVantor::ErzeugeMenue() {
         return std::move(eingegeben.eingaben);
     });
 
+    // Exports are named after the scenario they were made from.
+    // The report ends with the "Verlauf" charts.
+    Aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan& plan) {
+        return Verlaufsbilder(vantor::VerlaufAus(plan), Region_, QSize(1600, 900));
+    });
+    Aktionen_->SetzeNamensquelle(
+        [this] { return QFileInfo(Szenario_->Pfad()).completeBaseName(); });
+
     Menue_ = new Hauptmenue(*Aktionen_, this);
     connect(Menue_, &Hauptmenue::NeuGewaehlt, this, &DVantor::Neu);
     connect(Menue_, &Hauptmenue::OeffnenGewaehlt, this, &DVantor::Oeffne);
@@ -49,6 +59,7 @@ void DVantor::ErzeugeMenue() {
     connect(Menue_, &Hauptmenue::BeendenGewaehlt, this, &QWidget::close);
     connect(Menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
     connect(Menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
+    connect(Menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
     connect(Menue_, &Hauptmenue::OnlineInformationenGewaehlt, this, &DVantor::OeffneDownloadseite);
     connect(Menue_, &Hauptmenue::UeberGewaehlt, this, &DVantor::ZeigeUeberVantor);
     connect(Szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, Menue_,
@@ -72,6 +83,9 @@ void DVantor::ErzeugeMenue() {
 }
 
 void DVantor::SetzeBreite(int breite) {
+    // A table widened for its columns pushes the panel to the right.
+    breite += Tabellenzugabe_;
+    Panel_->move(kFensterBreite + Tabellenzugabe_, Panel_->y());
     const int menuehoehe = Menue_->sizeHint().height();
     Menue_->setGeometry(0, 0, breite, menuehoehe);
     Inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
@@ -80,6 +94,7 @@ void DVantor::SetzeBreite(int breite) {
 
 void DVantor::SetzeGrafikMoeglich(bool moeglich) {
     Btn_Grafik->setEnabled(moeglich);
+    Btn_Verlauf->setEnabled(moeglich);
     Menue_->SetzeGrafikMoeglich(moeglich);
 }
 

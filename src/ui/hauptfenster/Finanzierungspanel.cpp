@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -12,10 +13,12 @@
 
 #include "rechnung/Felder.h"
 #include "rechnung/Getippt.h"
+#include "rechnung/Hinweis.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/Ausgegraut.h"
 #include "ui/hauptfenster/Feldmaske.h"
 #include "ui/hauptfenster/FinanzierungspanelKosten.h"
 
@@ -61,6 +64,18 @@ NumerischesFeld* Anzeige(QWidget* eltern, const char* name, const QString& text,
     feld->SetzeNurLesen(true);
     feld->setFocusPolicy(Qt::ClickFocus);
     feld->setText(QString());
+    Beschriftung(eltern, text, y)->setBuddy(feld);
+    return feld;
+}
+
+// A figure the number fields cannot show (a month) or that the core formats.
+QLineEdit* Textanzeige(QWidget* eltern, const char* name, const QString& text, int y) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(QLatin1String(name));
+    feld->setGeometry(kFeldX, y, kFeldBreite, 21);
+    feld->setReadOnly(true);
+    feld->setFocusPolicy(Qt::ClickFocus);
+    feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Beschriftung(eltern, text, y)->setBuddy(feld);
     return feld;
 }
@@ -161,8 +176,10 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     Grd_Sondertilgungen->verticalHeader()->hide();
     Grd_Sondertilgungen->verticalHeader()->setDefaultSectionSize(18);
     Grd_Sondertilgungen->setColumnWidth(0, 90);
-    Grd_Sondertilgungen->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 110);
-    y += 114;
+    // Three rows and a half show that the list scrolls, and leave room for
+    // the figures below.
+    Grd_Sondertilgungen->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 86);
+    y += 90;
     Btn_Hinzufuegen = Knopf(this, "Btn_Hinzufuegen", QStringLiteral("Hinzufügen"),
                             {kLinks, y, (kSpalte - 2 * kLinks - 6) / 2, 23});
     Btn_Entfernen =
@@ -182,10 +199,22 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     y += kZeile;
     Edt_RatenZinsbindung = Anzeige(this, "Edt_RatenZinsbindung",
                                    QStringLiteral("Raten in der Zinsbindung"), y, u"####");
+    y += kZeile;
+    Edt_Schuldenfrei = Textanzeige(this, "Edt_Schuldenfrei", QStringLiteral("Schuldenfrei im"), y);
+    y += kZeile;
+    Edt_AnfangstilgungProzent = Textanzeige(this, "Edt_AnfangstilgungProzent",
+                                            QStringLiteral("Anfängliche Tilgung [% p.a.]"), y);
     y += kZeile + 6;
     Chk_Jahresuebersicht = new QCheckBox(QStringLiteral("Jahresübersicht"), this);
     Chk_Jahresuebersicht->setObjectName(QStringLiteral("Chk_Jahresuebersicht"));
     Chk_Jahresuebersicht->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 20);
+    y += 24;
+    Lbl_Hinweis = new QLabel(this);
+    Lbl_Hinweis->setObjectName(QStringLiteral("Lbl_Hinweis"));
+    Lbl_Hinweis->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 30);
+    Lbl_Hinweis->setWordWrap(true);
+    Lbl_Hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Lbl_Hinweis->setForegroundRole(QPalette::PlaceholderText);
 
     Kosten_ = new FinanzierungspanelKosten(this);
     Kosten_->setGeometry(kSpalte, 20, kKostenBreite - kLinks, Kosten_->sizeHint().height());
@@ -211,6 +240,7 @@ void Finanzierungspanel::MeldeAenderungen() {
          {Edt_Tilgungssatz, Edt_Laufzeit, Edt_Zinsbindung, Edt_Anschlusszins, Edt_Anschlussrate,
           Edt_Anschlusstilgung, Edt_SondertilgungJaehrlich}) {
         connect(feld, &QLineEdit::textEdited, this, &Finanzierungspanel::Geaendert);
+        connect(feld, &QLineEdit::returnPressed, this, &Finanzierungspanel::BerechnenGewuenscht);
     }
     connect(CB_SondertilgungMonat, &QComboBox::activated, this, &Finanzierungspanel::Geaendert);
     connect(Grd_Sondertilgungen, &QTableWidget::itemChanged, this, &Finanzierungspanel::Geaendert);
@@ -361,6 +391,36 @@ void Finanzierungspanel::ZeigeZinsbindung(
     Edt_ZinsenZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->zinsen));
     Edt_TilgungZinsbindung->SetzeWert(vantor::VorzeichenbetragAlsEuro(zinsbindung->tilgung));
     Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
+}
+
+void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan) {
+    if (plan == nullptr || plan->abgelehnt()) {
+        Edt_Schuldenfrei->clear();
+        Edt_AnfangstilgungProzent->clear();
+        Lbl_Hinweis->clear();
+        return;
+    }
+    const std::string schuldenfrei = vantor::Schuldenfrei(*plan);
+    Edt_Schuldenfrei->setText(schuldenfrei.empty() ? QStringLiteral("> 100 Jahre")
+                                                   : Text(schuldenfrei));
+    vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
+    zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
+    Edt_AnfangstilgungProzent->setText(
+        Text(vantor::DezimalAlsText(plan->AnfangstilgungProzent(), 2, zeichen)));
+    Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
+}
+
+void Finanzierungspanel::SetzeVeraltet(bool veraltet) {
+    for (QWidget* anzeige : std::initializer_list<QWidget*>{
+             Edt_Restschuld, Edt_ZinsenZinsbindung, Edt_TilgungZinsbindung, Edt_RatenZinsbindung,
+             Edt_Schuldenfrei, Edt_AnfangstilgungProzent, Lbl_Hinweis}) {
+        SetzeAusgegraut(anzeige, veraltet);
+    }
+}
+
+void Finanzierungspanel::LeereTilgungssatz() {
+    const QSignalBlocker still(Edt_Tilgungssatz);
+    Edt_Tilgungssatz->Leere();
 }
 
 QList<QWidget*> Finanzierungspanel::Tabulatorfolge() const {

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class NumerischesFeld;
@@ -49,6 +51,15 @@ class Finanzierungspanel : public QGroupBox {
 
     // Empty without a plan, or where the plan has no figure.
     void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
+    // "Schuldenfrei im", the initial Tilgung in percent a year and the hint on
+    // a very long plan; empty without a plan.
+    void ZeigeKennzahlen(const vantor::Tilgungsplan* plan);
+
+    // Greys the figures while they belong to older inputs.
+    void SetzeVeraltet(bool veraltet);
+
+    // The rate was changed by hand: the Tilgungssatz no longer matches it.
+    void LeereTilgungssatz();
 
     // The panel's controls in Tab order.
     QList<QWidget*> Tabulatorfolge() const;
@@ -60,6 +71,8 @@ class Finanzierungspanel : public QGroupBox {
     void RateAusTilgungssatz();
     void RateFuerLaufzeit();
     void JahresuebersichtGeaendert(bool jahre);
+    // Return in one of the panel's entry fields.
+    void BerechnenGewuenscht();
 
   private:
     void MeldeAenderungen();
@@ -85,4 +98,7 @@ class Finanzierungspanel : public QGroupBox {
     NumerischesFeld* Edt_RatenZinsbindung = nullptr;
     QCheckBox* Chk_Jahresuebersicht = nullptr;
     FinanzierungspanelKosten* Kosten_ = nullptr;
+    QLineEdit* Edt_Schuldenfrei = nullptr;
+    QLineEdit* Edt_AnfangstilgungProzent = nullptr;
+    QLabel* Lbl_Hinweis = nullptr;
 };

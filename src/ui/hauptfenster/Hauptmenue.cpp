@@ -68,6 +68,8 @@ Hauptmenue::Hauptmenue(const Tabellenaktionen& tabelle, QWidget* parent) : QMenu
     grafik_ =
         Eintrag(ansicht, QStringLiteral("&Grafik anzeigen"), this, &Hauptmenue::GrafikGewaehlt);
     grafik_->setEnabled(false);
+    verlauf_ = Eintrag(ansicht, QStringLiteral("&Verlauf"), this, &Hauptmenue::VerlaufGewaehlt);
+    verlauf_->setEnabled(false);
 
     QMenu* hilfe = addMenu(QStringLiteral("&Hilfe"));
     Eintrag(hilfe, QStringLiteral("&Online-Informationen"), this,
@@ -100,4 +102,5 @@ void Hauptmenue::ZeigeFinanzierung(bool offen) {
 
 void Hauptmenue::SetzeGrafikMoeglich(bool moeglich) {
     grafik_->setEnabled(moeglich);
+    verlauf_->setEnabled(moeglich);
 }

@@ -19,7 +19,8 @@ class Hauptmenue : public QMenuBar {
     void ZeigeZuletztGeoeffnet(const QStringList& pfade);
     // The check mark of "Finanzierung", when the panel opens or closes otherwise.
     void ZeigeFinanzierung(bool offen);
-    // "Grafik anzeigen" is there while the table shows a plan.
+    // "Grafik anzeigen" and "Verlauf" are there while the table shows a plan
+    // that matches the inputs.
     void SetzeGrafikMoeglich(bool moeglich);
 
   signals:
@@ -31,6 +32,7 @@ class Hauptmenue : public QMenuBar {
     void BeendenGewaehlt();
     void FinanzierungGewaehlt(bool offen);
     void GrafikGewaehlt();
+    void VerlaufGewaehlt();
     void OnlineInformationenGewaehlt();
     void UeberGewaehlt();
 
@@ -38,4 +40,5 @@ class Hauptmenue : public QMenuBar {
     QMenu* zuletzt_ = nullptr;
     QAction* finanzierung_ = nullptr;
     QAction* grafik_ = nullptr;
+    QAction* verlauf_ = nullptr;
 };

@@ -599,15 +599,18 @@ void FensterTest::tabulatorfolge() {
         }
         return besucht;
     };
+    // After the seed's order: the table, the chart buttons once there is a
+    // plan, and the financing toggle.
     const QStringList ohneGrafik = {
-        "Edt_Vantorsumme",  "Edt_Nominalzins",       "RG_WertstellungZins_1",
-        "Edt_Rueckzahlung", "RG_Rueckzahlungstag_0", "CB_AnfangsMonat",
-        "Edt_AnfangsJahr",  "Btn_Berechne",          "Edt_Vantorsumme"};
+        "Edt_Vantorsumme",       "Edt_Nominalzins",  "RG_WertstellungZins_1", "Edt_Rueckzahlung",
+        "RG_Rueckzahlungstag_0", "CB_AnfangsMonat",  "Edt_AnfangsJahr",       "Btn_Berechne",
+        "Grd_Rueckzahlungsplan", "Btn_Finanzierung", "Edt_Vantorsumme"};
     QCOMPARE(weg(ohneGrafik.size() - 1), ohneGrafik);
 
     Klicke("Btn_Berechne");
     QStringList mitGrafik = ohneGrafik;
-    mitGrafik.insert(mitGrafik.size() - 1, QStringLiteral("Btn_Grafik"));
+    mitGrafik.insert(mitGrafik.size() - 2, QStringLiteral("Btn_Grafik"));
+    mitGrafik.insert(mitGrafik.size() - 2, QStringLiteral("Btn_Verlauf"));
     QCOMPARE(weg(mitGrafik.size() - 1), mitGrafik);
 }
 

@@ -138,7 +138,8 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(modell->rowCount(), 10);
         QCOMPARE(modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Jahr"));
         QCOMPARE(modell->index(8, 1).data().toString(), QStringLiteral("11.706,44"));
-        QCOMPARE(modell->index(8, 4).data().toString(), QStringLiteral("10,43"));
+        QCOMPARE(modell->index(8, 4).data().toString(), QStringLiteral("11.448,55"));
+        QCOMPARE(modell->index(8, 5).data().toString(), QStringLiteral("10,43"));
         Element<QCheckBox>("Chk_Jahresuebersicht")->setChecked(false);
         QCOMPARE(modell->rowCount(), 109);
     }
@@ -332,6 +333,45 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         for (int y = 0; y < ohne.height(); ++y) {
             QVERIFY(ohne.pixel(x, y) != kZinsbindungsfarbe);
         }
+    }
+
+    // A plan that ends a few months after its Zinsbindung leaves no room
+    // right of the marker: its label stands left of it, whole, however wide
+    // the area.
+    void markeNieAbgeschnitten() {
+        vantor::Eingaben eingaben;
+        eingaben.zinsbindungJahre = 5;
+        eingaben.rueckzahlung = 1870.0;
+        const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
+        QVERIFY(plan.Monate() > 60 && plan.Monate() < 70);
+        const int breite = Diagrammbreite(plan.zeilen, QFontMetrics(QApplication::font()));
+        const int x = 48 + 4 * 60;
+        // Pixels of the marker's colour left and right of its line: its label.
+        auto zaehle = [&](int flaechenbreite) {
+            const QSize flaeche(flaechenbreite, 300);
+            QImage bild(flaeche, QImage::Format_RGB32);
+            QPainter painter(&bild);
+            painter.setFont(QApplication::font());
+            ZeichneDiagramm(painter,
+                            Diagramm{plan.zeilen, vantor::Reihe::Saldo, flaeche, 1e7, 1e7 / 266,
+                                     Qt::white, &vantor::Regionaleinstellungen::Deutsch(), 60});
+            std::pair<int, int> links_rechts{0, 0};
+            for (int y = 0; y < bild.height(); ++y) {
+                for (int i = 0; i < bild.width(); ++i) {
+                    // The label's blue, smoothed into the white box or not.
+                    const QRgb p = bild.pixel(i, y);
+                    if (qBlue(p) > qRed(p) + 30 && i != x) {
+                        (i < x ? links_rechts.first : links_rechts.second) += 1;
+                    }
+                }
+            }
+            return links_rechts;
+        };
+        const auto eng = zaehle(breite);
+        const auto weit = zaehle(breite + 200);
+        QVERIFY(eng.first > 100);
+        QCOMPARE(eng.second, 0);
+        QCOMPARE(weit, eng);
     }
 
   private:

@@ -158,7 +158,7 @@ void MenueTest::eintraegeUndTasten() {
         "Speichern unter… [Ctrl+Shift+S] | — | Exportieren als CSV… [Ctrl+E] | "
         "Exportieren als PDF… [Ctrl+Shift+E] | Drucken… [Ctrl+P] | — | Beenden [Ctrl+Q]",
         "Bearbeiten: Kopieren [Ctrl+C]",
-        "Ansicht: Finanzierung | Grafik anzeigen",
+        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf",
         "Hilfe: Online-Informationen | Über Vantor…",
     };
     QStringList menues;

@@ -80,6 +80,7 @@ void GuiTestfall::SchliesseSobaldOffen(const std::shared_ptr<Modalfenster>& erge
         ergebnis->titel = modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             ergebnis->text = box->text();
+            ergebnis->hinweis = box->informativeText();
             ergebnis->symbol = box->icon();
             for (QAbstractButton* knopf : box->buttons()) {
                 ergebnis->knoepfe << knopf->text();

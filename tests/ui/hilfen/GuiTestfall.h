@@ -29,6 +29,7 @@ class GuiTestfall : public QObject {
         QString klasse;
         QString titel;
         QString text;
+        QString hinweis;  // a message box's informative text
         QMessageBox::Icon symbol = QMessageBox::NoIcon;
         QStringList knoepfe;
     };

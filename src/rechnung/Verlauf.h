@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "rechnung/Betrag.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Tilgungsplan.h"
+
+namespace vantor {
+
+// What the "Verlauf" charts show: the debt month by month, one series per
+// loan on one time line (stacked, they make the whole financing's debt), and
+// each calendar year's split of the payments.
+struct Zinsbindungsende {
+    int monat = 0;          // on the time line: 1 = its first month
+    Betrag restschuld = 0;  // of that loan, balance + interest not yet credited
+};
+
+struct Verlaufsreihe {
+    std::string name;
+    // [0] the loan amount before the first month, [m] the balance at the end
+    // of month m of the time line: 0 before the loan starts, its last balance
+    // after it ends.
+    std::vector<Betrag> restschuld;
+    std::vector<Zinsbindungsende> zinsbindungsenden;
+};
+
+struct Jahresanteile {
+    int jahr = 0;
+    Betrag zinsen = 0;
+    std::int64_t tilgung = 0;  // the regular repayments' principal; negative where the debt grew
+    Betrag sondertilgung = 0;
+};
+
+struct Verlauf {
+    int anfangsJahr = 0;  // the time line's first month
+    int anfangsMonat = 1;
+    int monate = 0;  // months on the time line
+    std::vector<Verlaufsreihe> reihen;
+    std::vector<Jahresanteile> jahre;  // summed over the loans
+    Betrag hoechsteRestschuld = 0;     // of the series stacked
+};
+
+// One loan of a financing with its plan.
+struct Darlehensplan {
+    std::string name;
+    const Tilgungsplan* plan = nullptr;
+};
+
+// The charts' data of one or more plans; refused plans are left out.
+Verlauf VerlaufAus(std::span<const Darlehensplan> darlehen);
+Verlauf VerlaufAus(const Tilgungsplan& plan);
+
+// Calendar year and month (1 … 12) of month m of the time line (0 = the
+// month before the first).
+struct Kalendermonat {
+    int jahr = 0;
+    int monat = 1;
+};
+Kalendermonat MonatDesVerlaufs(const Verlauf& verlauf, int monat);
+
+// Round steps of an amount axis from 0 to at least `maximum`, with at most
+// `hoechstensStriche` steps: 1, 2 or 5 × a power of ten euros.
+std::vector<Betrag> Achsenteilung(Betrag maximum, int hoechstensStriche);
+
+// "100.000 €": whole euros of an axis label, with thousands separators.
+std::string EuroText(Betrag cent, const Regionaleinstellungen& region);
+
+}  // namespace vantor

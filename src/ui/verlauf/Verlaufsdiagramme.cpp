@@ -1,0 +1,320 @@
+#include "ui/verlauf/Verlaufsdiagramme.h"
+
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "rechnung/Texte.h"
+#include "rechnung/Zahlformat.h"
+
+namespace {
+
+constexpr int kHoechstensBetragsstriche = 6;
+constexpr int kHoechstensJahresbeschriftungen = 12;
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double Euro(vantor::Betrag cent) {
+    return static_cast<double>(cent) / 100.0;
+}
+
+QString EuroMitCent(vantor::Betrag cent, const vantor::Regionaleinstellungen& region) {
+    return Text(vantor::BetragAlsText(cent, region)) + QStringLiteral(" €");
+}
+
+QString VorzeichenEuro(std::int64_t cent, const vantor::Regionaleinstellungen& region) {
+    const auto betrag = static_cast<vantor::Betrag>(cent < 0 ? -cent : cent);
+    return (cent < 0 ? Text(region.minuszeichen) : QString()) + EuroMitCent(betrag, region);
+}
+
+// An amount axis from `unten` (0 or below) to at least `oben`, labelled at
+// round steps in whole euros.
+QCategoryAxis* Betragsachse(vantor::Betrag unten, vantor::Betrag oben,
+                            const vantor::Regionaleinstellungen& region) {
+    auto* achse = new QCategoryAxis;
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::vector<vantor::Betrag> hoch =
+        vantor::Achsenteilung(std::max<vantor::Betrag>(oben, 100), kHoechstensBetragsstriche);
+    const vantor::Betrag schritt = hoch.size() > 1 ? hoch[1] : 100;
+    vantor::Betrag tief = 0;
+    while (tief < unten) {
+        tief += schritt;
+    }
+    for (vantor::Betrag w = tief; w > 0; w -= schritt) {
+        achse->append(Text(region.minuszeichen) + Text(vantor::EuroText(w, region)), -Euro(w));
+    }
+    for (const vantor::Betrag w : hoch) {
+        achse->append(Text(vantor::EuroText(w, region)), Euro(w));
+    }
+    achse->setStartValue(-Euro(tief));
+    achse->setRange(-Euro(tief), Euro(hoch.back()));
+    return achse;
+}
+
+// Years every 1, 2, 5, 10, 20 or 50 years, so that at most a dozen labels show.
+int Jahresschritt(int jahre) {
+    for (const int schritt : {1, 2, 5, 10, 20, 50}) {
+        if ((jahre + schritt - 1) / schritt <= kHoechstensJahresbeschriftungen) {
+            return schritt;
+        }
+    }
+    return 100;
+}
+
+QString Monatsname(const vantor::Verlauf& verlauf, int monat,
+                   const vantor::Regionaleinstellungen& region) {
+    const vantor::Kalendermonat k = vantor::MonatDesVerlaufs(verlauf, monat);
+    std::string text;
+    vantor::HaengeKalendermonatAn(text, k.jahr, k.monat, vantor::Monatsform::Lang, region);
+    return Text(text);
+}
+
+void Verstecke(QChart* diagramm, QAbstractSeries* reihe) {
+    for (QLegendMarker* marke : diagramm->legend()->markers(reihe)) {
+        marke->setVisible(false);
+    }
+}
+
+void Gestalte(QChart* diagramm, const QString& titel) {
+    diagramm->setTitle(titel);
+    diagramm->legend()->setVisible(true);
+    diagramm->legend()->setAlignment(Qt::AlignBottom);
+    diagramm->setAnimationOptions(QChart::NoAnimation);
+    diagramm->setBackgroundRoundness(0);
+    diagramm->setMargins(QMargins(6, 6, 12, 6));
+}
+
+}  // namespace
+
+QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
+                           const vantor::Regionaleinstellungen& region) {
+    auto* diagramm = new QChart;
+    Gestalte(diagramm, QStringLiteral("Restschuld"));
+    const int n = verlauf.monate;
+
+    // Time: month m of the time line at x = m; the years labelled at their
+    // first month.
+    auto* zeit = new QCategoryAxis;
+    zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int ersterJahr = verlauf.anfangsJahr;
+    const int letzterJahr = vantor::MonatDesVerlaufs(verlauf, n).jahr;
+    const int schritt = Jahresschritt(letzterJahr - ersterJahr + 1);
+    for (int jahr = ersterJahr + 1; jahr <= letzterJahr; ++jahr) {
+        if (jahr % schritt == 0) {
+            const int monat = (jahr - ersterJahr) * 12 - (verlauf.anfangsMonat - 1);
+            zeit->append(QString::number(jahr), monat);
+        }
+    }
+    zeit->setStartValue(0);
+    zeit->setRange(0, std::max(1, n));
+    diagramm->addAxis(zeit, Qt::AlignBottom);
+    QCategoryAxis* betrag = Betragsachse(0, verlauf.hoechsteRestschuld, region);
+    diagramm->addAxis(betrag, Qt::AlignLeft);
+
+    // One line for one loan; for several, each loan an area on top of those before it.
+    std::vector<vantor::Betrag> unten(static_cast<std::size_t>(n) + 1, 0);
+    QLineSeries* vorige = nullptr;
+    for (const vantor::Verlaufsreihe& reihe : verlauf.reihen) {
+        auto* linie = new QLineSeries;
+        QList<QPointF> punkte;
+        punkte.reserve(n + 1);
+        for (int m = 0; m <= n; ++m) {
+            unten[static_cast<std::size_t>(m)] += reihe.restschuld[static_cast<std::size_t>(m)];
+            punkte.append(QPointF(m, Euro(unten[static_cast<std::size_t>(m)])));
+        }
+        linie->replace(punkte);
+        const QString name = reihe.name.empty() ? QStringLiteral("Restschuld") : Text(reihe.name);
+        QAbstractSeries* gezeigt = linie;
+        if (verlauf.reihen.size() > 1) {
+            auto* flaeche = new QAreaSeries(linie, vorige);
+            gezeigt = flaeche;
+            vorige = linie;
+        } else {
+            QPen stift(QColor(0x1f, 0x5f, 0xa8));
+            stift.setWidth(2);
+            linie->setPen(stift);
+        }
+        gezeigt->setName(name);
+        diagramm->addSeries(gezeigt);
+        gezeigt->attachAxis(zeit);
+        gezeigt->attachAxis(betrag);
+        const std::size_t k = static_cast<std::size_t>(&reihe - verlauf.reihen.data());
+        QObject::connect(
+            linie, &QLineSeries::hovered, diagramm,
+            [verlauf, region, name, k](const QPointF& punkt, bool drin) {
+                if (!drin) {
+                    QToolTip::hideText();
+                    return;
+                }
+                const std::vector<vantor::Betrag>& werte = verlauf.reihen[k].restschuld;
+                const int m = std::clamp(static_cast<int>(std::lround(punkt.x())), 0,
+                                         static_cast<int>(werte.size()) - 1);
+                QToolTip::showText(
+                    QCursor::pos(),
+                    QStringLiteral("%1, %2: %3")
+                        .arg(name,
+                             m == 0 ? QStringLiteral("Beginn") : Monatsname(verlauf, m, region),
+                             EuroMitCent(werte[static_cast<std::size_t>(m)], region)));
+            });
+    }
+
+    // Each Zinsbindung's end: a point on the debt, a dashed line down to the
+    // time axis, and its Restschuld.
+    auto* enden = new QScatterSeries;
+    enden->setName(QStringLiteral("Ende Zinsbindung"));
+    enden->setMarkerSize(9);
+    enden->setColor(QColor(0xc0, 0x30, 0x20));
+    std::vector<std::pair<QPointF, QString>> beschriftungen;
+    for (const vantor::Verlaufsreihe& reihe : verlauf.reihen) {
+        for (const vantor::Zinsbindungsende& ende : reihe.zinsbindungsenden) {
+            const QPointF punkt(ende.monat, Euro(unten[static_cast<std::size_t>(ende.monat)]));
+            enden->append(punkt);
+            auto* strich = new QLineSeries;
+            QPen stift(QColor(0xc0, 0x30, 0x20));
+            stift.setStyle(Qt::DashLine);
+            strich->setPen(stift);
+            strich->append(ende.monat, 0);
+            strich->append(punkt);
+            diagramm->addSeries(strich);
+            strich->attachAxis(zeit);
+            strich->attachAxis(betrag);
+            Verstecke(diagramm, strich);
+            beschriftungen.emplace_back(punkt, QStringLiteral("Ende Zinsbindung %1: %2")
+                                                   .arg(Monatsname(verlauf, ende.monat, region),
+                                                        EuroMitCent(ende.restschuld, region)));
+        }
+    }
+    if (enden->count() > 0) {
+        diagramm->addSeries(enden);
+        enden->attachAxis(zeit);
+        enden->attachAxis(betrag);
+        for (const auto& [punkt, text] : beschriftungen) {
+            auto* beschriftung = new QGraphicsSimpleTextItem(text, diagramm);
+            beschriftung->setZValue(10);
+            // Beside the point, on the side with room, never past the plot area.
+            const auto setze = [diagramm, enden, beschriftung, punkt = punkt] {
+                const QRectF flaeche = diagramm->plotArea();
+                const QPointF ort = diagramm->mapToPosition(punkt, enden);
+                const QRectF rahmen = beschriftung->boundingRect();
+                double x = ort.x() + 8;
+                if (x + rahmen.width() > flaeche.right()) {
+                    x = ort.x() - 8 - rahmen.width();
+                }
+                x = std::max(x, flaeche.left() + 2);
+                double y = ort.y() - rahmen.height() - 4;
+                y = std::clamp(y, flaeche.top() + 2, flaeche.bottom() - rahmen.height() - 2);
+                beschriftung->setPos(x, y);
+            };
+            QObject::connect(diagramm, &QChart::plotAreaChanged, diagramm, setze);
+            setze();
+        }
+    } else {
+        delete enden;
+    }
+    return diagramm;
+}
+
+QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
+                       const vantor::Regionaleinstellungen& region) {
+    auto* diagramm = new QChart;
+    Gestalte(diagramm, QStringLiteral("Zinsen und Tilgung im Jahr"));
+    auto* zinsen = new QBarSet(QStringLiteral("Zinsen"));
+    auto* tilgung = new QBarSet(QStringLiteral("Tilgung"));
+    auto* sonder = new QBarSet(QStringLiteral("Sondertilgung"));
+    zinsen->setColor(QColor(0xe0, 0x8a, 0x1e));
+    tilgung->setColor(QColor(0x1f, 0x5f, 0xa8));
+    sonder->setColor(QColor(0x3c, 0xa0, 0x5a));
+    vantor::Betrag hoch = 0;
+    vantor::Betrag tief = 0;
+    for (const vantor::Jahresanteile& jahr : verlauf.jahre) {
+        zinsen->append(Euro(jahr.zinsen));
+        tilgung->append(static_cast<double>(jahr.tilgung) / 100.0);
+        sonder->append(Euro(jahr.sondertilgung));
+        const auto plus = static_cast<vantor::Betrag>(std::max<std::int64_t>(jahr.tilgung, 0));
+        const auto minus = static_cast<vantor::Betrag>(std::max<std::int64_t>(-jahr.tilgung, 0));
+        hoch = std::max(hoch, jahr.zinsen + plus + jahr.sondertilgung);
+        tief = std::max(tief, minus);
+    }
+    auto* balken = new QStackedBarSeries;
+    balken->append(zinsen);
+    balken->append(tilgung);
+    balken->append(sonder);
+    balken->setBarWidth(0.8);
+    diagramm->addSeries(balken);
+
+    // Bar i stands at x = i; the years are labelled under their bars, every
+    // one or every few so that the labels do not crowd.
+    const int n = static_cast<int>(verlauf.jahre.size());
+    const int schritt = Jahresschritt(n);
+    auto* zeit = new QCategoryAxis;
+    zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    zeit->setGridLineVisible(false);
+    for (int i = 0; i < n; ++i) {
+        const int jahr = verlauf.jahre[static_cast<std::size_t>(i)].jahr;
+        if (jahr % schritt == 0 || schritt == 1) {
+            zeit->append(QString::number(jahr), i);
+        }
+    }
+    diagramm->addAxis(zeit, Qt::AlignBottom);
+    balken->attachAxis(zeit);
+    zeit->setStartValue(-0.5);
+    zeit->setRange(-0.5, n - 0.5);
+    QCategoryAxis* betrag = Betragsachse(tief, hoch, region);
+    diagramm->addAxis(betrag, Qt::AlignLeft);
+    balken->attachAxis(betrag);
+
+    QObject::connect(
+        balken, &QStackedBarSeries::hovered, diagramm,
+        [jahre = verlauf.jahre, region](bool drin, int i, QBarSet*) {
+            if (!drin || i < 0 || i >= static_cast<int>(jahre.size())) {
+                QToolTip::hideText();
+                return;
+            }
+            const vantor::Jahresanteile& j = jahre[static_cast<std::size_t>(i)];
+            QToolTip::showText(
+                QCursor::pos(),
+                QStringLiteral("%1\nZinsen: %2\nTilgung: %3\nSondertilgung: %4")
+                    .arg(QString::number(j.jahr), EuroMitCent(j.zinsen, region),
+                         VorzeichenEuro(j.tilgung, region), EuroMitCent(j.sondertilgung, region)));
+        });
+    return diagramm;
+}
+
+QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
+                             const vantor::Regionaleinstellungen& region, QSize groesse) {
+    QList<QImage> bilder;
+    if (verlauf.monate == 0) {
+        return bilder;
+    }
+    for (QChart* diagramm :
+         {RestschuldDiagramm(verlauf, region), JahresDiagramm(verlauf, region)}) {
+        QGraphicsScene szene;  // owns the chart
+        szene.addItem(diagramm);
+        const QRectF rahmen(QPointF(0, 0), groesse);
+        diagramm->setGeometry(rahmen);
+        szene.setSceneRect(rahmen);
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        painter.setRenderHint(QPainter::Antialiasing);
+        szene.render(&painter, rahmen, rahmen);
+        bilder.append(bild);
+    }
+    return bilder;
+}
