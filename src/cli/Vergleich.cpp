@@ -54,11 +54,6 @@ std::string Angebotsname(const std::string& pfad) {
     return Lesbar(name, 60);
 }
 
-// An offer's loans from its scenario: one today.
-std::vector<Eingaben> Darlehen(const Szenarioergebnis& szenario) {
-    return {*szenario.eingaben};
-}
-
 Angebot LeseAngebot(const std::string& pfad, const Umgebung& umgebung) {
     const std::string genannt = "Angebot " + Zitat(pfad);
     const Dateiinhalt inhalt = umgebung.leseDatei(pfad);
@@ -69,11 +64,11 @@ Angebot LeseAngebot(const std::string& pfad, const Umgebung& umgebung) {
     Eingaben basis;
     basis.anfangsMonat = umgebung.heuteMonat;
     basis.anfangsJahr = umgebung.heuteJahr;
-    const Szenarioergebnis szenario = LeseSzenario(*inhalt.text, basis);
-    if (!szenario.eingaben) {
+    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt.text, basis);
+    if (!szenario.darlehen) {
         Lehne(genannt + ": " + szenario.meldung);
     }
-    return {Angebotsname(pfad), Darlehen(szenario)};
+    return {Angebotsname(pfad), *szenario.darlehen};
 }
 
 void LeseHorizont(const std::string& wert, Vergleichsvorgaben& vorgaben) {

@@ -351,10 +351,10 @@ TEST(VantorCliVergleich, BeispielInAllenFormaten) {
     EXPECT_EQ(nlohmann::json::parse(json.ausgabe), nlohmann::json::parse(R"({
       "horizont": "12.2036",
       "angebote": [
-        {"name": "A", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": null,
+        {"name": "A", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": 3.45,
          "restschuld": 21795650, "gezahlt": 17100000, "kosten": 8895650, "schuldenfrei": "09.2053",
          "zinsen_gesamt": 15709457, "gesamtbetrag": 45709457},
-        {"name": "B", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": null,
+        {"name": "B", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": 3.76,
          "restschuld": 22752797, "gezahlt": 17100000, "kosten": 9852797, "schuldenfrei": "05.2055",
          "zinsen_gesamt": 18477731, "gesamtbetrag": 48477731}],
       "kritisch": [{"a": "A", "b": "B", "anschlusszins": 4.7468}],
@@ -558,7 +558,7 @@ TEST(VantorCli, SchuldenfreiUndAnfaenglicheTilgung) {
     const Lauf text = Starte(std::string(kBeispiel) + "--tag erster");
     ASSERT_EQ(text.exitcode, 0) << text.fehler;
     const std::string ende =
-        "Zinssumme [€]              28.768,40\n"
+        "Gesamtbetrag (PAngV) [€]   128.768,40\n"
         "\n"
         "Schuldenfrei im              10.2018\n"
         "Anfängliche Tilgung [% p.a.] 7,00\n";

@@ -79,9 +79,9 @@ TEST(Gesamtplan, KfwMitTilgungsfreiemJahrUndZuschuss) {
     EXPECT_EQ(tabelle.Zelle(0, 7), "50,00");
     EXPECT_EQ(tabelle.Zelle(12, 7), "");
     const Tabellenansicht jahre(plan, Ansicht::Jahre);
-    ASSERT_EQ(jahre.Spalten(), 6);
-    EXPECT_EQ(jahre.Kopf(5), "Zuschuss");
-    EXPECT_EQ(jahre.Zelle(0, 5), "10.000,00");
+    ASSERT_EQ(jahre.Spalten(), 7);
+    EXPECT_EQ(jahre.Kopf(6), "Zuschuss im Jahr");
+    EXPECT_EQ(jahre.Zelle(0, 6), "10.000,00");
 }
 
 TEST(Gesamtplan, LaufzeitSuchtOhneZuschuss) {

@@ -244,3 +244,26 @@ TEST(PAngV, LoeserAnDenRaendern) {
         }
     }
 }
+
+// In repayment-free years the credited interest is paid at once, at the end
+// of the month: with monthly crediting and no costs that is the monthly
+// compounded rate as for any other plan, and a grant, being no part of the
+// contract, changes nothing.
+TEST(PAngV, TilgungsfreieJahreUndZuschuss) {
+    Eingaben kfw = Monatlich(100000.0, 2.5);
+    kfw.tilgungsfreieJahre = 2;
+    kfw.laufzeitJahre = 20;
+    const PAngVErgebnis frei = BerechnePAngV(kfw);
+    ASSERT_TRUE(frei.effektivzins);
+    EXPECT_EQ(*frei.effektivzins, 2.53);
+    // The payments: two years of interest, then the repayment found for the Laufzeit.
+    const Tilgungsplan plan = BerechneTilgungsplan(kfw);
+    ASSERT_TRUE(frei.gesamtbetrag);
+    EXPECT_EQ(*frei.gesamtbetrag, plan.rueckzahlungssumme);
+
+    Eingaben mitZuschuss = kfw;
+    mitZuschuss.zuschuss = Tilgungszuschuss{12, 2028, 15000.0};
+    const PAngVErgebnis zuschuss = BerechnePAngV(mitZuschuss);
+    EXPECT_EQ(zuschuss.effektivzins, frei.effektivzins);
+    EXPECT_EQ(zuschuss.gesamtbetrag, frei.gesamtbetrag);
+}

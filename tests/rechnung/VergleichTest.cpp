@@ -63,7 +63,9 @@ TEST(Vergleich, Beispiel) {
     EXPECT_EQ(a.kosten, 8895650);
     EXPECT_EQ(b.kosten, 9852797);
     EXPECT_EQ(a.rateErsterMonat, 142500u);
-    EXPECT_FALSE(a.effektivzinsPangv);
+    // Monthly crediting without costs: the monthly compounded rate.
+    EXPECT_EQ(a.effektivzinsPangv, 3.45);
+    EXPECT_EQ(b.effektivzinsPangv, 3.76);
     EXPECT_EQ(Schlusssatz(v), "Bis 12.2036 ist A um 9.571,47 € günstiger als B.");
 
     ASSERT_EQ(v.kritisch.size(), 1u);
@@ -85,10 +87,11 @@ TEST(Vergleich, Beispiel) {
         EXPECT_TRUE(IstBester(v, kennzahl, 0));
         EXPECT_FALSE(IstBester(v, kennzahl, 1));
     }
-    // Equal values are best on both sides; a missing value on neither.
+    // Equal values are best on both sides.
     EXPECT_TRUE(IstBester(v, Kennzahl::Gezahlt, 0));
     EXPECT_TRUE(IstBester(v, Kennzahl::Gezahlt, 1));
-    EXPECT_FALSE(IstBester(v, Kennzahl::EffektivzinsPangv, 0));
+    EXPECT_TRUE(IstBester(v, Kennzahl::EffektivzinsPangv, 0));
+    EXPECT_FALSE(IstBester(v, Kennzahl::EffektivzinsPangv, 1));
 }
 
 TEST(Vergleich, HorizonteVorDemAnfangUndNachDemEnde) {
