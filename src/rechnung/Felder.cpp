@@ -8,17 +8,19 @@ namespace vantor {
 
 namespace {
 
-constexpr double kHoechstbetrag = 9999999999.99;
+// The largest amount a field admits, in euros (the bound on a plan's sums is Betrag.h's
+// kHoechstbetrag).
+constexpr double kGroessterEingabebetrag = 9999999999.99;
 constexpr double kHoechstzins = 999.9999;
 
 // clang-format off
 constexpr std::array<Feldangaben, 17> kFelder{{
     {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
-     10, 2, true, 1.0, kHoechstbetrag, false, 100000.0},
+     10, 2, true, 1.0, kGroessterEingabebetrag, false, 100000.0},
     {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
      3, 4, false, 0.0, kHoechstzins, false, 5.0},
     {Feld::Rueckzahlung, Feldart::Betrag, "monatl. Rückzahlung [€]", "--rueckzahlung", "rueckzahlung",
-     10, 2, true, 0.0, kHoechstbetrag, false, 1000.0},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, 1000.0},
     {Feld::AnfangsJahr, Feldart::Jahr, "Rückzahlungsbeginn Jahr", "--beginn", "beginn",
      4, 0, false, 0.0, 9999.0, false, std::nullopt},
     {Feld::Tilgungssatz, Feldart::Prozent, "Tilgungssatz [%]", "--tilgung", "",
@@ -30,16 +32,16 @@ constexpr std::array<Feldangaben, 17> kFelder{{
     {Feld::Anschlusszins, Feldart::Prozent, "Anschlusszins [%]", "--anschlusszins", "anschlusszins",
      3, 4, false, 0.0, kHoechstzins, false, std::nullopt},
     {Feld::Anschlussrate, Feldart::Betrag, "Anschlussrate [€]", "--anschlussrate", "anschlussrate",
-     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
     {Feld::Anschlusstilgung, Feldart::Prozent, "Anschlusstilgung [%]", "--anschlusstilgung",
      "anschlusstilgung", 3, 4, false, 0.0, 100.0, true, std::nullopt},
     {Feld::SondertilgungJaehrlich, Feldart::Betrag, "Sondertilgung p.a. [€]",
-     "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kHoechstbetrag, false,
+     "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kGroessterEingabebetrag, false,
      std::nullopt},
     {Feld::Sondertilgung, Feldart::Betrag, "Betrag", "--sondertilgung", "sondertilgungen",
-     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
     {Feld::Bearbeitungsentgelt, Feldart::Betrag, "Bearbeitungsentgelt [€]", "--bearbeitungsentgelt",
-     "bearbeitungsentgelt", 10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+     "bearbeitungsentgelt", 10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
     {Feld::Disagio, Feldart::Anteil, "Disagio [%]", "--disagio", "disagio",
      2, 2, false, 0.0, 20.0, false, std::nullopt},
     {Feld::Kontofuehrung, Feldart::Betrag, "Kontoführung [€/Monat]", "--kontofuehrung",
@@ -47,7 +49,7 @@ constexpr std::array<Feldangaben, 17> kFelder{{
     {Feld::TilgungsfreieJahre, Feldart::Jahre, "Tilgungsfreie Jahre", "--tilgungsfrei",
      "tilgungsfrei", 2, 0, false, 0.0, 10.0, false, std::nullopt},
     {Feld::Tilgungszuschuss, Feldart::Betrag, "Tilgungszuschuss [€]", "--zuschuss", "zuschuss",
-     10, 2, true, 0.0, kHoechstbetrag, false, std::nullopt},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
 }};
 // clang-format on
 

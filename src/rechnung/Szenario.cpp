@@ -1,9 +1,9 @@
 #include "rechnung/Szenario.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 #include <utility>
@@ -39,12 +39,12 @@ constexpr int kVersionEinDarlehen = 1;
 constexpr int kVersionMitDarlehen = 2;
 
 // Thrown inside the reader only; LeseSzenario turns it into its result.
-struct Ablehnung {
+struct Szenariofehler {
     std::string meldung;
 };
 
 [[noreturn]] void Lehne(std::string meldung) {
-    throw Ablehnung{std::move(meldung)};
+    throw Szenariofehler{std::move(meldung)};
 }
 
 std::string_view Schluessel(Feld feld) {
@@ -664,8 +664,8 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
         const std::string ort = Eintrag(darlehen.size());
         try {
             darlehen.push_back(EinDarlehen(Json(Objekt(ort, eintrag)), basis, false));
-        } catch (const Ablehnung& ablehnung) {
-            Lehne(ort + ": " + ablehnung.meldung);
+        } catch (const Szenariofehler& fehler) {
+            Lehne(ort + ": " + fehler.meldung);
         }
     }
     if (const auto problem = PruefeDarlehen(darlehen)) {
@@ -711,16 +711,16 @@ Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
                   " Darlehen; hier lässt sich nur eines öffnen");
         }
         return {std::move(darlehen.front()), {}};
-    } catch (const Ablehnung& ablehnung) {
-        return {std::nullopt, ablehnung.meldung};
+    } catch (const Szenariofehler& fehler) {
+        return {std::nullopt, fehler.meldung};
     }
 }
 
 Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis) {
     try {
         return {LeseDokument(text, basis), {}};
-    } catch (const Ablehnung& ablehnung) {
-        return {std::nullopt, ablehnung.meldung};
+    } catch (const Szenariofehler& fehler) {
+        return {std::nullopt, fehler.meldung};
     }
 }
 
