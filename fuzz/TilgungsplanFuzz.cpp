@@ -230,7 +230,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
         PruefeBetrag(jahre, zeile, 1, rueckzahlung, false);
         PruefeBetrag(jahre, zeile, 2, static_cast<std::int64_t>(j.sondertilgung), false);
         PruefeBetrag(jahre, zeile, 3, zinsen, false);
-        PruefeBetrag(jahre, zeile, 4, jahresSaldo, false);
+        fuzz::Verlange(j.tilgung == rueckzahlung - zinsen,
+                       "Tilgung im Jahr = Rückzahlung − Zinsen");
+        if (j.tilgung >= 0) {
+            PruefeBetrag(jahre, zeile, 4, j.tilgung, false);
+        }
+        PruefeBetrag(jahre, zeile, 5, jahresSaldo, false);
         saldo = jahresSaldo;
         rueckzahlungen += j.rueckzahlung;
     }
@@ -243,9 +248,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     if (eingaben.zinsbindungJahre) {
         fuzz::Verlange(plan.zinsbindung.has_value(), "eine Zinsbindung hat ihre Zahlen");
         const Zinsbindungsergebnis& zb = *plan.zinsbindung;
+        std::int64_t zuschuesseDarin = 0;
+        for (int i = 0; i < std::min(zb.monate, plan.Monate()); ++i) {
+            zuschuesseDarin += plan.zeilen[i].Zuschuss;
+        }
         fuzz::Verlange(static_cast<std::int64_t>(zb.rueckzahlung) ==
-                           zb.tilgung + static_cast<std::int64_t>(zb.zinsen),
-                       "Rückzahlungen in der Zinsbindung = Tilgung + Zinsen");
+                           zb.tilgung + static_cast<std::int64_t>(zb.zinsen) - zuschuesseDarin,
+                       "Rückzahlungen in der Zinsbindung = Tilgung + Zinsen − Zuschuss");
         fuzz::Verlange(zb.tilgung == summe - static_cast<std::int64_t>(zb.restschuld),
                        "Tilgung = Summe − Restschuld");
         fuzz::Verlange(zb.raten == std::min(zb.monate, plan.Monate()), "Raten in der Zinsbindung");
