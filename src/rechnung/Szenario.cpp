@@ -170,6 +170,32 @@ void Optional(std::optional<T>& ziel, const Json& wert, Lesen lesen) {
     }
 }
 
+// An object { "monat": "MM.JJJJ", "betrag": "…" }, both keys required: a
+// one-off special repayment or a grant.
+std::pair<Monatsangabe, double> MonatUndBetrag(const std::string& ort, const Json& wert,
+                                               Feld betragsfeld) {
+    Monatsangabe monat;
+    double betrag = 0.0;
+    bool mitMonat = false;
+    bool mitBetrag = false;
+    for (const auto& [name, feld] : Objekt(ort, wert)) {
+        if (name == kMonat) {
+            monat = Monat(ort + ", " + Genannt(kMonat), feld);
+            mitMonat = true;
+        } else if (name == kBetrag) {
+            betrag = Feldwert(betragsfeld, ort + ", " + Genannt(kBetrag), feld);
+            mitBetrag = true;
+        } else {
+            Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
+                  "; erlaubt sind „monat“ und „betrag“");
+        }
+    }
+    if (!mitMonat || !mitBetrag) {
+        Lehne(ort + ": es fehlt " + Genannt(mitMonat ? kBetrag : kMonat));
+    }
+    return {monat, betrag};
+}
+
 std::vector<Sondertilgung> Sondertilgungen(const Json& wert) {
     const std::string schluessel = Genannt(Schluessel(Feld::Sondertilgung));
     std::vector<Sondertilgung> liste;
@@ -183,26 +209,8 @@ std::vector<Sondertilgung> Sondertilgungen(const Json& wert) {
     for (const Json& eintrag : wert) {
         ++nummer;
         const std::string ort = schluessel + ", Eintrag " + std::to_string(nummer);
-        Sondertilgung s;
-        bool mitMonat = false;
-        bool mitBetrag = false;
-        for (const auto& [name, feld] : Objekt(ort, eintrag)) {
-            if (name == kMonat) {
-                const Monatsangabe monat = Monat(ort + ", " + Genannt(kMonat), feld);
-                s.monat = monat.monat;
-                s.jahr = monat.jahr;
-                mitMonat = true;
-            } else if (name == kBetrag) {
-                s.betrag = Feldwert(Feld::Sondertilgung, ort + ", " + Genannt(kBetrag), feld);
-                mitBetrag = true;
-            } else {
-                Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
-                      "; erlaubt sind „monat“ und „betrag“");
-            }
-        }
-        if (!mitMonat || !mitBetrag) {
-            Lehne(ort + ": es fehlt " + Genannt(mitMonat ? kBetrag : kMonat));
-        }
+        const auto [monat, betrag] = MonatUndBetrag(ort, eintrag, Feld::Sondertilgung);
+        const Sondertilgung s{monat.monat, monat.jahr, betrag};
         liste.push_back(s);
     }
     return liste;
@@ -244,28 +252,9 @@ std::string Bezeichnungstext(const std::string& ort, const Json& wert) {
 }
 
 Tilgungszuschuss Zuschuss(const Json& wert) {
-    const std::string ort = Genannt(Schluessel(Feld::Tilgungszuschuss));
-    Tilgungszuschuss z;
-    bool mitMonat = false;
-    bool mitBetrag = false;
-    for (const auto& [name, feld] : Objekt(ort, wert)) {
-        if (name == kMonat) {
-            const Monatsangabe monat = Monat(ort + ", " + Genannt(kMonat), feld);
-            z.monat = monat.monat;
-            z.jahr = monat.jahr;
-            mitMonat = true;
-        } else if (name == kBetrag) {
-            z.betrag = Feldwert(Feld::Tilgungszuschuss, ort + ", " + Genannt(kBetrag), feld);
-            mitBetrag = true;
-        } else {
-            Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
-                  "; erlaubt sind „monat“ und „betrag“");
-        }
-    }
-    if (!mitMonat || !mitBetrag) {
-        Lehne(ort + ": es fehlt " + Genannt(mitMonat ? kBetrag : kMonat));
-    }
-    return z;
+    const auto [monat, betrag] =
+        MonatUndBetrag(Genannt(Schluessel(Feld::Tilgungszuschuss)), wert, Feld::Tilgungszuschuss);
+    return Tilgungszuschuss{monat.monat, monat.jahr, betrag};
 }
 
 // Sets one key's input; false for a key the format does not have.
