@@ -374,6 +374,10 @@ struct Schluesselregel {
     Umfeld eintrag = Umfeld::Keines;  // what the objects in a list as its value hold
 };
 
+// More loans than a scenario may hold are refused once the text is read; one
+// more than that is all the refusal needs to see.
+constexpr std::size_t kHoechstensEintraege = kHoechstensDarlehen + 1;
+
 // The reader marks the keys it has seen in one bit each.
 constexpr std::size_t kHoechstensRegeln = 64;
 
@@ -500,6 +504,9 @@ class Leser {
         std::size_t eintraege = 0;
         std::uint64_t gesehen = 0;
         const Schluesselregel* regel = nullptr;  // the key whose value comes next
+        // A list whose entry could not be read: the reading after the text
+        // stops there, so nothing after it is kept.
+        bool verworfen = false;
     };
 
     // Where a value goes, with its place in a list counted.
@@ -517,8 +524,13 @@ class Leser {
     }
 
     bool Wert(Json wert) {
-        if (uebersprungen_ > 0) {
+        if (uebersprungen_ > 0 || ListeVerworfen()) {
             return true;
+        }
+        if (!rahmen_.empty() && rahmen_.back().wert->is_array() &&
+            rahmen_.back().umfeld != Umfeld::Keines) {
+            // Only objects are entries of this list.
+            rahmen_.back().verworfen = true;
         }
         // The version decides how everything after it is read, so it is
         // checked before anything else.
@@ -536,6 +548,10 @@ class Leser {
     bool Beginne(Json leer, bool objekt) {
         if (uebersprungen_ > 0) {
             ++uebersprungen_;
+            return true;
+        }
+        if (ListeVerworfen()) {
+            uebersprungen_ = 1;
             return true;
         }
         Umfeld umfeld = Umfeld::Keines;
@@ -564,10 +580,46 @@ class Leser {
     bool Ende() {
         if (uebersprungen_ > 0) {
             --uebersprungen_;
-        } else {
-            rahmen_.pop_back();
+            // Something other than an object in a list of objects.
+            if (uebersprungen_ == 0 && !rahmen_.empty() && rahmen_.back().wert->is_array() &&
+                rahmen_.back().umfeld != Umfeld::Keines) {
+                rahmen_.back().verworfen = true;
+            }
+            return true;
+        }
+        const Rahmen fertig = rahmen_.back();
+        rahmen_.pop_back();
+        if (!rahmen_.empty() && rahmen_.back().wert->is_array() &&
+            (!Vollstaendig(fertig) || (rahmen_.back().umfeld == Umfeld::Darlehen &&
+                                       rahmen_.back().eintraege > kHoechstensEintraege))) {
+            rahmen_.back().verworfen = true;
         }
         return true;
+    }
+
+    bool ListeVerworfen() const {
+        return !rahmen_.empty() && rahmen_.back().wert->is_array() && rahmen_.back().verworfen;
+    }
+
+    // Whether an entry holds every key it needs; one that does not is refused
+    // once the text is read, and no entry after it is looked at.
+    static bool Vollstaendig(const Rahmen& rahmen) {
+        const auto hat = [&rahmen](std::string_view name) {
+            const auto& regeln = Schluesselregeln();
+            for (std::size_t i = 0; i < regeln.size(); ++i) {
+                if (regeln[i].in == rahmen.umfeld && regeln[i].name == name) {
+                    return (rahmen.gesehen & (std::uint64_t{1} << i)) != 0;
+                }
+            }
+            return false;
+        };
+        switch (rahmen.umfeld) {
+            case Umfeld::Sondertilgung:
+            case Umfeld::Zuschuss:
+                return hat(kMonat) && hat(kBetrag);
+            default:
+                return true;
+        }
     }
 
     [[noreturn]] static void LehneUnbekannt(const Rahmen& rahmen, const std::string& name) {

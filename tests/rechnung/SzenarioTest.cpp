@@ -299,8 +299,12 @@ TEST(LeseSzenario, LehntGrosseTexteAbWieKleine) {
          "„zinsbindung“ erwartet eine ganze Zahl von Jahren von 1 bis 99 als Zahl ohne "
          "Anführungszeichen, nicht eine Liste"},
         {verschachtelt, "Das JSON bricht vorzeitig ab"},
+        // An entry that cannot be read is the list's first problem; what
+        // follows it is not looked at.
         {"{\"vantor\":1,\"sondertilgungen\":[" + std::string("{},") + "5,{\"x\":1}]}",
-         "„sondertilgungen“, Eintrag 3: unbekannter Schlüssel „x“"},
+         "„sondertilgungen“, Eintrag 1: es fehlt „monat“"},
+        {"{\"vantor\":1,\"sondertilgungen\":[{\"monat\":\"1.2030\",\"betrag\":\"1\"},5,{\"x\":1}]}",
+         "„sondertilgungen“, Eintrag 2 erwartet ein Objekt"},
         // The version decides what the keys after it mean.
         {"{\"vantor\":3,\"darlehen\":[]}", "„vantor“ ist 3: das Szenario stammt aus einer neueren"},
         {"{\"neu\":1,\"vantor\":2}", "Unbekannter Schlüssel „neu“"},
