@@ -19,7 +19,7 @@
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/Ausgegraut.h"
-#include "ui/hauptfenster/Feldmaske.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/hauptfenster/FinanzierungspanelKosten.h"
 
 namespace {

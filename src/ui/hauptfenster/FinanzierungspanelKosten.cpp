@@ -7,7 +7,7 @@
 #include "rechnung/Felder.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/NumerischesFeld.h"
-#include "ui/hauptfenster/Feldmaske.h"
+#include "ui/felder/Feldmaske.h"
 
 namespace {
 
