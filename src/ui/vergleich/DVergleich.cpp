@@ -136,7 +136,10 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Tbl_Vergleich->setAccessibleName(QStringLiteral("Vergleich"));
     Tbl_Vergleich->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tbl_Vergleich->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    Tbl_Vergleich->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As large as its figures, no scroll bars: six offers fit the dialog.
+    Tbl_Vergleich->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    Tbl_Vergleich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tbl_Vergleich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tbl_Vergleich->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ergebnisse->addWidget(Tbl_Vergleich);
     auto* erklaert = new QLabel(QString::fromUtf16(kBestErklaert), Ergebnisse_);
