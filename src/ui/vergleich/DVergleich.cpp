@@ -194,8 +194,8 @@ void DVergleich::FuegeAktuellesHinzu() {
 }
 
 void DVergleich::FuegeDateiHinzu() {
-    if (angebote_.size() >= vantor::kHoechstensAngebote) {
-        NimmAuf({});  // says why
+    // Asked before the file dialog, so that nobody picks a file in vain.
+    if (!HatPlatz()) {
         return;
     }
     const QString pfad = WaehleQuelle(this, QStringLiteral("Angebot hinzufügen"), ordner_,
@@ -219,12 +219,19 @@ void DVergleich::FuegeDateiHinzu() {
     NimmAuf({Angebotsname(pfad).toStdString(), std::move(*datei.darlehen)});
 }
 
+bool DVergleich::HatPlatz() {
+    if (angebote_.size() < vantor::kHoechstensAngebote) {
+        return true;
+    }
+    Melde(this, QMessageBox::Information,
+          QStringLiteral("Es lassen sich höchstens %1 Angebote vergleichen. Entfernen Sie "
+                         "erst eines, um ein anderes hinzuzufügen.")
+              .arg(vantor::kHoechstensAngebote));
+    return false;
+}
+
 bool DVergleich::NimmAuf(vantor::Angebot angebot) {
-    if (angebote_.size() >= vantor::kHoechstensAngebote) {
-        Melde(this, QMessageBox::Information,
-              QStringLiteral("Es lassen sich höchstens %1 Angebote vergleichen. Entfernen Sie "
-                             "erst eines, um ein anderes hinzuzufügen.")
-                  .arg(vantor::kHoechstensAngebote));
+    if (!HatPlatz()) {
         return false;
     }
     Lst_Angebote->addItem(Text(angebot.name));
@@ -374,6 +381,6 @@ void DVergleich::SpeicherePdf() {
     // The chart at a size of its own, whatever the window's size.
     QChartView ansicht(RestschuldVergleich(angebote_, vorgaben_, *vergleich_, region_));
     ansicht.setRenderHint(QPainter::Antialiasing);
-    ansicht.resize(1200, 700);
+    ansicht.resize(900, 540);
     SpeichereMitMeldung(this, pfad, VergleichAlsPdf(*vergleich_, ansicht.grab().toImage()));
 }

@@ -48,6 +48,8 @@ class DVergleich : public QDialog {
     void EntferneAngebot();
 
   private:
+    // Whether another offer fits; says why not when it does not.
+    bool HatPlatz();
     bool NimmAuf(vantor::Angebot angebot);
     std::optional<vantor::Vergleichsvorgaben> Vorgaben();
     void Vergleiche();

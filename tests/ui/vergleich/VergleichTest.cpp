@@ -228,8 +228,9 @@ class VergleichTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(!tabelle->isVisible());
     }
 
-    // A refused offer keeps its column, shown as refused; a seventh offer is
-    // refused with a message; the window's inputs come in under their name.
+    // A refused offer keeps its column, shown as refused; an unreadable file
+    // and a seventh offer are refused with a message; the window's inputs
+    // come in under their name.
     void abgelehntUndHoechstens() {
         DVergleich* dialog = Oeffne();
         FuegeHinzu(dialog, "A.vantor");
@@ -241,6 +242,12 @@ class VergleichTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(Element<QLabel>(*dialog, "Lbl_Saetze")
                     ->text()
                     .startsWith(QStringLiteral("Zu knapp ist abgelehnt: ")));
+
+        // A file that cannot be read is no offer at all: a message, nothing added.
+        const auto fehlt = SchliesseNaechstesModal();
+        FuegeHinzu(dialog, "Fehlt.vantor");
+        QVERIFY(fehlt->text.endsWith(QStringLiteral("Die Datei gibt es nicht.")));
+        QCOMPARE(liste->count(), 2);
 
         for (int i = 0; i < 4; ++i) {
             QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
