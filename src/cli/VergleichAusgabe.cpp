@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rechnung/VergleichCsv.h"
 #include "rechnung/Vergleichstexte.h"
 
 namespace vantor::cli {
@@ -50,31 +51,6 @@ std::string HorizontZeile(const Vergleich& vergleich) {
 std::string KritischZeile(const Vergleich& vergleich, const KritischerAnschlusszins& k) {
     return vergleich.angebote[k.a].name + " gegen " + vergleich.angebote[k.b].name +
            " (Kosten bis " + Monat(k.bis) + ")";
-}
-
-std::string CsvFeld(std::string_view feld) {
-    if (feld.find_first_of(";\"\r\n") == std::string_view::npos) {
-        return std::string(feld);
-    }
-    std::string text = "\"";
-    for (const char c : feld) {
-        if (c == '"') {
-            text += '"';
-        }
-        text += c;
-    }
-    return text + '"';
-}
-
-std::string CsvZeile(const std::vector<std::string>& felder) {
-    std::string zeile;
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i > 0) {
-            zeile += ';';
-        }
-        zeile += CsvFeld(felder[i]);
-    }
-    return zeile + '\n';
 }
 
 }  // namespace
@@ -131,46 +107,7 @@ bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer)
 }
 
 bool SchreibeVergleichCsv(const Vergleich& vergleich, const Abnehmer& abnehmer) {
-    const std::size_t n = vergleich.angebote.size();
-    std::vector<std::string> felder{"Kennzahl"};
-    for (const Angebotszahlen& angebot : vergleich.angebote) {
-        felder.push_back(angebot.name);
-    }
-    felder.emplace_back("Bester Wert");
-    std::string text = CsvZeile(felder);
-    felder.assign(1, "Horizont H");
-    felder.resize(n + 2, Monat(vergleich.horizont));
-    felder.back().clear();
-    text += CsvZeile(felder);
-    for (const Kennzahl kennzahl : kKennzahlen) {
-        felder.assign(1, std::string(KennzahlName(kennzahl)));
-        std::vector<std::size_t> beste;
-        for (std::size_t i = 0; i < n; ++i) {
-            felder.push_back(KennzahlText(vergleich.angebote[i], kennzahl));
-            if (IstBester(vergleich, kennzahl, i)) {
-                beste.push_back(i);
-            }
-        }
-        std::string namen;
-        for (const std::size_t i : beste) {
-            namen += (namen.empty() ? "" : ", ") + vergleich.angebote[i].name;
-        }
-        felder.push_back(namen);
-        text += CsvZeile(felder);
-    }
-    if (!vergleich.kritisch.empty()) {
-        text += '\n';
-        text +=
-            CsvZeile({"Angebot", "gegen", "Kosten bis", "Kritischer Anschlusszins [%]", "Urteil"});
-        for (const KritischerAnschlusszins& k : vergleich.kritisch) {
-            text += CsvZeile(
-                {vergleich.angebote[k.a].name, vergleich.angebote[k.b].name, Monat(k.bis),
-                 k.anschlusszins ? AnschlusszinsText(*k.anschlusszins) : "", Urteil(vergleich, k)});
-        }
-    }
-    text += '\n';
-    text += CsvZeile({Schlusssatz(vergleich)});
-    return abnehmer(text);
+    return abnehmer(VergleichAlsCsv(vergleich));
 }
 
 bool SchreibeVergleichJson(const Vergleich& vergleich, const Abnehmer& abnehmer) {

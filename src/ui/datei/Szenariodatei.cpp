@@ -8,7 +8,15 @@
 #include "rechnung/Szenario.h"
 #include "ui/datei/GewoehnlicheDatei.h"
 
-Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis) {
+namespace {
+
+// The file's bytes, or why they cannot be a scenario.
+struct Dateibytes {
+    std::optional<QByteArray> inhalt;
+    QString meldung;
+};
+
+Dateibytes LeseBytes(const QString& pfad) {
     // The usual reasons in German words; the system's own text, which
     // follows the system's language, for the rest.
     const QFileInfo angaben(pfad);
@@ -35,9 +43,32 @@ Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& bas
         return {std::nullopt,
                 QStringLiteral("Die Datei ist größer als 1 MiB und damit kein Szenario.")};
     }
-    const vantor::Szenarioergebnis ergebnis = vantor::LeseSzenario(
-        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), basis);
+    return {inhalt, QString()};
+}
+
+std::string_view Text(const QByteArray& inhalt) {
+    return {inhalt.constData(), static_cast<std::size_t>(inhalt.size())};
+}
+
+}  // namespace
+
+Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis) {
+    const Dateibytes datei = LeseBytes(pfad);
+    if (!datei.inhalt) {
+        return {std::nullopt, datei.meldung};
+    }
+    const vantor::Szenarioergebnis ergebnis = vantor::LeseSzenario(Text(*datei.inhalt), basis);
     return {ergebnis.eingaben, QString::fromStdString(ergebnis.meldung)};
+}
+
+Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Eingaben& basis) {
+    const Dateibytes datei = LeseBytes(pfad);
+    if (!datei.inhalt) {
+        return {std::nullopt, datei.meldung};
+    }
+    const vantor::Finanzierungsergebnis ergebnis =
+        vantor::LeseFinanzierung(Text(*datei.inhalt), basis);
+    return {ergebnis.darlehen, QString::fromStdString(ergebnis.meldung)};
 }
 
 QByteArray SzenarioAlsDaten(const vantor::Eingaben& eingaben) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "rechnung/Eingaben.h"
 
@@ -15,6 +16,14 @@ struct Szenariodatei {
 
 // Keys the file leaves out keep their value from `basis`.
 Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis);
+
+// A scenario file of either version as its list of loans, for reading
+// offers of several loans; the same checks of the file as above.
+struct Finanzierungsdatei {
+    std::optional<std::vector<vantor::Eingaben>> darlehen;  // empty when the file is refused
+    QString meldung;
+};
+Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Eingaben& basis);
 
 // UTF-8 without a byte order mark, as LeseSzenariodatei reads it back.
 QByteArray SzenarioAlsDaten(const vantor::Eingaben& eingaben);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -24,6 +25,7 @@ class Hauptmenue;
 class Szenarioverwaltung;
 class Tabellenaktionen;
 class Verweis;
+class DVergleich;
 
 // The main window: the menu bar; below it the loan's values on the left,
 // "Berechne", the info box, and the schedule table on the right.
@@ -82,6 +84,7 @@ class DVantor : public QWidget {
     void Berechne();
     void ZeigeGrafik();
     void ZeigeVerlauf();
+    void ZeigeVergleich();
     void AktualisiereEffektivzins();
     void OeffneDownloadseite();
     void OeffneStartseite();
@@ -172,6 +175,7 @@ class DVantor : public QWidget {
     QPushButton* Btn_Verlauf = nullptr;
     QToolButton* Btn_Finanzierung = nullptr;
     Finanzierungspanel* Panel_ = nullptr;
+    QPointer<DVergleich> Vergleich_;  // open beside the window, or none
 
   public:
     // The area below the menu bar, without the financing panel.

@@ -19,8 +19,8 @@
 
 #include "rechnung/Felder.h"
 #include "ui/export/Tabellenaktionen.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
-#include "ui/hauptfenster/Feldmaske.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Verweis.h"

@@ -17,6 +17,7 @@
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
+#include "ui/vergleich/DVergleich.h"
 #include "ui/verlauf/Verlaufsdiagramme.h"
 
 void DVantor::ErzeugeMenue() {
@@ -60,6 +61,7 @@ void DVantor::ErzeugeMenue() {
     connect(Menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
     connect(Menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
     connect(Menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
+    connect(Menue_, &Hauptmenue::VergleichGewaehlt, this, &DVantor::ZeigeVergleich);
     connect(Menue_, &Hauptmenue::OnlineInformationenGewaehlt, this, &DVantor::OeffneDownloadseite);
     connect(Menue_, &Hauptmenue::UeberGewaehlt, this, &DVantor::ZeigeUeberVantor);
     connect(Szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, Menue_,
@@ -90,6 +92,26 @@ void DVantor::SetzeBreite(int breite) {
     Menue_->setGeometry(0, 0, breite, menuehoehe);
     Inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
     setFixedSize(breite, menuehoehe + kFensterHoehe);
+}
+
+void DVantor::ZeigeVergleich() {
+    if (!Vergleich_) {
+        // The inputs as they are when the offer is added, named by their file.
+        auto aktuelles = [this]() -> DVergleich::Aktuelles {
+            const Eingegebenes eingegeben = Eingegeben();
+            if (!eingegeben.fehler.isEmpty()) {
+                return {std::nullopt, eingegeben.fehler};
+            }
+            const QString name = Szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
+                                                             : Angebotsname(Szenario_->Pfad());
+            return {vantor::Angebot{name.toStdString(), {eingegeben.eingaben}}, QString()};
+        };
+        Vergleich_ = new DVergleich(aktuelles, Region_, this);
+        Vergleich_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Vergleich_->show();
+    Vergleich_->raise();
+    Vergleich_->activateWindow();
 }
 
 void DVantor::SetzeGrafikMoeglich(bool moeglich) {

@@ -17,9 +17,9 @@
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/Ausgegraut.h"
-#include "ui/hauptfenster/Feldmaske.h"
 #include "ui/hauptfenster/FinanzierungspanelKosten.h"
 
 namespace {

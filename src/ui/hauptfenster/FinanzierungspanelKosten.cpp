@@ -6,8 +6,8 @@
 
 #include "rechnung/Felder.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
-#include "ui/hauptfenster/Feldmaske.h"
 
 namespace {
 

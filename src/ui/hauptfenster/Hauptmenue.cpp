@@ -70,6 +70,11 @@ Hauptmenue::Hauptmenue(const Tabellenaktionen& tabelle, QWidget* parent) : QMenu
     grafik_->setEnabled(false);
     verlauf_ = Eintrag(ansicht, QStringLiteral("&Verlauf"), this, &Hauptmenue::VerlaufGewaehlt);
     verlauf_->setEnabled(false);
+    ansicht->addSeparator();
+    // Ctrl+Shift+O: no platform gives it to a standard command, and the
+    // window's own keys leave it free.
+    Eintrag(ansicht, QStringLiteral("&Angebote vergleichen…"), this, &Hauptmenue::VergleichGewaehlt)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
     QMenu* hilfe = addMenu(QStringLiteral("&Hilfe"));
     Eintrag(hilfe, QStringLiteral("&Online-Informationen"), this,

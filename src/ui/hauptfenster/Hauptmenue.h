@@ -33,6 +33,7 @@ class Hauptmenue : public QMenuBar {
     void FinanzierungGewaehlt(bool offen);
     void GrafikGewaehlt();
     void VerlaufGewaehlt();
+    void VergleichGewaehlt();
     void OnlineInformationenGewaehlt();
     void UeberGewaehlt();
 

@@ -1,4 +1,4 @@
-#include "ui/hauptfenster/Feldmaske.h"
+#include "ui/felder/Feldmaske.h"
 
 namespace vantor::ui {
 

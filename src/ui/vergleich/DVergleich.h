@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Vergleich.h"
+
+class NumerischesFeld;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// An offer's name as the command line gives it: the file name without its
+// folder and without ".vantor".
+QString Angebotsname(const QString& pfad);
+
+// "Angebote vergleichen…": two to six offers side by side, each one a
+// scenario file or the main window's inputs. The figures, the kritischer
+// Anschlusszins and the Restschuld chart follow every change of the list,
+// the horizon and the shared Anschlusszins at once; CSV and PDF take what
+// is shown.
+class DVergleich : public QDialog {
+    Q_OBJECT
+  public:
+    // The main window's inputs as an offer, or why they cannot be one.
+    struct Aktuelles {
+        std::optional<vantor::Angebot> angebot;
+        QString fehler;
+    };
+    using Aktuellesquelle = std::function<Aktuelles()>;
+
+    DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen region, QWidget* parent);
+
+    // The comparison shown; none while fewer than two offers are listed or
+    // the horizon cannot be read.
+    const std::optional<vantor::Vergleich>& Ergebnis() const { return vergleich_; }
+
+    void FuegeAktuellesHinzu();
+    void FuegeDateiHinzu();
+    void EntferneAngebot();
+
+  private:
+    // Whether another offer fits; says why not when it does not.
+    bool HatPlatz();
+    bool NimmAuf(vantor::Angebot angebot);
+    std::optional<vantor::Vergleichsvorgaben> Vorgaben();
+    void Vergleiche();
+    void ZeigeTabelle(const vantor::Vergleich& vergleich);
+    void ZeigeHinweis(const QString& hinweis);
+    void SpeichereCsv();
+    void SpeicherePdf();
+
+    Aktuellesquelle quelle_;
+    vantor::Regionaleinstellungen region_;
+    QString ordner_;  // where the last file was added from
+    std::vector<vantor::Angebot> angebote_;
+    vantor::Vergleichsvorgaben vorgaben_;
+    std::optional<vantor::Vergleich> vergleich_;
+
+    QListWidget* Lst_Angebote = nullptr;
+    QPushButton* Btn_Aktuelle = nullptr;
+    QPushButton* Btn_Dateien = nullptr;
+    QPushButton* Btn_Entfernen = nullptr;
+    QComboBox* CB_Horizont = nullptr;
+    NumerischesFeld* Edt_Anschlusszins = nullptr;
+    QLabel* Lbl_Hinweis = nullptr;
+    QWidget* Ergebnisse_ = nullptr;
+    QLabel* Lbl_Horizont = nullptr;
+    QTableWidget* Tbl_Vergleich = nullptr;
+    QLabel* Lbl_Saetze = nullptr;
+    QChartView* Chv_Restschuld = nullptr;
+    QPushButton* Btn_Csv = nullptr;
+    QPushButton* Btn_Pdf = nullptr;
+    QPushButton* Btn_Schliessen = nullptr;
+};

@@ -1,0 +1,300 @@
+// The window's comparison of offers: opened from the menu, fed with scenario
+// files and the window's own inputs, read back from its table, sentences,
+// chart pixels and exports.
+#include <QAccessible>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "../hilfen/Element.h"
+#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/Tastatur.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "ui/datei/Dateiwahl.h"
+#include "ui/hauptfenster/DVantor.h"
+#include "ui/vergleich/DVergleich.h"
+#include "ui/vergleich/Vergleichsdiagramm.h"
+
+using vantor::testhilfen::Element;
+using vantor::testhilfen::TippeIn;
+
+namespace {
+
+// The worked example: 300.000 €, 1.425 € at the month's end from January
+// 2027, monthly crediting; the rate, the Rückzahlung and the Zinsbindung vary.
+QByteArray Szenario(const char* zins, const char* rueckzahlung, int zinsbindung) {
+    return QStringLiteral(R"({"vantor": 1, "summe": "300000.00", "zins": "%1", )"
+                          R"("wertstellung": "monat", "rueckzahlung": "%2", "tag": "ultimo", )"
+                          R"("beginn": "01.2027", "zinsbindung": %3})")
+        .arg(QLatin1String(zins), QLatin1String(rueckzahlung))
+        .arg(zinsbindung)
+        .toUtf8();
+}
+
+// What `vantor-cli vergleich A.vantor B.vantor --format csv` writes.
+constexpr const char* kCsvDerKommandozeile =
+    "Kennzahl;A;B;Bester Wert\n"
+    "Horizont H;12.2036;12.2036;\n"
+    "Rate im ersten Monat;1.425,00;1.425,00;A, B\n"
+    "Effektivzins (PAngV) [%];3,45;3,76;A\n"
+    "Restschuld;217.956,50;227.527,97;A\n"
+    "Gezahlt bis H;171.000,00;171.000,00;A, B\n"
+    "Kosten bis H;88.956,50;98.527,97;A\n"
+    "Schuldenfrei;09.2053;05.2055;A\n"
+    "Zinsen gesamt;157.094,57;184.777,31;A\n"
+    "Gesamtbetrag;457.094,57;484.777,31;A\n"
+    "\n"
+    "Angebot;gegen;Kosten bis;Kritischer Anschlusszins [%];Urteil\n"
+    "A;B;12.2041;4,7468;A bleibt günstiger als B, solange der Anschlusszins unter 4,7468 % "
+    "liegt.\n"
+    "\n"
+    "Bis 12.2036 ist A um 9.571,47 € günstiger als B.\n";
+
+bool FarbeNahe(QRgb pixel, const QColor& farbe) {
+    return std::abs(qRed(pixel) - farbe.red()) + std::abs(qGreen(pixel) - farbe.green()) +
+               std::abs(qBlue(pixel) - farbe.blue()) <
+           30;
+}
+
+int PixelDerFarbe(const QImage& bild, const QColor& farbe) {
+    int zahl = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            zahl += FarbeNahe(bild.pixel(x, y), farbe) ? 1 : 0;
+        }
+    }
+    return zahl;
+}
+
+}  // namespace
+
+class VergleichTest : public vantor::testhilfen::GuiTestfall {
+    Q_OBJECT
+
+  protected:
+    void VorJedemTest() override {
+        QVERIFY(ordner_.isValid());
+        for (const auto& [name, inhalt] :
+             {std::pair{"A.vantor", Szenario("3.40", "1425.00", 10)},
+              std::pair{"B.vantor", Szenario("3.70", "1425.00", 15)},
+              std::pair{"Zu knapp.vantor", Szenario("3.40", "100.00", 10)}}) {
+            QFile datei(ordner_.filePath(QLatin1String(name)));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(inhalt);
+        }
+        oeffnung_ = AktuelleOeffnungswahl();
+        ziel_ = AktuelleDateiwahl();
+        AktuelleOeffnungswahl() = [this](QWidget*, const QString&, const QString&, const QString&) {
+            return naechste_;
+        };
+        AktuelleDateiwahl() = [this](QWidget*, const QString&, const QString& vorschlag,
+                                     const QString&) {
+            return ordner_.filePath(QFileInfo(vorschlag).fileName());
+        };
+        fenster_ =
+            std::make_unique<DVantor>(QDate(2026, 12, 1), vantor::Regionaleinstellungen::Deutsch());
+        fenster_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+    }
+    void NachJedemTest() override {
+        AktuelleOeffnungswahl() = oeffnung_;
+        AktuelleDateiwahl() = ziel_;
+        fenster_.reset();
+    }
+
+  private slots:
+    // The menu entry and its key open one dialog beside the window, not
+    // modal; its controls carry their accessible names; without two offers
+    // it shows a hint instead of figures.
+    void ausDemMenue() {
+        QAction* eintrag = nullptr;
+        for (QAction* menue : fenster_->findChild<QMenuBar*>()->actions()) {
+            for (QAction* a : menue->menu()->actions()) {
+                if (a->text() == QStringLiteral("&Angebote vergleichen…")) {
+                    eintrag = a;
+                }
+            }
+        }
+        QVERIFY(eintrag != nullptr);
+        const QKeySequence taste(QStringLiteral("Ctrl+Shift+O"));
+        QCOMPARE(eintrag->shortcut(), taste);
+        // No standard command of this platform and no other action of the window has it.
+        for (int k = QKeySequence::HelpContents; k <= QKeySequence::Backspace; ++k) {
+            QVERIFY(!QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(k))
+                         .contains(taste));
+        }
+        for (QAction* a : fenster_->findChildren<QAction*>()) {
+            QVERIFY(a == eintrag || !a->shortcuts().contains(taste));
+        }
+
+        eintrag->trigger();
+        DVergleich* dialog = Dialog();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QTest::keySequence(fenster_.get(), taste);
+        QCOMPARE(fenster_->findChildren<DVergleich*>().size(), 1);
+
+        const std::pair<const char*, const char*> namen[] = {
+            {"Lst_Angebote", "Angebote"},
+            {"CB_Horizont", "Horizont"},
+            {"Edt_Anschlusszins", "Anschlusszins für alle [%]"},
+            {"Tbl_Vergleich", "Vergleich"},
+        };
+        for (const auto& [objekt, name] : namen) {
+            QCOMPARE(Element(*dialog, objekt)->accessibleName(), QString::fromUtf8(name));
+        }
+        QVERIFY(Element<QLabel>(*dialog, "Lbl_Hinweis")->isVisible());
+        QVERIFY(!Element(*dialog, "Tbl_Vergleich")->isVisible());
+        QVERIFY(!Element(*dialog, "Btn_Csv")->isEnabled());
+    }
+
+    // The worked example: the table, the best values bold and marked, the
+    // kritischer Anschlusszins, a line of each offer's colour, the exports.
+    void beispiel() {
+        DVergleich* dialog = Oeffne();
+        FuegeHinzu(dialog, "A.vantor");
+        FuegeHinzu(dialog, "B.vantor");
+        QVERIFY(Element(*dialog, "Lbl_Hinweis")->isHidden());
+        QCOMPARE(Element<QLabel>(*dialog, "Lbl_Horizont")->text(),
+                 QStringLiteral("Horizont H: 12.2036"));
+
+        auto* tabelle = Element<QTableWidget>(*dialog, "Tbl_Vergleich");
+        QCOMPARE(tabelle->columnCount(), 2);
+        QCOMPARE(tabelle->horizontalHeaderItem(0)->text(), QStringLiteral("A"));
+        QCOMPARE(tabelle->horizontalHeaderItem(1)->text(), QStringLiteral("B"));
+        const int kosten = 4;
+        QCOMPARE(tabelle->verticalHeaderItem(kosten)->text(), QStringLiteral("Kosten bis H"));
+        QCOMPARE(tabelle->item(kosten, 0)->text(), QStringLiteral("88.956,50 ★"));
+        QCOMPARE(tabelle->item(kosten, 1)->text(), QStringLiteral("98.527,97"));
+        QVERIFY(tabelle->item(kosten, 0)->font().bold());
+        QVERIFY(!tabelle->item(kosten, 1)->font().bold());
+        QCOMPARE(tabelle->item(kosten, 0)->toolTip(), QStringLiteral("Bester Wert der Zeile"));
+        // A tie is the best of both.
+        QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("1.425,00 ★"));
+
+        QCOMPARE(Element<QLabel>(*dialog, "Lbl_Saetze")->text(),
+                 QStringLiteral("A gegen B (Kosten bis 12.2041): A bleibt günstiger als B, "
+                                "solange der Anschlusszins unter 4,7468 % liegt.\n"
+                                "Bis 12.2036 ist A um 9.571,47 € günstiger als B."));
+
+        const QImage bild = Element<QChartView>(*dialog, "Chv_Restschuld")->grab().toImage();
+        QVERIFY(PixelDerFarbe(bild, Angebotsfarbe(0)) > 50);
+        QVERIFY(PixelDerFarbe(bild, Angebotsfarbe(1)) > 50);
+
+        QTest::mouseClick(Element(*dialog, "Btn_Csv"), Qt::LeftButton);
+        QFile csv(ordner_.filePath(QStringLiteral("Vergleich.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(csv.readAll()), QString::fromUtf8(kCsvDerKommandozeile));
+
+        QTest::mouseClick(Element(*dialog, "Btn_Pdf"), Qt::LeftButton);
+        QFile pdf(ordner_.filePath(QStringLiteral("Vergleich.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    }
+
+    // The horizon and the shared Anschlusszins follow as typed, as on the
+    // command line; a horizon that is no month leaves a hint, not old figures.
+    void horizontUndAnschlusszins() {
+        DVergleich* dialog = Oeffne();
+        FuegeHinzu(dialog, "A.vantor");
+        FuegeHinzu(dialog, "B.vantor");
+        auto* horizont = Element<QComboBox>(*dialog, "CB_Horizont");
+        TippeIn(horizont->lineEdit(), QStringLiteral("12.2041"));
+        QTest::keyClick(horizont->lineEdit(), Qt::Key_Return);
+        auto* zins = Element<QLineEdit>(*dialog, "Edt_Anschlusszins");
+        TippeIn(zins, QStringLiteral("4,7468"));
+        QTest::keyClick(zins, Qt::Key_Return);
+        auto* tabelle = Element<QTableWidget>(*dialog, "Tbl_Vergleich");
+        // vantor-cli vergleich A B --horizont 12.2041 --anschlusszins 4,7468
+        QCOMPARE(tabelle->item(4, 0)->text(), QStringLiteral("136.426,41"));
+        QCOMPARE(tabelle->item(4, 1)->text(), QStringLiteral("136.426,33 ★"));
+
+        TippeIn(horizont->lineEdit(), QStringLiteral("13.2041"));
+        QTest::keyClick(horizont->lineEdit(), Qt::Key_Return);
+        QVERIFY(!dialog->Ergebnis());
+        QVERIFY(
+            Element<QLabel>(*dialog, "Lbl_Hinweis")->text().contains(QStringLiteral("13.2041")));
+        QVERIFY(!tabelle->isVisible());
+    }
+
+    // A refused offer keeps its column, shown as refused; an unreadable file
+    // and a seventh offer are refused with a message; the window's inputs
+    // come in under their name.
+    void abgelehntUndHoechstens() {
+        DVergleich* dialog = Oeffne();
+        FuegeHinzu(dialog, "A.vantor");
+        FuegeHinzu(dialog, "Zu knapp.vantor");
+        auto* liste = Element<QListWidget>(*dialog, "Lst_Angebote");
+        QCOMPARE(liste->item(1)->text(), QStringLiteral("Zu knapp (abgelehnt)"));
+        auto* tabelle = Element<QTableWidget>(*dialog, "Tbl_Vergleich");
+        QCOMPARE(tabelle->item(4, 1)->text(), QStringLiteral("abgelehnt"));
+        QVERIFY(Element<QLabel>(*dialog, "Lbl_Saetze")
+                    ->text()
+                    .startsWith(QStringLiteral("Zu knapp ist abgelehnt: ")));
+
+        // A file that cannot be read is no offer at all: a message, nothing added.
+        const auto fehlt = SchliesseNaechstesModal();
+        FuegeHinzu(dialog, "Fehlt.vantor");
+        QVERIFY(fehlt->text.endsWith(QStringLiteral("Die Datei gibt es nicht.")));
+        QCOMPARE(liste->count(), 2);
+
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
+        }
+        QCOMPARE(liste->count(), 6);
+        QCOMPARE(liste->item(5)->text(), QStringLiteral("Aktuelle Eingaben"));
+        const auto meldung = SchliesseNaechstesModal();
+        QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
+        QVERIFY(meldung->gesehen);
+        QVERIFY(meldung->text.startsWith(QStringLiteral("Es lassen sich höchstens 6 Angebote")));
+        QCOMPARE(liste->count(), 6);
+
+        liste->setCurrentRow(1);
+        QTest::mouseClick(Element(*dialog, "Btn_Entfernen"), Qt::LeftButton);
+        QCOMPARE(liste->count(), 5);
+        QCOMPARE(dialog->Ergebnis()->angebote[1].name, std::string("Aktuelle Eingaben"));
+    }
+
+  private:
+    DVergleich* Dialog() const {
+        auto* dialog = fenster_->findChild<DVergleich*>();
+        if (dialog == nullptr) {
+            qFatal("no comparison open");
+        }
+        return dialog;
+    }
+    DVergleich* Oeffne() {
+        for (QAction* menue : fenster_->findChild<QMenuBar*>()->actions()) {
+            for (QAction* a : menue->menu()->actions()) {
+                if (a->text() == QStringLiteral("&Angebote vergleichen…")) {
+                    a->trigger();
+                }
+            }
+        }
+        return Dialog();
+    }
+    void FuegeHinzu(DVergleich* dialog, const char* datei) {
+        naechste_ = ordner_.filePath(QLatin1String(datei));
+        QTest::mouseClick(Element(*dialog, "Btn_Dateien"), Qt::LeftButton);
+    }
+
+    QTemporaryDir ordner_;
+    QString naechste_;
+    Oeffnungswahl oeffnung_;
+    Dateiwahl ziel_;
+    std::unique_ptr<DVantor> fenster_;
+};
+
+QTEST_MAIN(VergleichTest)
+#include "VergleichTest.moc"
