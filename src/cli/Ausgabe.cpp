@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Json.h"
+#include "cli/Terminalspalten.h"
 #include "rechnung/Anhaengen.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Stueckweise.h"
@@ -16,24 +17,6 @@
 namespace vantor::cli {
 
 namespace {
-
-// Width on a terminal: one column per UTF-8 code point.
-std::size_t Breite(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-void Fuelle(std::string& ziel, std::string_view text, std::size_t breite, bool rechts) {
-    const std::size_t luecke = breite - std::min(breite, Breite(text));
-    if (rechts) {
-        ziel.append(luecke, ' ');
-    }
-    ziel += text;
-    if (!rechts) {
-        ziel.append(luecke, ' ');
-    }
-}
 
 void EntferneLeerzeichenAmEnde(std::string& text) {
     while (!text.empty() && text.back() == ' ') {
@@ -370,9 +353,9 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
          g.gesamt.Getilgt() ? Schuldenfrei(g.gesamt) : std::string("> 100 Jahre")},
         {"Effektivzins (PAngV) [%]",
          pangvGesamt.effektivzins ? DezimalAlsText(*pangvGesamt.effektivzins, 2) : std::string()},
-        {"Gesamtbetrag (PAngV) [€]",
-         pangvGesamt.gesamtbetrag ? BetragAlsText(*pangvGesamt.gesamtbetrag, region)
-                                  : std::string()},
+        {"Gesamtbetrag (PAngV) [€]", pangvGesamt.gesamtbetrag
+                                         ? BetragAlsText(*pangvGesamt.gesamtbetrag, region)
+                                         : std::string()},
     };
     if (g.gesamt.restschuld > 0) {
         info.push_back({"Restschuld [€]", BetragAlsText(g.gesamt.restschuld, region)});
@@ -390,14 +373,13 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
     HaengeInfoAn(text, info);
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         text += "\nDarlehen " + std::to_string(i + 1) + ": " + Bezeichnung(darlehen[i], i);
-        const std::size_t breite =
-            HaengeInfoAn(text, Infozeilen(g.darlehen[i], darlehen[i], einzeln.effektivzinsen[i],
-                                          einzeln.pangv[i]));
+        const std::size_t breite = HaengeInfoAn(
+            text,
+            Infozeilen(g.darlehen[i], darlehen[i], einzeln.effektivzinsen[i], einzeln.pangv[i]));
         HaengeKennzahlenAn(text, g.darlehen[i], breite);
     }
     return ausgabe.Ende();
 }
-
 
 bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
                   const Abnehmer& abnehmer) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "rechnung/Eingaben.h"
-#include "rechnung/PAngV.h"
 #include "rechnung/Gesamtplan.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Terminalspalten.h"
 #include "rechnung/VergleichCsv.h"
 #include "rechnung/Vergleichstexte.h"
 
@@ -17,24 +18,6 @@ constexpr const char* kMarkeErklaert = "* bester Wert der Zeile";
 
 std::string Monat(const Monatsangabe& m) {
     return MonatsangabeAlsText(m.monat, m.jahr);
-}
-
-// Width on a terminal: one column per UTF-8 code point.
-std::size_t Breite(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-void Fuelle(std::string& ziel, std::string_view text, std::size_t breite, bool rechts) {
-    const std::size_t luecke = breite - std::min(breite, Breite(text));
-    if (rechts) {
-        ziel.append(luecke, ' ');
-    }
-    ziel += text;
-    if (!rechts) {
-        ziel.append(luecke, ' ');
-    }
 }
 
 std::string Zeilenende(std::string zeile) {

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
             const Eingaben& e = auftrag.darlehen[i];
             einzeln.effektivzinsen.push_back(Effektivzins(e.nominalzins, e.wertstellung));
             einzeln.pangv.push_back(gesamtplan.darlehen[i].abgelehnt() ? PAngVErgebnis{}
-                                                                      : BerechnePAngV(e));
+                                                                       : BerechnePAngV(e));
         }
         abgelehnt = gesamtplan.gesamt.abgelehnt();
         // The rate of all flows together; none where a loan is refused.

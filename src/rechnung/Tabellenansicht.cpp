@@ -23,15 +23,27 @@ enum Monatsspalte {
     MZinszahlung,
     MBelastung
 };
-enum Jahresspalte { Jahr, JRueckzahlung, JSondertilgung, JZinsen, JTilgung, JRestschuld, JZuschuss };
+enum Jahresspalte {
+    Jahr,
+    JRueckzahlung,
+    JSondertilgung,
+    JZinsen,
+    JTilgung,
+    JRestschuld,
+    JZuschuss
+};
 
 constexpr std::array<std::string_view, 10> kMonatskopf{
     "Datum",  "Monat",         "Saldo (Ultimo)", "Rückzahlung", "Zinssummen",
     "Zinsen", "Sondertilgung", "Zuschuss",       "Zinszahlung", "Belastung"};
 // Every figure but the Restschuld is the year's own, not a running total.
-constexpr std::array<std::string_view, 7> kJahreskopf{
-    "Jahr",           "Rückzahlung im Jahr", "Sondertilgung im Jahr", "Zinsen im Jahr",
-    "Tilgung im Jahr", "Restschuld",         "Zuschuss im Jahr"};
+constexpr std::array<std::string_view, 7> kJahreskopf{"Jahr",
+                                                      "Rückzahlung im Jahr",
+                                                      "Sondertilgung im Jahr",
+                                                      "Zinsen im Jahr",
+                                                      "Tilgung im Jahr",
+                                                      "Restschuld",
+                                                      "Zuschuss im Jahr"};
 
 Betrag Cent(std::int64_t wert) {
     return static_cast<Betrag>(wert);
