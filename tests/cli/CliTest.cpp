@@ -594,3 +594,28 @@ TEST(VantorCli, JahresuebersichtMitTilgung) {
     EXPECT_EQ(erstes["tilgung"], 924088);
     EXPECT_EQ(erstes["saldo"], 9075912);
 }
+
+// An offer may be a financing of several loans (a version-2 file).
+TEST(VantorCliVergleich, AngebotAusZweiDarlehen) {
+    const std::string darlehen =
+        R"("wertstellung": "monat", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 10)";
+    const Datei eins("eins.vantor", R"({"vantor": 1, "summe": "400000.00", "zins": "3.4000",
+        "rueckzahlung": "1900.00", )" + darlehen +
+                                        "}");
+    const Datei zwei("zwei.vantor",
+                     R"({"vantor": 2, "darlehen": [
+        {"bezeichnung": "Bank", "summe": "300000.00", "zins": "3.4000", "rueckzahlung": "1425.00", )" +
+                         darlehen + R"(},
+        {"bezeichnung": "KfW", "summe": "100000.00", "zins": "2.5000", "rueckzahlung": "475.00", )" +
+                         darlehen + "}]}");
+    const Lauf lauf = Starte("vergleich " + eins.pfad() + " " + zwei.pfad() + " --format json");
+    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+    const auto json = nlohmann::json::parse(lauf.ausgabe);
+    EXPECT_EQ(json["horizont"], "12.2036");
+    // The same payments, the cheaper rate on a quarter of the debt.
+    EXPECT_EQ(json["angebote"][0]["rate_erster_monat"], 190000);
+    EXPECT_EQ(json["angebote"][1]["rate_erster_monat"], 190000);
+    EXPECT_EQ(json["guenstigstes"], json["angebote"][1]["name"]);
+    EXPECT_LT(json["angebote"][1]["kosten"].get<long long>(),
+              json["angebote"][0]["kosten"].get<long long>());
+}

@@ -311,3 +311,30 @@ TEST(Vergleich, PlanNachMonatenAbgeschnitten) {
     EXPECT_EQ(kurz.Monate(), 60);
     EXPECT_FALSE(kurz.zinsbindung);
 }
+
+// Costs count at the horizon: the payout is lower by Disagio and fee, the
+// account fee is paid every month. A grant is not paid by the borrower: in
+// its own month it lowers the Restschuld, and so the Kosten, by itself.
+TEST(Vergleich, KostenUndZuschuss) {
+    const Eingaben ohne = Darlehen(3.40, 10);
+    Eingaben mitKosten = ohne;
+    mitKosten.disagio = 2.0;                // 6.000,00 €
+    mitKosten.bearbeitungsentgelt = 500.0;  // 500,00 €
+    mitKosten.kontofuehrung = 5.0;          // 24 months: 120,00 €
+    const Vergleichsvorgaben h = Horizont(Horizontart::Monat, 12, 2028);
+    const Vergleich v = Vergleiche({{"O", {ohne}}, {"K", {mitKosten}}}, h);
+    const Angebotszahlen& o = v.angebote[0];
+    const Angebotszahlen& k = v.angebote[1];
+    EXPECT_EQ(k.restschuld, o.restschuld);
+    EXPECT_EQ(k.gezahlt, o.gezahlt + 12000u);
+    EXPECT_EQ(k.kosten, o.kosten + 600000 + 50000 + 12000);
+    ASSERT_TRUE(o.effektivzinsPangv && k.effektivzinsPangv);
+    EXPECT_GT(*k.effektivzinsPangv, *o.effektivzinsPangv);
+
+    Eingaben mitZuschuss = ohne;
+    mitZuschuss.zuschuss = Tilgungszuschuss{12, 2028, 10000.0};
+    const Vergleich z = Vergleiche({{"O", {ohne}}, {"Z", {mitZuschuss}}}, h);
+    EXPECT_EQ(z.angebote[1].gezahlt, z.angebote[0].gezahlt);
+    EXPECT_EQ(z.angebote[1].restschuld + 1000000u, z.angebote[0].restschuld);
+    EXPECT_EQ(z.angebote[1].kosten + 1000000, z.angebote[0].kosten);
+}
