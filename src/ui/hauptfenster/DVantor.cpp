@@ -15,11 +15,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "rechnung/Auswahl.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Felder.h"
+#include "rechnung/Gesamtplan.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
@@ -27,6 +30,7 @@
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
@@ -61,6 +65,7 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
     ErzeugeSteuerelemente();
     ErzeugeMenue();
     ErzeugeAktualitaet();
+    VerbindeDarlehen();
     SetzeStartwerte();
 }
 
@@ -86,6 +91,50 @@ vantor::Eingaben DVantor::Startwerte() const {
 }
 
 void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
+    SetzeFinanzierung({e});
+}
+
+void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
+    if (darlehen.empty()) {
+        darlehen.push_back(Startwerte());
+    }
+    Darlehen_ = std::move(darlehen);
+    Gewaehlt_ = 0;
+    ZeigeDarlehen(Darlehen_.front());
+    VerwerfePlan();
+}
+
+DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
+    Eingegebenes eingegeben = Eingegeben();
+    if (!eingegeben.fehler.isEmpty()) {
+        return {{}, std::move(eingegeben.fehler)};
+    }
+    std::vector<vantor::Eingaben> darlehen = Darlehen_;
+    darlehen[Gewaehlt_] = std::move(eingegeben.eingaben);
+    return {std::move(darlehen), QString()};
+}
+
+bool DVantor::WaehleDarlehen(std::size_t stelle) {
+    if (stelle >= Darlehen_.size()) {
+        return false;
+    }
+    if (stelle == Gewaehlt_) {
+        return true;
+    }
+    Eingegebenes eingegeben = Eingegeben();
+    if (!eingegeben.fehler.isEmpty()) {
+        MeldeFehler(eingegeben.fehler);
+        return false;
+    }
+    Darlehen_[Gewaehlt_] = std::move(eingegeben.eingaben);
+    Gewaehlt_ = stelle;
+    // Filling the fields is no change of the user's; the plan on show
+    // stays, as it belongs to all loans.
+    ZeigeDarlehen(Darlehen_[Gewaehlt_]);
+    return true;
+}
+
+void DVantor::ZeigeDarlehen(const vantor::Eingaben& e) {
     Edt_Vantorsumme->SetzeWert(e.vantorsumme);
     Edt_Nominalzins->SetzeWert(e.nominalzins);
     Wertstellung_->button(Position(vantor::kWertstellungen, e.wertstellung))->setChecked(true);
@@ -93,11 +142,13 @@ void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
     Rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
     CB_AnfangsMonat->setCurrentIndex(e.anfangsMonat - 1);
     Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
+    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
     Panel_->SetzeEingaben(e);
-    VerwerfePlan();
 }
 
 void DVantor::VerwerfePlan() {
+    Gesamt_.reset();
+    DarlehenDesGesamtplans_.clear();
     Modell_->Erneuere([this] { Plan_ = vantor::Tilgungsplan(); }, GezeigteAnsicht());
     ZeilenGueltig_ = false;
     EingabenDesPlans_.reset();
@@ -144,7 +195,10 @@ void DVantor::showEvent(QShowEvent* event) {
 }
 
 vantor::Eingaben DVantor::LeseEingaben() const {
+    // The name is kept from the loan the form edits; the panel adds the rest.
+    const vantor::Eingaben& bisher = Darlehen_[Gewaehlt_];
     vantor::Eingaben eingaben;
+    eingaben.bezeichnung = bisher.bezeichnung;
     eingaben.vantorsumme = Edt_Vantorsumme->Wert();
     eingaben.nominalzins = Edt_Nominalzins->Wert();
     // One item is always checked: the group starts with one and a radio
@@ -232,6 +286,12 @@ void DVantor::SetzeRateFuerLaufzeit() {
 }
 
 void DVantor::Berechne() {
+    if (Darlehen_.size() > 1) {
+        BerechneGesamt();
+        return;
+    }
+    Gesamt_.reset();
+    DarlehenDesGesamtplans_.clear();
     vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
     if (Panel_->isVisible()) {
@@ -255,12 +315,74 @@ void DVantor::Berechne() {
         }
         warnung.exec();
     } else {
-        ZeigePlan(eingaben);
+        ZeigePlan(eingaben, vantor::BerechnePAngV(eingaben));
     }
     SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
 }
 
-void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
+void DVantor::BerechneGesamt() {
+    AktualisiereEffektivzins();
+    EingegebeneDarlehen eingegeben = Finanzierung();
+    if (!eingegeben.fehler.isEmpty()) {
+        MeldeFehler(eingegeben.fehler);
+        return;
+    }
+    const std::vector<vantor::Eingaben>& darlehen = eingegeben.darlehen;
+    if (const auto problem = vantor::PruefeDarlehen(darlehen)) {
+        MeldeFehler(QStringLiteral("%1: %2.").arg(
+            AlsQString(vantor::Bezeichnung(
+                darlehen[problem->darlehen < darlehen.size() ? problem->darlehen : 0],
+                problem->darlehen)),
+            AlsQString(problem->meldung)));
+        return;
+    }
+    vantor::Gesamtplan gesamt = vantor::BerechneGesamtplan(darlehen);
+    if (gesamt.gesamt.abgelehnt()) {
+        // A refused plan leaves the table showing the last one.
+        const std::size_t i = gesamt.abgelehntesDarlehen;
+        QMessageBox warnung(
+            QMessageBox::Warning, QStringLiteral("Warnung"),
+            QStringLiteral("%1: %2").arg(AlsQString(vantor::Bezeichnung(darlehen[i], i)),
+                                         AlsQString(vantor::Meldung(gesamt.gesamt))),
+            QMessageBox::Ok, this);
+        warnung.exec();
+        return;
+    }
+    Gesamt_ = std::move(gesamt);
+    DarlehenDesGesamtplans_ = std::move(eingegeben.darlehen);
+    ZeigeVeraltet(false);
+    ZeigeAnsicht(Panel_->Darlehen().Ansicht());
+}
+
+void DVantor::ZeigeAnsicht(int ansicht) {
+    if (!Gesamt_) {
+        return;
+    }
+    const auto& darlehen = DarlehenDesGesamtplans_;
+    ansicht = std::clamp(ansicht, 0, static_cast<int>(darlehen.size()));
+    Panel_->Darlehen().SetzeAnsicht(ansicht);
+    const bool veraltet = Veraltet_;
+    if (ansicht == 0) {
+        Rechnung_ = Gesamt_->gesamt;
+        ZeigePlan(darlehen[Gewaehlt_ < darlehen.size() ? Gewaehlt_ : 0],
+                  vantor::BerechnePAngV(std::span(darlehen)));
+    } else {
+        const auto i = static_cast<std::size_t>(ansicht - 1);
+        Rechnung_ = Gesamt_->darlehen[i];
+        ZeigePlan(darlehen[i], vantor::BerechnePAngV(darlehen[i]));
+    }
+    ZeilenGueltig_ = true;
+    // Another view of the same calculation is no newer than it.
+    ZeigeVeraltet(veraltet);
+    Aktionen_->AktualisiereZustand();
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
+}
+
+bool DVantor::ZeigtGesamt() const {
+    return Gesamt_ && Panel_->Darlehen().Ansicht() == 0;
+}
+
+void DVantor::ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErgebnis& pangv) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
     Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, GezeigteAnsicht());
     EingabenDesPlans_ = eingaben;
@@ -277,7 +399,7 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
     Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
-    Panel_->ZeigePAngV(vantor::BerechnePAngV(eingaben));
+    Panel_->ZeigePAngV(pangv);
     Panel_->ZeigeKennzahlen(&Plan_);
     ZeigeVeraltet(false);
 }

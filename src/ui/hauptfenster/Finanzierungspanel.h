@@ -15,6 +15,7 @@ class QPushButton;
 class QTableWidget;
 class NumerischesFeld;
 class FinanzierungspanelKosten;
+class FinanzierungspanelDarlehen;
 
 // The financing inputs beside the basic form: Tilgungssatz and Laufzeit with
 // their rate buttons, the Zinsbindung and what follows it, special
@@ -61,6 +62,9 @@ class Finanzierungspanel : public QGroupBox {
     // The rate was changed by hand: the Tilgungssatz no longer matches it.
     void LeereTilgungssatz();
 
+    // The financing's loans and the view of the results.
+    FinanzierungspanelDarlehen& Darlehen() const { return *Darlehen_; }
+
     // The panel's controls in Tab order.
     QList<QWidget*> Tabulatorfolge() const;
 
@@ -98,6 +102,7 @@ class Finanzierungspanel : public QGroupBox {
     NumerischesFeld* Edt_RatenZinsbindung = nullptr;
     QCheckBox* Chk_Jahresuebersicht = nullptr;
     FinanzierungspanelKosten* Kosten_ = nullptr;
+    FinanzierungspanelDarlehen* Darlehen_ = nullptr;
     QLineEdit* Edt_Schuldenfrei = nullptr;
     QLineEdit* Edt_AnfangstilgungProzent = nullptr;
     QLabel* Lbl_Hinweis = nullptr;
