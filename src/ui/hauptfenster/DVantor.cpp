@@ -42,6 +42,7 @@ namespace {
 // The columns' widths while their texts fit.
 constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
 constexpr std::array<int, 6> kJahresspalten = {88, 80, 80, 80, 80, 80};
+constexpr int kNeueSpalte = 80;
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -400,7 +401,7 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErg
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
     Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
     Panel_->ZeigePAngV(pangv);
-    Panel_->ZeigeKennzahlen(&Plan_);
+    Panel_->ZeigeKennzahlen(&Plan_, ZeigtGesamt());
     ZeigeVeraltet(false);
 }
 
@@ -418,7 +419,10 @@ void DVantor::PasseSpaltenbreitenAn() {
     const bool jahre = ansicht.Art() == vantor::Ansicht::Jahre;
     for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
         const auto i = static_cast<std::size_t>(spalte);
-        int breite = jahre ? kJahresspalten[i] : kMonatsspalten[i];
+        // Columns the seed did not have (a grant, interest payments, the
+        // Belastung of the whole) start as wide as its figures and fit their titles.
+        const bool neu = i >= (jahre ? kJahresspalten.size() : kMonatsspalten.size());
+        int breite = neu ? kNeueSpalte : jahre ? kJahresspalten[i] : kMonatsspalten[i];
         QString laengster = AlsQString(ansicht.GroessterText(spalte));
         if (!jahre && spalte == 0 && Plan_.Monate() > 0) {
             laengster = BreitesterMonat();
@@ -427,7 +431,7 @@ void DVantor::PasseSpaltenbreitenAn() {
             const double noetig = masse.horizontalAdvance(laengster) + rand;
             breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
         }
-        if (jahre) {
+        if (jahre || neu) {
             // The yearly titles ("Sondertilgung im Jahr") are wider than their figures.
             breite = std::max(breite,
                               Grd_Rueckzahlungsplan->horizontalHeader()->sectionSizeHint(spalte));

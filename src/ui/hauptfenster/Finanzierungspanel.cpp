@@ -406,7 +406,7 @@ void Finanzierungspanel::ZeigeZinsbindung(
     Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
 }
 
-void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan) {
+void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool gesamt) {
     if (plan == nullptr || plan->abgelehnt()) {
         Edt_Schuldenfrei->clear();
         Edt_AnfangstilgungProzent->clear();
@@ -416,6 +416,11 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan) {
     const std::string schuldenfrei = vantor::Schuldenfrei(*plan);
     Edt_Schuldenfrei->setText(schuldenfrei.empty() ? QStringLiteral("> 100 Jahre")
                                                    : Text(schuldenfrei));
+    if (gesamt) {
+        Edt_AnfangstilgungProzent->clear();
+        Lbl_Hinweis->clear();
+        return;
+    }
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
     zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
     Edt_AnfangstilgungProzent->setText(

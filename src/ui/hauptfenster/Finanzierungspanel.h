@@ -53,8 +53,9 @@ class Finanzierungspanel : public QGroupBox {
     // Empty without a plan, or where the plan has no figure.
     void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
     // "Schuldenfrei im", the initial Tilgung in percent a year and the hint on
-    // a very long plan; empty without a plan.
-    void ZeigeKennzahlen(const vantor::Tilgungsplan* plan);
+    // a very long plan; empty without a plan. The whole of several loans has
+    // no single initial Tilgung: only "Schuldenfrei im".
+    void ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool gesamt = false);
 
     // Greys the figures while they belong to older inputs.
     void SetzeVeraltet(bool veraltet);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +139,14 @@ void DarlehenTest::gesamtUndJederDarlehen() {
     QCOMPARE(Zelle(0, QStringLiteral("Belastung")), QStringLiteral("1.608,33"));
     QCOMPARE(Zelle(24, QStringLiteral("Belastung")), QStringLiteral("1.975,39"));
     QCOMPARE(Feld<QLineEdit>("Edt_Dauer")->text(), QStringLiteral("28 Jahre 8 Monate"));
+    QCOMPARE(Feld<QLineEdit>("Edt_Schuldenfrei")->text(), QStringLiteral("08.2055"));
+    QCOMPARE(Feld<QLineEdit>("Edt_AnfangstilgungProzent")->text(), QString());
+    // The columns the whole adds show their titles in full.
+    auto* tabelle = Feld<QTableView>("Grd_Rueckzahlungsplan");
+    for (int spalte = 7; spalte < tabelle->model()->columnCount(); ++spalte) {
+        QVERIFY(tabelle->columnWidth(spalte) >=
+                tabelle->horizontalHeader()->sectionSizeHint(spalte));
+    }
 
     // The KfW loan alone: its own plan, the balance untouched in the free years.
     Waehle("CB_Ansicht", 2);
