@@ -34,6 +34,7 @@ class DarlehenTest : public vantor::testhilfen::GuiTestfall {
     void speichernUndOeffnen();
     void namenDieNichtGehen();
     void einNeuntesNicht();
+    void tabulatorErreichtJedes();
 
   private:
     void VorJedemTest() override;
@@ -225,6 +226,17 @@ void DarlehenTest::einNeuntesNicht() {
     QVERIFY(frage->gesehen);
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{7});
     QVERIFY(hinzufuegen->isEnabled());
+}
+
+void DarlehenTest::tabulatorErreichtJedes() {
+    Feld<QPushButton>("Btn_DarlehenHinzufuegen")->click();  // the view shows from two loans on
+    Feld("Edt_Kontofuehrung")->setFocus();
+    for (const char* naechstes :
+         {"CB_Darlehen", "Btn_DarlehenHinzufuegen", "Btn_DarlehenEntfernen", "Edt_Bezeichnung",
+          "Edt_TilgungsfreieJahre", "Edt_Tilgungszuschuss", "Edt_ZuschussMonat", "CB_Ansicht"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(naechstes));
+    }
 }
 
 QTEST_MAIN(DarlehenTest)
