@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -145,6 +146,7 @@ void DVantor::ZeigeDarlehen(const vantor::Eingaben& e) {
     Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
     Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
     Panel_->SetzeEingaben(e);
+    Btn_Finanzierung->setEnabled(Darlehen_.size() == 1);
 }
 
 void DVantor::VerwerfePlan() {
@@ -236,6 +238,12 @@ vantor::Ansicht DVantor::GezeigteAnsicht() const {
 }
 
 void DVantor::ZeigeFinanzierung(bool offen) {
+    if (!offen && Darlehen_.size() > 1) {
+        // The panel names the loan the form edits: with several it stays open.
+        Btn_Finanzierung->setChecked(true);
+        Menue_->ZeigeFinanzierung(true);
+        return;
+    }
     Panel_->setVisible(offen);
     SetzeBreite(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite);
     Menue_->ZeigeFinanzierung(offen);

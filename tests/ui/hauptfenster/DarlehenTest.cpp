@@ -220,12 +220,25 @@ void DarlehenTest::einNeuntesNicht() {
     QCOMPARE(Feld<QComboBox>("CB_Darlehen")->currentText(), QStringLiteral("Darlehen 8"));
     QVERIFY(!hinzufuegen->isEnabled());
 
+    // The panel names the loan the form edits: it stays open while there are several.
+    auto* finanzierung = Feld<QToolButton>("Btn_Finanzierung");
+    QVERIFY(!finanzierung->isEnabled());
+    finanzierung->setChecked(false);
+    QVERIFY(Feld("GB_Finanzierung")->isVisible());
+
     // Removing asks first; the loans after it keep their places' names.
     const auto frage = SchliesseNaechstesModal(QMessageBox::Yes);
     Feld<QPushButton>("Btn_DarlehenEntfernen")->click();
     QVERIFY(frage->gesehen);
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{7});
     QVERIFY(hinzufuegen->isEnabled());
+    for (int i = 7; i > 1; --i) {
+        SchliesseNaechstesModal(QMessageBox::Yes);
+        Feld<QPushButton>("Btn_DarlehenEntfernen")->click();
+    }
+    QCOMPARE(fenster_->Darlehenszahl(), std::size_t{1});
+    QVERIFY(finanzierung->isEnabled());
+    QVERIFY(!Feld("CB_Ansicht")->isVisible());
 }
 
 void DarlehenTest::tabulatorErreichtJedes() {
