@@ -518,7 +518,19 @@ void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    DVerlauf verlauf(vantor::VerlaufAus(Plan_), Region_, this);
+    vantor::Verlauf daten;
+    if (ZeigtGesamt()) {
+        // One series per loan, stacked to the whole's debt.
+        std::vector<vantor::Darlehensplan> plaene;
+        for (std::size_t i = 0; i < Gesamt_->darlehen.size(); ++i) {
+            plaene.push_back(
+                {vantor::Bezeichnung(DarlehenDesGesamtplans_[i], i), &Gesamt_->darlehen[i]});
+        }
+        daten = vantor::VerlaufAus(plaene);
+    } else {
+        daten = vantor::VerlaufAus(Plan_);
+    }
+    DVerlauf verlauf(std::move(daten), Region_, this);
     verlauf.SetzeDateinamen(QFileInfo(Szenario_->Pfad()).completeBaseName());
     verlauf.exec();
 }

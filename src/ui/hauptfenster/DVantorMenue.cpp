@@ -100,13 +100,14 @@ void DVantor::ZeigeVergleich() {
     if (!Vergleich_) {
         // The inputs as they are when the offer is added, named by their file.
         auto aktuelles = [this]() -> DVergleich::Aktuelles {
-            const Eingegebenes eingegeben = Eingegeben();
+            // Every loan of the financing makes the offer.
+            EingegebeneDarlehen eingegeben = Finanzierung();
             if (!eingegeben.fehler.isEmpty()) {
                 return {std::nullopt, eingegeben.fehler};
             }
             const QString name = Szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
                                                              : Angebotsname(Szenario_->Pfad());
-            return {vantor::Angebot{name.toStdString(), {eingegeben.eingaben}}, QString()};
+            return {vantor::Angebot{name.toStdString(), std::move(eingegeben.darlehen)}, QString()};
         };
         Vergleich_ = new DVergleich(aktuelles, Region_, this);
         Vergleich_->setAttribute(Qt::WA_DeleteOnClose);
