@@ -319,7 +319,7 @@ std::string Monatstext(int monat, int jahr) {
     return MonatsangabeAlsText(monat, jahr);
 }
 
-std::string Namen(const std::vector<Eingaben>& darlehen, const Zinsbindungsende& ende) {
+std::string Namen(const std::vector<Eingaben>& darlehen, const Zinsbindungsschuld& ende) {
     std::string namen;
     for (const std::size_t i : ende.darlehen) {
         namen += (namen.empty() ? "" : ", ") + Bezeichnung(darlehen[i], i);
@@ -360,7 +360,7 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
     if (g.gesamt.restschuld > 0) {
         info.push_back({"Restschuld [€]", BetragAlsText(g.gesamt.restschuld, region)});
     }
-    for (const Zinsbindungsende& ende : g.zinsbindungen) {
+    for (const Zinsbindungsschuld& ende : g.zinsbindungen) {
         info.push_back({"Restschuld " + Monatstext(ende.monat, ende.jahr) + " [€]",
                         BetragAlsText(ende.restschuld, region) + " (Zinsbindung " +
                             Namen(darlehen, ende) + ")"});
@@ -440,7 +440,7 @@ bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darleh
             std::string& enden = objekt.Feld("zinsbindungen");
             enden += '[';
             for (std::size_t i = 0; i < g.zinsbindungen.size(); ++i) {
-                const Zinsbindungsende& ende = g.zinsbindungen[i];
+                const Zinsbindungsschuld& ende = g.zinsbindungen[i];
                 enden += i > 0 ? "," : "";
                 JsonObjekt eintrag(enden);
                 eintrag.Text("monat", Monatstext(ende.monat, ende.jahr));

@@ -77,7 +77,7 @@ void Zinsbindungen(Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
         const int jahr = static_cast<int>(ende / 12);
         auto gleich = std::find_if(
             g.zinsbindungen.begin(), g.zinsbindungen.end(),
-            [&](const Zinsbindungsende& z) { return z.monat == monat && z.jahr == jahr; });
+            [&](const Zinsbindungsschuld& z) { return z.monat == monat && z.jahr == jahr; });
         if (gleich == g.zinsbindungen.end()) {
             gleich = g.zinsbindungen.insert(g.zinsbindungen.end(), {monat, jahr, 0, {}});
         }
@@ -85,7 +85,7 @@ void Zinsbindungen(Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
         gleich->darlehen.push_back(i);
     }
     std::stable_sort(g.zinsbindungen.begin(), g.zinsbindungen.end(),
-                     [](const Zinsbindungsende& a, const Zinsbindungsende& b) {
+                     [](const Zinsbindungsschuld& a, const Zinsbindungsschuld& b) {
                          return Monatsnummer(a.monat, a.jahr) < Monatsnummer(b.monat, b.jahr);
                      });
 }

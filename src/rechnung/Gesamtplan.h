@@ -21,7 +21,7 @@ struct Belastungsphase {
 
 // The debt left when a Zinsbindung ends: the loans whose Zinsbindung ends in
 // the same calendar month count together.
-struct Zinsbindungsende {
+struct Zinsbindungsschuld {
     int monat = 1;  // the Zinsbindung's last calendar month
     int jahr = 0;
     Betrag restschuld = 0;              // balance + accrued interest of those loans
@@ -38,7 +38,7 @@ struct Gesamtplan {
     Tilgungsplan gesamt;
     std::size_t abgelehntesDarlehen = 0;  // the refused loan, when `gesamt` is refused
     std::vector<Belastungsphase> belastung;
-    std::vector<Zinsbindungsende> zinsbindungen;  // in calendar order
+    std::vector<Zinsbindungsschuld> zinsbindungen;  // in calendar order
 };
 
 // Works out each loan and the whole.

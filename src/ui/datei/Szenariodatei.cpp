@@ -74,3 +74,7 @@ Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Ein
 QByteArray SzenarioAlsDaten(const vantor::Eingaben& eingaben) {
     return QByteArray::fromStdString(vantor::SchreibeSzenario(eingaben));
 }
+
+QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen) {
+    return QByteArray::fromStdString(vantor::SchreibeFinanzierung(darlehen));
+}

@@ -27,3 +27,6 @@ Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Ein
 
 // UTF-8 without a byte order mark, as LeseSzenariodatei reads it back.
 QByteArray SzenarioAlsDaten(const vantor::Eingaben& eingaben);
+// A financing as LeseFinanzierungsdatei reads it back: version 1 where it
+// suffices.
+QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen);

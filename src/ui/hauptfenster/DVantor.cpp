@@ -12,14 +12,18 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "rechnung/Auswahl.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Felder.h"
+#include "rechnung/Gesamtplan.h"
 #include "rechnung/Texte.h"
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
@@ -27,6 +31,7 @@
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
@@ -38,6 +43,7 @@ namespace {
 // The columns' widths while their texts fit.
 constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
 constexpr std::array<int, 6> kJahresspalten = {88, 80, 80, 80, 80, 80};
+constexpr int kNeueSpalte = 80;
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,6 +67,7 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
     ErzeugeSteuerelemente();
     ErzeugeMenue();
     ErzeugeAktualitaet();
+    VerbindeDarlehen();
     SetzeStartwerte();
 }
 
@@ -86,6 +93,50 @@ vantor::Eingaben DVantor::Startwerte() const {
 }
 
 void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
+    SetzeFinanzierung({e});
+}
+
+void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
+    if (darlehen.empty()) {
+        darlehen.push_back(Startwerte());
+    }
+    Darlehen_ = std::move(darlehen);
+    Gewaehlt_ = 0;
+    ZeigeDarlehen(Darlehen_.front());
+    VerwerfePlan();
+}
+
+DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
+    Eingegebenes eingegeben = Eingegeben();
+    if (!eingegeben.fehler.isEmpty()) {
+        return {{}, std::move(eingegeben.fehler)};
+    }
+    std::vector<vantor::Eingaben> darlehen = Darlehen_;
+    darlehen[Gewaehlt_] = std::move(eingegeben.eingaben);
+    return {std::move(darlehen), QString()};
+}
+
+bool DVantor::WaehleDarlehen(std::size_t stelle) {
+    if (stelle >= Darlehen_.size()) {
+        return false;
+    }
+    if (stelle == Gewaehlt_) {
+        return true;
+    }
+    Eingegebenes eingegeben = Eingegeben();
+    if (!eingegeben.fehler.isEmpty()) {
+        MeldeFehler(eingegeben.fehler);
+        return false;
+    }
+    Darlehen_[Gewaehlt_] = std::move(eingegeben.eingaben);
+    Gewaehlt_ = stelle;
+    // Filling the fields is no change of the user's; the plan on show
+    // stays, as it belongs to all loans.
+    ZeigeDarlehen(Darlehen_[Gewaehlt_]);
+    return true;
+}
+
+void DVantor::ZeigeDarlehen(const vantor::Eingaben& e) {
     Edt_Vantorsumme->SetzeWert(e.vantorsumme);
     Edt_Nominalzins->SetzeWert(e.nominalzins);
     Wertstellung_->button(Position(vantor::kWertstellungen, e.wertstellung))->setChecked(true);
@@ -93,11 +144,14 @@ void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
     Rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
     CB_AnfangsMonat->setCurrentIndex(e.anfangsMonat - 1);
     Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
+    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
     Panel_->SetzeEingaben(e);
-    VerwerfePlan();
+    Btn_Finanzierung->setEnabled(Darlehen_.size() == 1);
 }
 
 void DVantor::VerwerfePlan() {
+    Gesamt_.reset();
+    DarlehenDesGesamtplans_.clear();
     Modell_->Erneuere([this] { Plan_ = vantor::Tilgungsplan(); }, GezeigteAnsicht());
     ZeilenGueltig_ = false;
     EingabenDesPlans_.reset();
@@ -144,7 +198,10 @@ void DVantor::showEvent(QShowEvent* event) {
 }
 
 vantor::Eingaben DVantor::LeseEingaben() const {
+    // The name is kept from the loan the form edits; the panel adds the rest.
+    const vantor::Eingaben& bisher = Darlehen_[Gewaehlt_];
     vantor::Eingaben eingaben;
+    eingaben.bezeichnung = bisher.bezeichnung;
     eingaben.vantorsumme = Edt_Vantorsumme->Wert();
     eingaben.nominalzins = Edt_Nominalzins->Wert();
     // One item is always checked: the group starts with one and a radio
@@ -181,6 +238,12 @@ vantor::Ansicht DVantor::GezeigteAnsicht() const {
 }
 
 void DVantor::ZeigeFinanzierung(bool offen) {
+    if (!offen && Darlehen_.size() > 1) {
+        // The panel names the loan the form edits: with several it stays open.
+        Btn_Finanzierung->setChecked(true);
+        Menue_->ZeigeFinanzierung(true);
+        return;
+    }
     Panel_->setVisible(offen);
     SetzeBreite(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite);
     Menue_->ZeigeFinanzierung(offen);
@@ -232,6 +295,12 @@ void DVantor::SetzeRateFuerLaufzeit() {
 }
 
 void DVantor::Berechne() {
+    if (Darlehen_.size() > 1) {
+        BerechneGesamt();
+        return;
+    }
+    Gesamt_.reset();
+    DarlehenDesGesamtplans_.clear();
     vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
     if (Panel_->isVisible()) {
@@ -255,12 +324,74 @@ void DVantor::Berechne() {
         }
         warnung.exec();
     } else {
-        ZeigePlan(eingaben);
+        ZeigePlan(eingaben, vantor::BerechnePAngV(eingaben));
     }
     SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
 }
 
-void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
+void DVantor::BerechneGesamt() {
+    AktualisiereEffektivzins();
+    EingegebeneDarlehen eingegeben = Finanzierung();
+    if (!eingegeben.fehler.isEmpty()) {
+        MeldeFehler(eingegeben.fehler);
+        return;
+    }
+    const std::vector<vantor::Eingaben>& darlehen = eingegeben.darlehen;
+    if (const auto problem = vantor::PruefeDarlehen(darlehen)) {
+        MeldeFehler(QStringLiteral("%1: %2.").arg(
+            AlsQString(vantor::Bezeichnung(
+                darlehen[problem->darlehen < darlehen.size() ? problem->darlehen : 0],
+                problem->darlehen)),
+            AlsQString(problem->meldung)));
+        return;
+    }
+    vantor::Gesamtplan gesamt = vantor::BerechneGesamtplan(darlehen);
+    if (gesamt.gesamt.abgelehnt()) {
+        // A refused plan leaves the table showing the last one.
+        const std::size_t i = gesamt.abgelehntesDarlehen;
+        QMessageBox warnung(
+            QMessageBox::Warning, QStringLiteral("Warnung"),
+            QStringLiteral("%1: %2").arg(AlsQString(vantor::Bezeichnung(darlehen[i], i)),
+                                         AlsQString(vantor::Meldung(gesamt.gesamt))),
+            QMessageBox::Ok, this);
+        warnung.exec();
+        return;
+    }
+    Gesamt_ = std::move(gesamt);
+    DarlehenDesGesamtplans_ = std::move(eingegeben.darlehen);
+    ZeigeVeraltet(false);
+    ZeigeAnsicht(Panel_->Darlehen().Ansicht());
+}
+
+void DVantor::ZeigeAnsicht(int ansicht) {
+    if (!Gesamt_) {
+        return;
+    }
+    const auto& darlehen = DarlehenDesGesamtplans_;
+    ansicht = std::clamp(ansicht, 0, static_cast<int>(darlehen.size()));
+    Panel_->Darlehen().SetzeAnsicht(ansicht);
+    const bool veraltet = Veraltet_;
+    if (ansicht == 0) {
+        Rechnung_ = Gesamt_->gesamt;
+        ZeigePlan(darlehen[Gewaehlt_ < darlehen.size() ? Gewaehlt_ : 0],
+                  vantor::BerechnePAngV(std::span(darlehen)));
+    } else {
+        const auto i = static_cast<std::size_t>(ansicht - 1);
+        Rechnung_ = Gesamt_->darlehen[i];
+        ZeigePlan(darlehen[i], vantor::BerechnePAngV(darlehen[i]));
+    }
+    ZeilenGueltig_ = true;
+    // Another view of the same calculation is no newer than it.
+    ZeigeVeraltet(veraltet);
+    Aktionen_->AktualisiereZustand();
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
+}
+
+bool DVantor::ZeigtGesamt() const {
+    return Gesamt_ && Panel_->Darlehen().Ansicht() == 0;
+}
+
+void DVantor::ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErgebnis& pangv) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
     Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, GezeigteAnsicht());
     EingabenDesPlans_ = eingaben;
@@ -277,8 +408,8 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben) {
     Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
     Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
     Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
-    Panel_->ZeigePAngV(vantor::BerechnePAngV(eingaben));
-    Panel_->ZeigeKennzahlen(&Plan_);
+    Panel_->ZeigePAngV(pangv);
+    Panel_->ZeigeKennzahlen(&Plan_, ZeigtGesamt());
     ZeigeVeraltet(false);
 }
 
@@ -296,7 +427,10 @@ void DVantor::PasseSpaltenbreitenAn() {
     const bool jahre = ansicht.Art() == vantor::Ansicht::Jahre;
     for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
         const auto i = static_cast<std::size_t>(spalte);
-        int breite = jahre ? kJahresspalten[i] : kMonatsspalten[i];
+        // Columns the seed did not have (a grant, interest payments, the
+        // Belastung of the whole) start as wide as its figures and fit their titles.
+        const bool neu = i >= (jahre ? kJahresspalten.size() : kMonatsspalten.size());
+        int breite = neu ? kNeueSpalte : jahre ? kJahresspalten[i] : kMonatsspalten[i];
         QString laengster = AlsQString(ansicht.GroessterText(spalte));
         if (!jahre && spalte == 0 && Plan_.Monate() > 0) {
             laengster = BreitesterMonat();
@@ -305,7 +439,7 @@ void DVantor::PasseSpaltenbreitenAn() {
             const double noetig = masse.horizontalAdvance(laengster) + rand;
             breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
         }
-        if (jahre) {
+        if (jahre || neu) {
             // The yearly titles ("Sondertilgung im Jahr") are wider than their figures.
             breite = std::max(breite,
                               Grd_Rueckzahlungsplan->horizontalHeader()->sectionSizeHint(spalte));
@@ -384,7 +518,19 @@ void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    DVerlauf verlauf(vantor::VerlaufAus(Plan_), Region_, this);
+    vantor::Verlauf daten;
+    if (ZeigtGesamt()) {
+        // One series per loan, stacked to the whole's debt.
+        std::vector<vantor::Darlehensplan> plaene;
+        for (std::size_t i = 0; i < Gesamt_->darlehen.size(); ++i) {
+            plaene.push_back(
+                {vantor::Bezeichnung(DarlehenDesGesamtplans_[i], i), &Gesamt_->darlehen[i]});
+        }
+        daten = vantor::VerlaufAus(plaene);
+    } else {
+        daten = vantor::VerlaufAus(Plan_);
+    }
+    DVerlauf verlauf(std::move(daten), Region_, this);
     verlauf.SetzeDateinamen(QFileInfo(Szenario_->Pfad()).completeBaseName());
     verlauf.exec();
 }

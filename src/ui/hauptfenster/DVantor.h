@@ -2,10 +2,14 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "Datentypen.h"
+#include "rechnung/Gesamtplan.h"
+#include "rechnung/PAngV.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
@@ -60,6 +64,23 @@ class DVantor : public QWidget {
     // clears the plan, as at the start: the plan shown always belongs to the
     // inputs shown.
     void SetzeEingaben(const vantor::Eingaben& eingaben);
+    // The financing's loans (1 … 8), the chosen one with the form's values,
+    // or why the entries cannot be used.
+    struct EingegebeneDarlehen {
+        std::vector<vantor::Eingaben> darlehen;
+        QString fehler;
+    };
+    EingegebeneDarlehen Finanzierung() const;
+    // Puts a financing into the window, its first loan into the fields, and
+    // clears the plan as SetzeEingaben does.
+    void SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen);
+    // The loan the form and the panel edit, by its place.
+    std::size_t GewaehltesDarlehen() const { return Gewaehlt_; }
+    std::size_t Darlehenszahl() const { return Darlehen_.size(); }
+    // Keeps the form's values in the loan edited so far and puts the chosen
+    // one's into the fields; false, with a "Fehler" box, when the entries
+    // cannot be kept.
+    bool WaehleDarlehen(std::size_t stelle);
     // Reads a scenario file into the fields, opens the financing panel when
     // it has financing inputs, and shows its plan; a refused file changes
     // nothing.
@@ -120,7 +141,22 @@ class DVantor : public QWidget {
     void SetzeStartwerte();
 
     vantor::Eingaben LeseEingaben() const;
-    void ZeigePlan(const vantor::Eingaben& eingaben);
+    // Fills the form and the panel with one loan's inputs.
+    void ZeigeDarlehen(const vantor::Eingaben& eingaben);
+    void BerechneGesamt();
+    // The loans' names, for the loan list and the view.
+    QStringList Darlehensnamen() const;
+    void VerbindeDarlehen();
+    void WaehleDarlehenAusListe(int stelle);
+    void FuegeDarlehenHinzu();
+    void EntferneDarlehen();
+    void BenenneDarlehen(const QString& bezeichnung);
+    // 0: the whole financing, n: its n-th loan.
+    void ZeigeAnsicht(int ansicht);
+    // Whether the table shows the whole of several loans, which the
+    // exports, made from one loan's inputs, cannot reproduce.
+    bool ZeigtGesamt() const;
+    void ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErgebnis& pangv);
     void PasseSpaltenbreitenAn();
     void PasseTabellenbreiteAn();
     void OrdneKnoepfeAn();
@@ -133,6 +169,13 @@ class DVantor : public QWidget {
     vantor::Tilgungsplan Plan_;      // the plan the table shows
     vantor::Tilgungsplan Rechnung_;  // the next plan, until it is accepted
     std::optional<vantor::Eingaben> EingabenDesPlans_;
+    // The financing's loans; the chosen one's entries live in the fields
+    // while it is edited and are kept here when another is chosen.
+    std::vector<vantor::Eingaben> Darlehen_{1};
+    std::size_t Gewaehlt_ = 0;
+    // The last calculation of several loans and the loans it was made from.
+    std::optional<vantor::Gesamtplan> Gesamt_;
+    std::vector<vantor::Eingaben> DarlehenDesGesamtplans_;
     Tabellenaktionen* Aktionen_ = nullptr;
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;

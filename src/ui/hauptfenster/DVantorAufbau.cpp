@@ -298,7 +298,9 @@ void DVantor::ErzeugeTabelle() {
     zeilen->setDefaultSectionSize(16);
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
     Aktionen_ = new Tabellenaktionen(
-        *Grd_Rueckzahlungsplan, [this] { return EingabenDesPlans_; }, Region_);
+        *Grd_Rueckzahlungsplan,
+        [this] { return ZeigtGesamt() ? std::optional<vantor::Eingaben>() : EingabenDesPlans_; },
+        Region_);
 }
 
 void DVantor::LegeTabulatorfolgeFest() {

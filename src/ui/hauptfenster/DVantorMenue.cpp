@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "rechnung/MitFinanzierung.h"
 #include "ui/datei/Dateiwahl.h"
@@ -32,14 +33,15 @@ void DVantor::ErzeugeMenue() {
         }
     }
 
-    Szenario_ = new Szenarioverwaltung(*this, [this]() -> std::optional<vantor::Eingaben> {
-        Eingegebenes eingegeben = Eingegeben();
-        if (!eingegeben.fehler.isEmpty()) {
-            MeldeFehler(eingegeben.fehler);
-            return std::nullopt;
-        }
-        return std::move(eingegeben.eingaben);
-    });
+    Szenario_ =
+        new Szenarioverwaltung(*this, [this]() -> std::optional<std::vector<vantor::Eingaben>> {
+            EingegebeneDarlehen eingegeben = Finanzierung();
+            if (!eingegeben.fehler.isEmpty()) {
+                MeldeFehler(eingegeben.fehler);
+                return std::nullopt;
+            }
+            return std::move(eingegeben.darlehen);
+        });
 
     // Exports are named after the scenario they were made from.
     // The report ends with the "Verlauf" charts.
@@ -98,13 +100,14 @@ void DVantor::ZeigeVergleich() {
     if (!Vergleich_) {
         // The inputs as they are when the offer is added, named by their file.
         auto aktuelles = [this]() -> DVergleich::Aktuelles {
-            const Eingegebenes eingegeben = Eingegeben();
+            // Every loan of the financing makes the offer.
+            EingegebeneDarlehen eingegeben = Finanzierung();
             if (!eingegeben.fehler.isEmpty()) {
                 return {std::nullopt, eingegeben.fehler};
             }
             const QString name = Szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
                                                              : Angebotsname(Szenario_->Pfad());
-            return {vantor::Angebot{name.toStdString(), {eingegeben.eingaben}}, QString()};
+            return {vantor::Angebot{name.toStdString(), std::move(eingegeben.darlehen)}, QString()};
         };
         Vergleich_ = new DVergleich(aktuelles, Region_, this);
         Vergleich_->setAttribute(Qt::WA_DeleteOnClose);
@@ -159,13 +162,17 @@ void DVantor::OeffneZuletztGeoeffnetes(const QString& pfad) {
 }
 
 void DVantor::OeffneSzenario(const QString& pfad) {
-    const auto eingaben = Szenario_->Lies(pfad, Startwerte());
-    if (!eingaben) {
+    auto darlehen = Szenario_->Lies(pfad, Startwerte());
+    if (!darlehen) {
         return;
     }
-    SetzeEingaben(*eingaben);
     // The window then calculates what the command line calculates.
-    if (vantor::MitFinanzierung(*eingaben)) {
+    const bool mitFinanzierung =
+        darlehen->size() > 1 ||
+        std::any_of(darlehen->begin(), darlehen->end(),
+                    [](const vantor::Eingaben& e) { return vantor::MitFinanzierung(e); });
+    SetzeFinanzierung(std::move(*darlehen));
+    if (mitFinanzierung) {
         SetzeFinanzierungOffen(true);
     }
     Szenario_->Uebernimm(pfad);

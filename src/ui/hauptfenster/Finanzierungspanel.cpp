@@ -20,6 +20,7 @@
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/Ausgegraut.h"
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 #include "ui/hauptfenster/FinanzierungspanelKosten.h"
 
 namespace {
@@ -221,6 +222,11 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     // Placed now rather than when first shown, so that the fields have their
     // places even while the panel is closed.
     Kosten_->layout()->activate();
+    // The loans below the costs, where the column has room.
+    Darlehen_ = new FinanzierungspanelDarlehen(this);
+    Darlehen_->setGeometry(kSpalte, Kosten_->geometry().bottom() + 16, kKostenBreite - kLinks,
+                           Darlehen_->sizeHint().height());
+    Darlehen_->layout()->activate();
 
     connect(Btn_RateAusTilgungssatz, &QPushButton::clicked, this,
             &Finanzierungspanel::RateAusTilgungssatz);
@@ -247,6 +253,8 @@ void Finanzierungspanel::MeldeAenderungen() {
     connect(Btn_Hinzufuegen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
     connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
     connect(Kosten_, &FinanzierungspanelKosten::Geaendert, this, &Finanzierungspanel::Geaendert);
+    connect(Darlehen_, &FinanzierungspanelDarlehen::Geaendert, this,
+            &Finanzierungspanel::Geaendert);
 }
 
 void Finanzierungspanel::FuegeSondertilgungHinzu(const QString& monat, const QString& betrag) {
@@ -282,6 +290,7 @@ void Finanzierungspanel::SetzeEingaben(const vantor::Eingaben& e) {
     CB_SondertilgungMonat->setCurrentIndex(
         e.sondertilgungJaehrlich ? e.sondertilgungJaehrlich->monat - 1 : 11);
     Kosten_->SetzeEingaben(e);
+    Darlehen_->SetzeEingaben(e);
 
     // Written as a user types them, so that Ergaenze reads them back.
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
@@ -366,6 +375,10 @@ Finanzierungspanel::Ergebnis Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
         ergebnis.fehler = std::move(fehler);
         return ergebnis;
     }
+    if (QString fehler = Darlehen_->Ergaenze(e); !fehler.isEmpty()) {
+        ergebnis.fehler = std::move(fehler);
+        return ergebnis;
+    }
     // Tilgungssatz and Laufzeit only feed their rate buttons, so both may be
     // filled in; a Laufzeit still excludes a follow-up repayment.
     vantor::Eingaben pruefen = e;
@@ -393,7 +406,7 @@ void Finanzierungspanel::ZeigeZinsbindung(
     Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
 }
 
-void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan) {
+void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool gesamt) {
     if (plan == nullptr || plan->abgelehnt()) {
         Edt_Schuldenfrei->clear();
         Edt_AnfangstilgungProzent->clear();
@@ -403,6 +416,11 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan) {
     const std::string schuldenfrei = vantor::Schuldenfrei(*plan);
     Edt_Schuldenfrei->setText(schuldenfrei.empty() ? QStringLiteral("> 100 Jahre")
                                                    : Text(schuldenfrei));
+    if (gesamt) {
+        Edt_AnfangstilgungProzent->clear();
+        Lbl_Hinweis->clear();
+        return;
+    }
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
     zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
     Edt_AnfangstilgungProzent->setText(
@@ -431,6 +449,7 @@ QList<QWidget*> Finanzierungspanel::Tabulatorfolge() const {
         CB_SondertilgungMonat, Grd_Sondertilgungen,     Btn_Hinzufuegen,
         Btn_Entfernen,         Chk_Jahresuebersicht};
     folge.append(Kosten_->Tabulatorfolge());
+    folge.append(Darlehen_->Tabulatorfolge());
     return folge;
 }
 

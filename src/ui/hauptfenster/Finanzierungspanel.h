@@ -15,6 +15,7 @@ class QPushButton;
 class QTableWidget;
 class NumerischesFeld;
 class FinanzierungspanelKosten;
+class FinanzierungspanelDarlehen;
 
 // The financing inputs beside the basic form: Tilgungssatz and Laufzeit with
 // their rate buttons, the Zinsbindung and what follows it, special
@@ -52,14 +53,18 @@ class Finanzierungspanel : public QGroupBox {
     // Empty without a plan, or where the plan has no figure.
     void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
     // "Schuldenfrei im", the initial Tilgung in percent a year and the hint on
-    // a very long plan; empty without a plan.
-    void ZeigeKennzahlen(const vantor::Tilgungsplan* plan);
+    // a very long plan; empty without a plan. The whole of several loans has
+    // no single initial Tilgung: only "Schuldenfrei im".
+    void ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool gesamt = false);
 
     // Greys the figures while they belong to older inputs.
     void SetzeVeraltet(bool veraltet);
 
     // The rate was changed by hand: the Tilgungssatz no longer matches it.
     void LeereTilgungssatz();
+
+    // The financing's loans and the view of the results.
+    FinanzierungspanelDarlehen& Darlehen() const { return *Darlehen_; }
 
     // The panel's controls in Tab order.
     QList<QWidget*> Tabulatorfolge() const;
@@ -98,6 +103,7 @@ class Finanzierungspanel : public QGroupBox {
     NumerischesFeld* Edt_RatenZinsbindung = nullptr;
     QCheckBox* Chk_Jahresuebersicht = nullptr;
     FinanzierungspanelKosten* Kosten_ = nullptr;
+    FinanzierungspanelDarlehen* Darlehen_ = nullptr;
     QLineEdit* Edt_Schuldenfrei = nullptr;
     QLineEdit* Edt_AnfangstilgungProzent = nullptr;
     QLabel* Lbl_Hinweis = nullptr;

@@ -24,17 +24,17 @@ QString Genannt(const QString& pfad) {
 Szenarioverwaltung::Szenarioverwaltung(QWidget& fenster, Eingabequelle quelle)
     : QObject(&fenster), fenster_(fenster), quelle_(std::move(quelle)) {}
 
-std::optional<vantor::Eingaben> Szenarioverwaltung::Lies(const QString& pfad,
-                                                         const vantor::Eingaben& basis) {
-    Szenariodatei datei = LeseSzenariodatei(pfad, basis);
-    if (!datei.eingaben) {
+std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
+    const QString& pfad, const vantor::Eingaben& basis) {
+    Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
+    if (!datei.darlehen) {
         QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"),
                            QStringLiteral("Das Szenario %1 kann nicht geöffnet werden.\n\n%2")
                                .arg(Genannt(pfad), datei.meldung),
                            QMessageBox::Ok, &fenster_);
         fehler.exec();
     }
-    return std::move(datei.eingaben);
+    return std::move(datei.darlehen);
 }
 
 void Szenarioverwaltung::Uebernimm(const QString& pfad) {
@@ -82,8 +82,9 @@ bool Szenarioverwaltung::SpeichereUnter() {
     return !ziel.isEmpty() && Schreibe(ziel, *eingaben);
 }
 
-bool Szenarioverwaltung::Schreibe(const QString& pfad, const vantor::Eingaben& eingaben) {
-    if (!SpeichereMitMeldung(&fenster_, pfad, SzenarioAlsDaten(eingaben))) {
+bool Szenarioverwaltung::Schreibe(const QString& pfad,
+                                  const std::vector<vantor::Eingaben>& darlehen) {
+    if (!SpeichereMitMeldung(&fenster_, pfad, FinanzierungAlsDaten(darlehen))) {
         return false;
     }
     Uebernimm(pfad);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "rechnung/Eingaben.h"
 
@@ -16,8 +17,8 @@ class QWidget;
 class Szenarioverwaltung : public QObject {
     Q_OBJECT
   public:
-    // The inputs to save, or nothing once the window has said why it has none.
-    using Eingabequelle = std::function<std::optional<vantor::Eingaben>()>;
+    // The loans to save, or nothing once the window has said why it has none.
+    using Eingabequelle = std::function<std::optional<std::vector<vantor::Eingaben>>()>;
 
     static constexpr qsizetype kZuletztHoechstens = 8;
 
@@ -27,10 +28,11 @@ class Szenarioverwaltung : public QObject {
     const QString& Pfad() const { return pfad_; }
     bool Geaendert() const { return geaendert_; }
 
-    // The inputs of a scenario file; keys it leaves out keep their value from
+    // The loans of a scenario file; keys it leaves out keep their value from
     // `basis`. A refused file is named in a "Fehler" box with the reason, and
     // the result is empty. Changes nothing by itself.
-    std::optional<vantor::Eingaben> Lies(const QString& pfad, const vantor::Eingaben& basis);
+    std::optional<std::vector<vantor::Eingaben>> Lies(const QString& pfad,
+                                                      const vantor::Eingaben& basis);
     // The inputs now shown are those of this file, as it is; an empty path
     // for new inputs that belong to no file. A file joins the recent ones.
     void Uebernimm(const QString& pfad);
@@ -60,7 +62,7 @@ class Szenarioverwaltung : public QObject {
     void ZuletztGeoeffnetGeaendert(const QStringList& pfade);
 
   private:
-    bool Schreibe(const QString& pfad, const vantor::Eingaben& eingaben);
+    bool Schreibe(const QString& pfad, const std::vector<vantor::Eingaben>& darlehen);
     void MerkeZuletzt(const QString& pfad);
 
     QWidget& fenster_;

@@ -1,0 +1,202 @@
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Felder.h"
+#include "rechnung/Monatsangabe.h"
+#include "ui/felder/Feldmaske.h"
+#include "ui/felder/NumerischesFeld.h"
+
+namespace {
+
+constexpr int kFeldBreite = 110;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+NumerischesFeld* Eingabe(QFormLayout* form, QWidget* eltern, const char* name, vantor::Feld feld) {
+    const vantor::Feldangaben& angaben = vantor::Angaben(feld);
+    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum,
+                                        angaben.maximum, eltern);
+    eingabe->setObjectName(QLatin1String(name));
+    eingabe->setFixedWidth(kFeldBreite);
+    eingabe->SetzeLeerErlaubt(true);
+    eingabe->setText(QString());
+    eingabe->setAccessibleName(Text(angaben.bezeichnung));
+    form->addRow(Text(angaben.bezeichnung), eingabe);
+    return eingabe;
+}
+
+}  // namespace
+
+FinanzierungspanelDarlehen::FinanzierungspanelDarlehen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Darlehen"));
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setVerticalSpacing(5);
+    form->setHorizontalSpacing(8);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    CB_Darlehen = new QComboBox(this);
+    CB_Darlehen->setObjectName(QStringLiteral("CB_Darlehen"));
+    CB_Darlehen->setAccessibleName(QStringLiteral("Darlehen"));
+    CB_Darlehen->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_Darlehen->setMinimumContentsLength(12);
+    form->addRow(QStringLiteral("Darlehen"), CB_Darlehen);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(6);
+    Btn_DarlehenHinzufuegen = new QPushButton(QStringLiteral("Darlehen hinzufügen"), this);
+    Btn_DarlehenHinzufuegen->setObjectName(QStringLiteral("Btn_DarlehenHinzufuegen"));
+    Btn_DarlehenEntfernen = new QPushButton(QStringLiteral("Entfernen"), this);
+    Btn_DarlehenEntfernen->setObjectName(QStringLiteral("Btn_DarlehenEntfernen"));
+    Btn_DarlehenEntfernen->setAccessibleName(QStringLiteral("Darlehen entfernen"));
+    knoepfe->addWidget(Btn_DarlehenHinzufuegen);
+    knoepfe->addWidget(Btn_DarlehenEntfernen);
+    knoepfe->addStretch();
+    form->addRow(knoepfe);
+
+    Edt_Bezeichnung = new QLineEdit(this);
+    Edt_Bezeichnung->setObjectName(QStringLiteral("Edt_Bezeichnung"));
+    Edt_Bezeichnung->setAccessibleName(QStringLiteral("Bezeichnung"));
+    form->addRow(QStringLiteral("Bezeichnung"), Edt_Bezeichnung);
+
+    using vantor::Feld;
+    Edt_TilgungsfreieJahre =
+        Eingabe(form, this, "Edt_TilgungsfreieJahre", Feld::TilgungsfreieJahre);
+    Edt_Tilgungszuschuss = Eingabe(form, this, "Edt_Tilgungszuschuss", Feld::Tilgungszuschuss);
+    Edt_ZuschussMonat = new QLineEdit(this);
+    Edt_ZuschussMonat->setObjectName(QStringLiteral("Edt_ZuschussMonat"));
+    Edt_ZuschussMonat->setAccessibleName(QStringLiteral("im Monat"));
+    Edt_ZuschussMonat->setPlaceholderText(QStringLiteral("MM.JJJJ"));
+    Edt_ZuschussMonat->setFixedWidth(kFeldBreite);
+    form->addRow(QStringLiteral("im Monat"), Edt_ZuschussMonat);
+
+    Lbl_Ansicht = new QLabel(QStringLiteral("Ansicht"), this);
+    CB_Ansicht = new QComboBox(this);
+    CB_Ansicht->setObjectName(QStringLiteral("CB_Ansicht"));
+    CB_Ansicht->setAccessibleName(QStringLiteral("Ansicht"));
+    CB_Ansicht->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_Ansicht->setMinimumContentsLength(12);
+    form->addRow(Lbl_Ansicht, CB_Ansicht);
+
+    connect(CB_Darlehen, &QComboBox::activated, this,
+            &FinanzierungspanelDarlehen::DarlehenGewaehlt);
+    connect(Btn_DarlehenHinzufuegen, &QPushButton::clicked, this,
+            &FinanzierungspanelDarlehen::HinzufuegenGewuenscht);
+    connect(Btn_DarlehenEntfernen, &QPushButton::clicked, this,
+            &FinanzierungspanelDarlehen::EntfernenGewuenscht);
+    connect(Edt_Bezeichnung, &QLineEdit::editingFinished, this, [this] {
+        if (Edt_Bezeichnung->isModified()) {
+            Edt_Bezeichnung->setModified(false);
+            emit BezeichnungGeaendert(Edt_Bezeichnung->text());
+        }
+    });
+    for (QLineEdit* feld : {static_cast<QLineEdit*>(Edt_TilgungsfreieJahre),
+                            static_cast<QLineEdit*>(Edt_Tilgungszuschuss), Edt_ZuschussMonat}) {
+        connect(feld, &QLineEdit::textEdited, this, &FinanzierungspanelDarlehen::Geaendert);
+    }
+    connect(CB_Ansicht, &QComboBox::activated, this, &FinanzierungspanelDarlehen::AnsichtGewaehlt);
+    ZeigeDarlehen({QStringLiteral("Darlehen 1")}, 0);
+}
+
+void FinanzierungspanelDarlehen::ZeigeDarlehen(const QStringList& namen, int gewaehlt) {
+    const QSignalBlocker still(CB_Darlehen);
+    CB_Darlehen->clear();
+    CB_Darlehen->addItems(namen);
+    CB_Darlehen->setCurrentIndex(gewaehlt);
+    Btn_DarlehenHinzufuegen->setEnabled(namen.size() <
+                                        static_cast<qsizetype>(vantor::kHoechstensDarlehen));
+    Btn_DarlehenEntfernen->setEnabled(namen.size() > 1);
+
+    const int ansicht = std::min(Ansicht(), static_cast<int>(namen.size()));
+    const QSignalBlocker ruhig(CB_Ansicht);
+    CB_Ansicht->clear();
+    CB_Ansicht->addItem(QStringLiteral("Gesamt"));
+    CB_Ansicht->addItems(namen);
+    CB_Ansicht->setCurrentIndex(namen.size() > 1 ? ansicht : 0);
+    Lbl_Ansicht->setVisible(namen.size() > 1);
+    CB_Ansicht->setVisible(namen.size() > 1);
+}
+
+int FinanzierungspanelDarlehen::Ansicht() const {
+    return std::max(0, CB_Ansicht->currentIndex());
+}
+
+void FinanzierungspanelDarlehen::SetzeAnsicht(int ansicht) {
+    const QSignalBlocker still(CB_Ansicht);
+    CB_Ansicht->setCurrentIndex(ansicht);
+}
+
+void FinanzierungspanelDarlehen::SetzeEingaben(const vantor::Eingaben& e) {
+    Edt_Bezeichnung->setText(CB_Darlehen->currentText());
+    Edt_Bezeichnung->setModified(false);
+    if (e.tilgungsfreieJahre > 0) {
+        Edt_TilgungsfreieJahre->SetzeWert(e.tilgungsfreieJahre);
+    } else {
+        Edt_TilgungsfreieJahre->Leere();
+    }
+    if (e.zuschuss) {
+        Edt_Tilgungszuschuss->SetzeWert(e.zuschuss->betrag);
+        Edt_ZuschussMonat->setText(
+            Text(vantor::MonatsangabeAlsText(e.zuschuss->monat, e.zuschuss->jahr)));
+    } else {
+        Edt_Tilgungszuschuss->Leere();
+        Edt_ZuschussMonat->clear();
+    }
+}
+
+QString FinanzierungspanelDarlehen::Ergaenze(vantor::Eingaben& e) const {
+    for (const auto& [feld, art] :
+         {std::pair{Edt_TilgungsfreieJahre, vantor::Feld::TilgungsfreieJahre},
+          std::pair{Edt_Tilgungszuschuss, vantor::Feld::Tilgungszuschuss}}) {
+        if (!feld->WertImBereich()) {
+            return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
+                .arg(Text(vantor::Angaben(art).bezeichnung));
+        }
+    }
+    e.tilgungsfreieJahre =
+        Edt_TilgungsfreieJahre->IstLeer() ? 0 : Edt_TilgungsfreieJahre->GanzzahlWert();
+    const QString monat = Edt_ZuschussMonat->text().trimmed();
+    if (Edt_Tilgungszuschuss->IstLeer() && monat.isEmpty()) {
+        e.zuschuss.reset();
+        return {};
+    }
+    if (Edt_Tilgungszuschuss->IstLeer()) {
+        return QStringLiteral("„im Monat“ gilt nur zusammen mit „%1“.")
+            .arg(Text(vantor::Angaben(vantor::Feld::Tilgungszuschuss).bezeichnung));
+    }
+    const auto gelesen = vantor::LeseMonatsangabe(monat.toStdString());
+    if (!gelesen) {
+        return QStringLiteral("„im Monat“ des Tilgungszuschusses erwartet %1.")
+            .arg(Text(vantor::ErlaubteMonatsangabe()));
+    }
+    e.zuschuss =
+        vantor::Tilgungszuschuss{gelesen->monat, gelesen->jahr, Edt_Tilgungszuschuss->Wert()};
+    return {};
+}
+
+QString FinanzierungspanelDarlehen::Bezeichnung() const {
+    return Edt_Bezeichnung->text();
+}
+
+QList<QWidget*> FinanzierungspanelDarlehen::Tabulatorfolge() const {
+    return {CB_Darlehen,
+            Btn_DarlehenHinzufuegen,
+            Btn_DarlehenEntfernen,
+            Edt_Bezeichnung,
+            Edt_TilgungsfreieJahre,
+            Edt_Tilgungszuschuss,
+            Edt_ZuschussMonat,
+            CB_Ansicht};
+}
