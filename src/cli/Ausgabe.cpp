@@ -196,25 +196,6 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
 
 using Info = std::vector<std::array<std::string, 2>>;
 
-// The figures borrowers quote, in a block of their own below the info box,
-// whose lines keep their alignment.
-void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t breite) {
-    const std::string schuldenfrei = Schuldenfrei(plan);
-    const std::array<std::array<std::string, 2>, 2> zahlen{{
-        {"Schuldenfrei im", schuldenfrei.empty() ? "> 100 Jahre" : schuldenfrei},
-        {"Anfängliche Tilgung [% p.a.]", DezimalAlsText(plan.AnfangstilgungProzent(), 2)},
-    }};
-    for (const auto& [bezeichnung, wert] : zahlen) {
-        breite = std::max(breite, Breite(bezeichnung) + 1);
-    }
-    text += '\n';
-    for (const auto& [bezeichnung, wert] : zahlen) {
-        Fuelle(text, bezeichnung, breite, false);
-        text += wert;
-        text += '\n';
-    }
-}
-
 Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
                 const PAngVErgebnis& pangv) {
     const auto& region = Regionaleinstellungen::Deutsch();
@@ -246,8 +227,7 @@ Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effek
 }
 
 // The width of the labels' column, for lines that follow in the same alignment.
-std::size_t HaengeInfoAn(std::string& text, const Info& info) {
-    std::size_t breite = 27;
+std::size_t HaengeInfoAn(std::string& text, const Info& info, std::size_t breite = 27) {
     for (const auto& [bezeichnung, wert] : info) {
         breite = std::max(breite, Breite(bezeichnung) + 1);
     }
@@ -262,6 +242,17 @@ std::size_t HaengeInfoAn(std::string& text, const Info& info) {
         text += '\n';
     }
     return breite;
+}
+
+// The figures borrowers quote, in a block of their own below the info box,
+// whose lines keep their alignment.
+void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t breite) {
+    const std::string schuldenfrei = Schuldenfrei(plan);
+    HaengeInfoAn(
+        text,
+        {{"Schuldenfrei im", schuldenfrei.empty() ? "> 100 Jahre" : schuldenfrei},
+         {"Anfängliche Tilgung [% p.a.]", DezimalAlsText(plan.AnfangstilgungProzent(), 2)}},
+        breite);
 }
 
 void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {

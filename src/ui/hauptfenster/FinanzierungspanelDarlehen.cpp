@@ -13,39 +13,19 @@
 #include "rechnung/Monatsangabe.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/Formularzeile.h"
 
 namespace {
 
-constexpr int kFeldBreite = 110;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-NumerischesFeld* Eingabe(QFormLayout* form, QWidget* eltern, const char* name, vantor::Feld feld) {
-    const vantor::Feldangaben& angaben = vantor::Angaben(feld);
-    auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum,
-                                        angaben.maximum, eltern);
-    eingabe->setObjectName(QLatin1String(name));
-    eingabe->setFixedWidth(kFeldBreite);
-    eingabe->SetzeLeerErlaubt(true);
-    eingabe->setText(QString());
-    eingabe->setAccessibleName(Text(angaben.bezeichnung));
-    form->addRow(Text(angaben.bezeichnung), eingabe);
-    return eingabe;
-}
+using vantor::ui::formular::Eingabe;
+using vantor::ui::formular::kFeldBreite;
+using vantor::ui::formular::Text;
 
 }  // namespace
 
 FinanzierungspanelDarlehen::FinanzierungspanelDarlehen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Darlehen"));
-    auto* form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setVerticalSpacing(5);
-    form->setHorizontalSpacing(8);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFormLayout* form = vantor::ui::formular::Formular(this);
 
     CB_Darlehen = new QComboBox(this);
     CB_Darlehen->setObjectName(QStringLiteral("CB_Darlehen"));
