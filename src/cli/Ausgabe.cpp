@@ -9,6 +9,7 @@
 #include "cli/Json.h"
 #include "cli/Terminalspalten.h"
 #include "rechnung/Anhaengen.h"
+#include "rechnung/Ergebnisse.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Texte.h"
@@ -198,30 +199,22 @@ using Info = std::vector<std::array<std::string, 2>>;
 
 Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
                 const PAngVErgebnis& pangv) {
-    const auto& region = Regionaleinstellungen::Deutsch();
-    Info info{
-        {"Effektivzins [%]", DezimalAlsText(effektivzins, 6)},
-        {"mtl. Anfangstlg. [Prom.]", DezimalAlsText(plan.anfangstilgungPromille, 6)},
-        {"monatl. Anfangstilung [€]", BetragAlsText(plan.anfangstilgung, region)},
-        {"Rückzahlungsdauer", Dauer(plan)},
-        {"Rückzahlungssumme [€]", BetragAlsText(plan.rueckzahlungssumme, region)},
-        {"Zinssumme [€]", BetragAlsText(plan.zinssumme, region)},
-        {"Effektivzins (PAngV) [%]",
-         pangv.effektivzins ? DezimalAlsText(*pangv.effektivzins, 2) : std::string()},
-        {"Gesamtbetrag (PAngV) [€]",
-         pangv.gesamtbetrag ? BetragAlsText(*pangv.gesamtbetrag, region) : std::string()},
+    const Planwerte werte{plan, effektivzins, &pangv};
+    Info info;
+    const auto zeile = [&](Ergebnis ergebnis) {
+        info.push_back({std::string(Angaben(ergebnis).bezeichnung), Ergebnistext(ergebnis, werte)});
     };
+    // The repayment is an input unless it was worked out.
     if (eingaben.tilgungssatz || eingaben.laufzeitJahre) {
-        info.insert(info.begin(),
-                    {"monatl. Rückzahlung [€]", BetragAlsText(plan.rueckzahlungMonatlich, region)});
+        zeile(Ergebnis::RueckzahlungMonatlich);
+    }
+    for (const Ergebnis ergebnis : kInfoErgebnisse) {
+        zeile(ergebnis);
     }
     if (plan.zinsbindung) {
-        const Zinsbindungsergebnis& zb = *plan.zinsbindung;
-        info.push_back({"Restschuld nach Zinsbindung [€]", BetragAlsText(zb.restschuld, region)});
-        info.push_back({"Zinsen in der Zinsbindung [€]", BetragAlsText(zb.zinsen, region)});
-        info.push_back(
-            {"Tilgung in der Zinsbindung [€]", VorzeichenbetragAlsText(zb.tilgung, region)});
-        info.push_back({"Raten in der Zinsbindung", GanzzahlAlsText(zb.raten)});
+        for (const Ergebnis ergebnis : kZinsbindungsergebnisse) {
+            zeile(ergebnis);
+        }
     }
     return info;
 }
@@ -247,12 +240,12 @@ std::size_t HaengeInfoAn(std::string& text, const Info& info, std::size_t breite
 // The figures borrowers quote, in a block of their own below the info box,
 // whose lines keep their alignment.
 void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t breite) {
-    const std::string schuldenfrei = Schuldenfrei(plan);
-    HaengeInfoAn(
-        text,
-        {{"Schuldenfrei im", schuldenfrei.empty() ? "> 100 Jahre" : schuldenfrei},
-         {"Anfängliche Tilgung [% p.a.]", DezimalAlsText(plan.AnfangstilgungProzent(), 2)}},
-        breite);
+    const Planwerte werte{plan};
+    Info info;
+    for (const Ergebnis ergebnis : kSchuldnerkennzahlen) {
+        info.push_back({std::string(Angaben(ergebnis).bezeichnung), Ergebnistext(ergebnis, werte)});
+    }
+    HaengeInfoAn(text, info, breite);
 }
 
 void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
@@ -336,18 +329,11 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(g.gesamt, ansicht));
     const auto& region = Regionaleinstellungen::Deutsch();
-    Info info{
-        {"Rückzahlungsdauer", Dauer(g.gesamt)},
-        {"Rückzahlungssumme [€]", BetragAlsText(g.gesamt.rueckzahlungssumme, region)},
-        {"Zinssumme [€]", BetragAlsText(g.gesamt.zinssumme, region)},
-        {"Schuldenfrei im",
-         g.gesamt.Getilgt() ? Schuldenfrei(g.gesamt) : std::string("> 100 Jahre")},
-        {"Effektivzins (PAngV) [%]",
-         pangvGesamt.effektivzins ? DezimalAlsText(*pangvGesamt.effektivzins, 2) : std::string()},
-        {"Gesamtbetrag (PAngV) [€]", pangvGesamt.gesamtbetrag
-                                         ? BetragAlsText(*pangvGesamt.gesamtbetrag, region)
-                                         : std::string()},
-    };
+    const Planwerte werte{g.gesamt, 0.0, &pangvGesamt};
+    Info info;
+    for (const Ergebnis ergebnis : kGesamtergebnisse) {
+        info.push_back({std::string(Angaben(ergebnis).bezeichnung), Ergebnistext(ergebnis, werte)});
+    }
     if (g.gesamt.restschuld > 0) {
         info.push_back({"Restschuld [€]", BetragAlsText(g.gesamt.restschuld, region)});
     }

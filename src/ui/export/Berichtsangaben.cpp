@@ -2,6 +2,7 @@
 
 #include "rechnung/Auswahl.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Texte.h"
@@ -21,10 +22,6 @@ QString Bezeichnung(vantor::Feld feld) {
 // printed list shows them.
 QString Zahl(double wert, vantor::Feld feld, const vantor::Regionaleinstellungen& region) {
     return Text(vantor::DezimalAlsText(wert, vantor::Angaben(feld).dezimalstellen, region, true));
-}
-
-QString Betrag(vantor::Betrag cent, const vantor::Regionaleinstellungen& region) {
-    return Text(vantor::BetragAlsText(cent, region));
 }
 
 QString Monat(int jahr, int monat, const vantor::Regionaleinstellungen& region) {
@@ -83,37 +80,26 @@ QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
 QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingaben,
                                                  const vantor::Tilgungsplan& plan,
                                                  const vantor::Regionaleinstellungen& region) {
-    const double effektivzins = vantor::Effektivzins(eingaben.nominalzins, eingaben.wertstellung);
-    QList<QPair<QString, QString>> liste{
-        {QStringLiteral("Effektivzins [%]"),
-         Text(vantor::DezimalAlsText(effektivzins, 6, region, true))},
-        {QStringLiteral("mtl. Anfangstlg. [Prom.]"),
-         Text(vantor::DezimalAlsText(plan.anfangstilgungPromille, 6, region, true))},
-        {QStringLiteral("monatl. Anfangstilung [€]"), Betrag(plan.anfangstilgung, region)},
-        {QStringLiteral("Rückzahlungsdauer"), Text(vantor::Dauer(plan)).trimmed()},
-        {QStringLiteral("Rückzahlungssumme [€]"), Betrag(plan.rueckzahlungssumme, region)},
-        {QStringLiteral("Zinssumme [€]"), Betrag(plan.zinssumme, region)},
-    };
+    using vantor::Ergebnis;
     const vantor::PAngVErgebnis pangv = vantor::BerechnePAngV(eingaben);
-    liste.append({QStringLiteral("Effektivzins (PAngV) [%]"),
-                  pangv.effektivzins
-                      ? Text(vantor::DezimalAlsText(*pangv.effektivzins, 2, region, true))
-                      : QString()});
-    liste.append({QStringLiteral("Gesamtbetrag (PAngV) [€]"),
-                  pangv.gesamtbetrag ? Betrag(*pangv.gesamtbetrag, region) : QString()});
-    if (plan.zinsbindung) {
-        const vantor::Zinsbindungsergebnis& zb = *plan.zinsbindung;
-        liste.append(
-            {QStringLiteral("Restschuld nach Zinsbindung [€]"), Betrag(zb.restschuld, region)});
-        liste.append({QStringLiteral("Zinsen in der Zinsbindung [€]"), Betrag(zb.zinsen, region)});
-        liste.append({QStringLiteral("Tilgung in der Zinsbindung [€]"),
-                      Text(vantor::VorzeichenbetragAlsText(zb.tilgung, region))});
-        liste.append({QStringLiteral("Raten in der Zinsbindung"), QString::number(zb.raten)});
+    const vantor::Planwerte werte{
+        plan, vantor::Effektivzins(eingaben.nominalzins, eingaben.wertstellung), &pangv};
+    QList<QPair<QString, QString>> liste;
+    const auto zeile = [&](Ergebnis ergebnis) {
+        // A printed list has no use for the trailing blank of whole years.
+        liste.append({Text(vantor::Angaben(ergebnis).bezeichnung),
+                      Text(vantor::Ergebnistext(ergebnis, werte, region, true)).trimmed()});
+    };
+    for (const Ergebnis ergebnis : vantor::kInfoErgebnisse) {
+        zeile(ergebnis);
     }
-    const std::string schuldenfrei = vantor::Schuldenfrei(plan);
-    liste.append({QStringLiteral("Schuldenfrei im"),
-                  schuldenfrei.empty() ? QStringLiteral("> 100 Jahre") : Text(schuldenfrei)});
-    liste.append({QStringLiteral("Anfängliche Tilgung [% p.a.]"),
-                  Text(vantor::DezimalAlsText(plan.AnfangstilgungProzent(), 2, region, true))});
+    if (plan.zinsbindung) {
+        for (const Ergebnis ergebnis : vantor::kZinsbindungsergebnisse) {
+            zeile(ergebnis);
+        }
+    }
+    for (const Ergebnis ergebnis : vantor::kSchuldnerkennzahlen) {
+        zeile(ergebnis);
+    }
     return liste;
 }

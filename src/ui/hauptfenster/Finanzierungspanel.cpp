@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <limits>
 
+#include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Getippt.h"
 #include "rechnung/Hinweis.h"
@@ -32,6 +33,11 @@ constexpr int kZeile = 26;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The label a figure has wherever results are shown.
+QString Beschriftung(vantor::Ergebnis ergebnis) {
+    return Text(vantor::Angaben(ergebnis).bezeichnung);
 }
 
 QString Bezeichnung(vantor::Feld feld) {
@@ -190,21 +196,25 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
 
     constexpr QStringView kBetrag = u"#,###,###,###,###.##";
     Edt_Restschuld = Anzeige(this, "Edt_Restschuld",
-                             QStringLiteral("Restschuld nach Zinsbindung [€]"), y, kBetrag);
+                             Beschriftung(vantor::Ergebnis::RestschuldNachZinsbindung), y, kBetrag);
     y += kZeile;
-    Edt_ZinsenZinsbindung = Anzeige(this, "Edt_ZinsenZinsbindung",
-                                    QStringLiteral("Zinsen in der Zinsbindung [€]"), y, kBetrag);
+    Edt_ZinsenZinsbindung =
+        Anzeige(this, "Edt_ZinsenZinsbindung", Beschriftung(vantor::Ergebnis::ZinsenInZinsbindung),
+                y, kBetrag);
     y += kZeile;
-    Edt_TilgungZinsbindung = Anzeige(this, "Edt_TilgungZinsbindung",
-                                     QStringLiteral("Tilgung in der Zinsbindung [€]"), y, kBetrag);
+    Edt_TilgungZinsbindung =
+        Anzeige(this, "Edt_TilgungZinsbindung",
+                Beschriftung(vantor::Ergebnis::TilgungInZinsbindung), y, kBetrag);
     y += kZeile;
     Edt_RatenZinsbindung = Anzeige(this, "Edt_RatenZinsbindung",
-                                   QStringLiteral("Raten in der Zinsbindung"), y, u"####");
+                                   Beschriftung(vantor::Ergebnis::RatenInZinsbindung), y, u"####");
     y += kZeile;
-    Edt_Schuldenfrei = Textanzeige(this, "Edt_Schuldenfrei", QStringLiteral("Schuldenfrei im"), y);
+    Edt_Schuldenfrei =
+        Textanzeige(this, "Edt_Schuldenfrei", Beschriftung(vantor::Ergebnis::Schuldenfrei), y);
     y += kZeile;
-    Edt_AnfangstilgungProzent = Textanzeige(this, "Edt_AnfangstilgungProzent",
-                                            QStringLiteral("Anfängliche Tilgung [% p.a.]"), y);
+    Edt_AnfangstilgungProzent =
+        Textanzeige(this, "Edt_AnfangstilgungProzent",
+                    Beschriftung(vantor::Ergebnis::AnfangstilgungProzent), y);
     y += kZeile + 6;
     Chk_Jahresuebersicht = new QCheckBox(QStringLiteral("Jahresübersicht"), this);
     Chk_Jahresuebersicht->setObjectName(QStringLiteral("Chk_Jahresuebersicht"));
@@ -413,9 +423,8 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
         Lbl_Hinweis->clear();
         return;
     }
-    const std::string schuldenfrei = vantor::Schuldenfrei(*plan);
-    Edt_Schuldenfrei->setText(schuldenfrei.empty() ? QStringLiteral("> 100 Jahre")
-                                                   : Text(schuldenfrei));
+    const vantor::Planwerte werte{*plan};
+    Edt_Schuldenfrei->setText(Text(vantor::Ergebnistext(vantor::Ergebnis::Schuldenfrei, werte)));
     if (gesamt) {
         Edt_AnfangstilgungProzent->clear();
         Lbl_Hinweis->clear();
@@ -424,7 +433,7 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
     zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
     Edt_AnfangstilgungProzent->setText(
-        Text(vantor::DezimalAlsText(plan->AnfangstilgungProzent(), 2, zeichen)));
+        Text(vantor::Ergebnistext(vantor::Ergebnis::AnfangstilgungProzent, werte, zeichen)));
     Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
 }
 

@@ -1,0 +1,151 @@
+#include "rechnung/Ergebnisse.h"
+
+#include <array>
+
+#include "rechnung/Zahlformat.h"
+
+namespace vantor {
+
+namespace {
+
+// clang-format off
+constexpr std::array<Ergebnisangaben, 15> kErgebnisse{{
+    {Ergebnis::RueckzahlungMonatlich, "rueckzahlung_monatlich", "monatl. Rückzahlung [€]",
+     Ergebnisart::Betrag, 2},
+    {Ergebnis::Effektivzins, "effektivzins", "Effektivzins [%]", Ergebnisart::Dezimal, 6},
+    {Ergebnis::AnfangstilgungPromille, "anfangstilgung_promille", "mtl. Anfangstlg. [Prom.]",
+     Ergebnisart::Dezimal, 6},
+    {Ergebnis::Anfangstilgung, "anfangstilgung_betrag", "monatl. Anfangstilung [€]",
+     Ergebnisart::Betrag, 2},
+    {Ergebnis::Dauer, "dauer", "Rückzahlungsdauer", Ergebnisart::Text, 0},
+    {Ergebnis::Rueckzahlungssumme, "rueckzahlungssumme", "Rückzahlungssumme [€]",
+     Ergebnisart::Betrag, 2},
+    {Ergebnis::Zinssumme, "zinssumme", "Zinssumme [€]", Ergebnisart::Betrag, 2},
+    {Ergebnis::EffektivzinsPAngV, "effektivzins_pangv", "Effektivzins (PAngV) [%]",
+     Ergebnisart::Dezimal, 2},
+    {Ergebnis::GesamtbetragPAngV, "gesamtbetrag_pangv", "Gesamtbetrag (PAngV) [€]",
+     Ergebnisart::Betrag, 2},
+    {Ergebnis::RestschuldNachZinsbindung, "restschuld", "Restschuld nach Zinsbindung [€]",
+     Ergebnisart::Betrag, 2},
+    {Ergebnis::ZinsenInZinsbindung, "zinsen", "Zinsen in der Zinsbindung [€]",
+     Ergebnisart::Betrag, 2},
+    {Ergebnis::TilgungInZinsbindung, "tilgung", "Tilgung in der Zinsbindung [€]",
+     Ergebnisart::Vorzeichenbetrag, 2},
+    {Ergebnis::RatenInZinsbindung, "raten", "Raten in der Zinsbindung", Ergebnisart::Ganzzahl, 0},
+    {Ergebnis::Schuldenfrei, "schuldenfrei", "Schuldenfrei im", Ergebnisart::Text, 0},
+    {Ergebnis::AnfangstilgungProzent, "anfangstilgung_prozent", "Anfängliche Tilgung [% p.a.]",
+     Ergebnisart::Dezimal, 2},
+}};
+// clang-format on
+
+// The figure in its own unit: cents for amounts, the number itself otherwise.
+struct Rohwert {
+    double zahl = 0.0;
+    Vorzeichenbetrag cent = 0;
+};
+
+std::optional<Rohwert> Wert(Ergebnis ergebnis, const Planwerte& w) {
+    const Tilgungsplan& plan = w.plan;
+    const auto& zb = plan.zinsbindung;
+    switch (ergebnis) {
+        case Ergebnis::RueckzahlungMonatlich:
+            return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.rueckzahlungMonatlich)};
+        case Ergebnis::Effektivzins:
+            return Rohwert{w.effektivzins, 0};
+        case Ergebnis::AnfangstilgungPromille:
+            return Rohwert{plan.anfangstilgungPromille, 0};
+        case Ergebnis::Anfangstilgung:
+            return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.anfangstilgung)};
+        case Ergebnis::Rueckzahlungssumme:
+            return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.rueckzahlungssumme)};
+        case Ergebnis::Zinssumme:
+            return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.zinssumme)};
+        case Ergebnis::EffektivzinsPAngV:
+            if (w.pangv == nullptr || !w.pangv->effektivzins) {
+                return std::nullopt;
+            }
+            return Rohwert{*w.pangv->effektivzins, 0};
+        case Ergebnis::GesamtbetragPAngV:
+            if (w.pangv == nullptr || !w.pangv->gesamtbetrag) {
+                return std::nullopt;
+            }
+            return Rohwert{0.0, static_cast<Vorzeichenbetrag>(*w.pangv->gesamtbetrag)};
+        case Ergebnis::RestschuldNachZinsbindung:
+            return zb ? std::optional(Rohwert{0.0, static_cast<Vorzeichenbetrag>(zb->restschuld)})
+                      : std::nullopt;
+        case Ergebnis::ZinsenInZinsbindung:
+            return zb ? std::optional(Rohwert{0.0, static_cast<Vorzeichenbetrag>(zb->zinsen)})
+                      : std::nullopt;
+        case Ergebnis::TilgungInZinsbindung:
+            return zb ? std::optional(Rohwert{0.0, zb->tilgung}) : std::nullopt;
+        case Ergebnis::RatenInZinsbindung:
+            return zb ? std::optional(Rohwert{static_cast<double>(zb->raten), 0}) : std::nullopt;
+        case Ergebnis::AnfangstilgungProzent:
+            return Rohwert{plan.AnfangstilgungProzent(), 0};
+        case Ergebnis::Dauer:
+        case Ergebnis::Schuldenfrei:
+            return Rohwert{};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const Ergebnisangaben& Angaben(Ergebnis ergebnis) {
+    return kErgebnisse[static_cast<std::size_t>(ergebnis)];
+}
+
+std::span<const Ergebnisangaben> AlleErgebnisse() {
+    return kErgebnisse;
+}
+
+bool HatErgebnis(Ergebnis ergebnis, const Planwerte& werte) {
+    return Wert(ergebnis, werte).has_value();
+}
+
+std::optional<double> Ergebniszahl(Ergebnis ergebnis, const Planwerte& werte) {
+    const auto wert = Wert(ergebnis, werte);
+    if (!wert) {
+        return std::nullopt;
+    }
+    switch (Angaben(ergebnis).art) {
+        case Ergebnisart::Betrag:
+        case Ergebnisart::Vorzeichenbetrag:
+            return VorzeichenbetragAlsEuro(wert->cent);
+        case Ergebnisart::Dezimal:
+        case Ergebnisart::Ganzzahl:
+            return wert->zahl;
+        case Ergebnisart::Text:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string Ergebnistext(Ergebnis ergebnis, const Planwerte& werte,
+                         const Regionaleinstellungen& region, bool gruppiert) {
+    const auto wert = Wert(ergebnis, werte);
+    if (!wert) {
+        return {};
+    }
+    const Ergebnisangaben& angaben = Angaben(ergebnis);
+    switch (angaben.art) {
+        case Ergebnisart::Betrag:
+            return BetragAlsText(static_cast<Betrag>(wert->cent), region);
+        case Ergebnisart::Vorzeichenbetrag:
+            return VorzeichenbetragAlsText(wert->cent, region);
+        case Ergebnisart::Dezimal:
+            return DezimalAlsText(wert->zahl, angaben.stellen, region, gruppiert);
+        case Ergebnisart::Ganzzahl:
+            return GanzzahlAlsText(static_cast<long long>(wert->zahl));
+        case Ergebnisart::Text:
+            break;
+    }
+    if (ergebnis == Ergebnis::Dauer) {
+        return Dauer(werte.plan);
+    }
+    // A plan that is not repaid within 100 years has no last repayment.
+    const std::string schuldenfrei = Schuldenfrei(werte.plan);
+    return schuldenfrei.empty() ? "> 100 Jahre" : schuldenfrei;
+}
+
+}  // namespace vantor
