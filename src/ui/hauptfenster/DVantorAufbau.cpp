@@ -17,6 +17,7 @@
 
 #include <QToolButton>
 
+#include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/Feldmaske.h"
@@ -52,6 +53,12 @@ Steuerelement* Platziere(Steuerelement* element, const char* name, const QRect& 
 }
 
 // A label grows with its text rather than cut it off.
+// The info box names its figures as every other list of results does.
+QString Ergebnisname(vantor::Ergebnis ergebnis) {
+    const std::string_view name = vantor::Angaben(ergebnis).bezeichnung;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort) {
     auto* beschriftung = Platziere(new QLabel(text, eltern), name, ort);
     const QSize noetig = beschriftung->sizeHint();
@@ -234,29 +241,30 @@ void DVantor::ErzeugeInfoBox() {
         Platziere(new QGroupBox(QStringLiteral("Info-Box"), this), "GB_Info", {8, 392, 241, 169});
     Edt_Effektivzins =
         Anzeigefeld(GB_Info, "Edt_Effektivzins", kAnteilsanzeige, {128, 16, 105, 21},
-                    Beschriftung(GB_Info, "Lbl_Effektivzins", QStringLiteral("Effektivzins [%]"),
-                                 {8, 19, 71, 13}));
-    Edt_AnfangstilgungPromille =
-        Anzeigefeld(GB_Info, "Edt_AnfangstilgungPromille", kAnteilsanzeige, {128, 40, 105, 21},
-                    Beschriftung(GB_Info, "Lbl_AnfangstilgungPromille",
-                                 QStringLiteral("mtl. Anfangstlg. [Prom.]"), {8, 43, 108, 13}));
+                    Beschriftung(GB_Info, "Lbl_Effektivzins",
+                                 Ergebnisname(vantor::Ergebnis::Effektivzins), {8, 19, 71, 13}));
+    Edt_AnfangstilgungPromille = Anzeigefeld(
+        GB_Info, "Edt_AnfangstilgungPromille", kAnteilsanzeige, {128, 40, 105, 21},
+        Beschriftung(GB_Info, "Lbl_AnfangstilgungPromille",
+                     Ergebnisname(vantor::Ergebnis::AnfangstilgungPromille), {8, 43, 108, 13}));
     Edt_AnfangstilgungBetrag =
         Anzeigefeld(GB_Info, "Edt_AnfangstilgungBetrag", kBetragsanzeige, {128, 64, 105, 21},
                     Beschriftung(GB_Info, "Lbl_AnfangstilgungBetrag",
-                                 QStringLiteral("monatl. Anfangstilung [€]"), {8, 67, 116, 13}));
+                                 Ergebnisname(vantor::Ergebnis::Anfangstilgung), {8, 67, 116, 13}));
     auto* lblDauer =
-        Beschriftung(GB_Info, "Lbl_Dauer", QStringLiteral("Rückzahlungsdauer"), {8, 91, 95, 13});
+        Beschriftung(GB_Info, "Lbl_Dauer", Ergebnisname(vantor::Ergebnis::Dauer), {8, 91, 95, 13});
     Edt_Dauer = Platziere(new QLineEdit(GB_Info), "Edt_Dauer", {128, 88, 105, 21});
     Edt_Dauer->setReadOnly(true);
     Edt_Dauer->setFocusPolicy(Qt::ClickFocus);
     lblDauer->setBuddy(Edt_Dauer);
-    Edt_Rueckzahlungssumme =
-        Anzeigefeld(GB_Info, "Edt_Rueckzahlungssumme", kBetragsanzeige, {128, 112, 105, 21},
-                    Beschriftung(GB_Info, "Lbl_Rueckzahlungssumme",
-                                 QStringLiteral("Rückzahlungssumme [€]"), {8, 115, 116, 13}));
-    Edt_Zinssumme = Anzeigefeld(
-        GB_Info, "Edt_Zinssumme", kBetragsanzeige, {128, 136, 105, 21},
-        Beschriftung(GB_Info, "Lbl_Zinssumme", QStringLiteral("Zinssumme [€]"), {8, 139, 68, 13}));
+    Edt_Rueckzahlungssumme = Anzeigefeld(
+        GB_Info, "Edt_Rueckzahlungssumme", kBetragsanzeige, {128, 112, 105, 21},
+        Beschriftung(GB_Info, "Lbl_Rueckzahlungssumme",
+                     Ergebnisname(vantor::Ergebnis::Rueckzahlungssumme), {8, 115, 116, 13}));
+    Edt_Zinssumme =
+        Anzeigefeld(GB_Info, "Edt_Zinssumme", kBetragsanzeige, {128, 136, 105, 21},
+                    Beschriftung(GB_Info, "Lbl_Zinssumme",
+                                 Ergebnisname(vantor::Ergebnis::Zinssumme), {8, 139, 68, 13}));
 }
 
 void DVantor::ErzeugeCopyright() {
