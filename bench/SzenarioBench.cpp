@@ -72,7 +72,7 @@ void BM_Szenario_Schlimmst(benchmark::State& state) {
     const Eingaben basis;
     for (auto _ : state) {
         const Szenarioergebnis ergebnis = LeseSzenario(text, basis);
-        if (ergebnis.eingaben) {
+        if (ergebnis) {
             state.SkipWithError("angenommen");
         }
         benchmark::DoNotOptimize(ergebnis);
@@ -87,7 +87,7 @@ void BM_Szenario_Form(benchmark::State& state) {
     const Eingaben basis;
     for (auto _ : state) {
         const Szenarioergebnis ergebnis = LeseSzenario(text, basis);
-        if (ergebnis.eingaben) {
+        if (ergebnis) {
             state.SkipWithError("angenommen");
         }
         benchmark::DoNotOptimize(ergebnis);
@@ -107,8 +107,8 @@ void BM_Szenario_Gross(benchmark::State& state) {
     const Eingaben basis;
     for (auto _ : state) {
         const Szenarioergebnis ergebnis = LeseSzenario(text, basis);
-        if (!ergebnis.eingaben) {
-            state.SkipWithError(ergebnis.meldung.c_str());
+        if (!ergebnis) {
+            state.SkipWithError(ergebnis.Grund().c_str());
         }
         benchmark::DoNotOptimize(ergebnis);
     }

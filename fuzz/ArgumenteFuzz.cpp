@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // A path that starts with '{' is its own content, so the fuzzer can write
     // scenarios inline; every other file is missing.
     umgebung.leseDatei = [](const std::string& pfad) {
-        return pfad.starts_with("{") ? cli::Dateiinhalt{pfad, {}}
-                                     : cli::Dateiinhalt{std::nullopt, "die Datei gibt es nicht"};
+        return pfad.starts_with("{") ? cli::Dateiinhalt(pfad)
+                                     : cli::Dateiinhalt::Abgelehnt("die Datei gibt es nicht");
     };
 
     const cli::Argumentergebnis ergebnis = cli::LeseArgumente(woerter, umgebung);

@@ -20,29 +20,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Eingaben basis;
     const Szenarioergebnis ergebnis = LeseSzenario(text, basis);
     const Finanzierungsergebnis finanzierung = LeseFinanzierung(text, basis);
-    fuzz::Verlange(!ergebnis.eingaben || finanzierung.darlehen.has_value(),
+    fuzz::Verlange(!ergebnis || static_cast<bool>(finanzierung),
                    "was ein Darlehen liest, liest auch die Finanzierung");
-    if (ergebnis.eingaben) {
-        fuzz::PruefeEingaben(*ergebnis.eingaben);
-        const std::string geschrieben = SchreibeSzenario(*ergebnis.eingaben);
+    if (ergebnis) {
+        fuzz::PruefeEingaben(*ergebnis);
+        const std::string geschrieben = SchreibeSzenario(*ergebnis);
         const Szenarioergebnis zurueck = LeseSzenario(geschrieben, Eingaben{});
-        fuzz::Verlange(zurueck.eingaben.has_value(), "das Geschriebene wird gelesen",
-                       zurueck.meldung);
-        fuzz::Verlange(*zurueck.eingaben == *ergebnis.eingaben,
-                       "das Gelesene gleicht dem Geschriebenen", geschrieben);
+        fuzz::Verlange(static_cast<bool>(zurueck), "das Geschriebene wird gelesen",
+                       zurueck.Grund());
+        fuzz::Verlange(*zurueck == *ergebnis, "das Gelesene gleicht dem Geschriebenen",
+                       geschrieben);
     } else {
-        fuzz::PruefeMeldung(ergebnis.meldung);
+        fuzz::PruefeMeldung(ergebnis.Grund());
     }
-    if (!finanzierung.darlehen) {
-        fuzz::PruefeMeldung(finanzierung.meldung);
+    if (!finanzierung) {
+        fuzz::PruefeMeldung(finanzierung.Grund());
         return 0;
     }
-    fuzz::PruefeDarlehensliste(*finanzierung.darlehen);
-    const std::string geschrieben = SchreibeFinanzierung(*finanzierung.darlehen);
+    fuzz::PruefeDarlehensliste(*finanzierung);
+    const std::string geschrieben = SchreibeFinanzierung(*finanzierung);
     const Finanzierungsergebnis zurueck = LeseFinanzierung(geschrieben, Eingaben{});
-    fuzz::Verlange(zurueck.darlehen.has_value(), "die geschriebene Finanzierung wird gelesen",
-                   zurueck.meldung);
-    fuzz::Verlange(*zurueck.darlehen == *finanzierung.darlehen,
-                   "die gelesene Finanzierung gleicht der geschriebenen", geschrieben);
+    fuzz::Verlange(static_cast<bool>(zurueck), "die geschriebene Finanzierung wird gelesen",
+                   zurueck.Grund());
+    fuzz::Verlange(*zurueck == *finanzierung, "die gelesene Finanzierung gleicht der geschriebenen",
+                   geschrieben);
     return 0;
 }

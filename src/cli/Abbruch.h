@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "rechnung/Ausgang.h"
+
 namespace vantor::cli {
 
-// A refusal found while the command line is read, thrown where the fault is
-// seen; LeseArgumente turns it into exit status 2 and its message.
-struct Abbruch {
-    std::string meldung;
-};
-
+// A refusal found while the command line is read is thrown as an Abbruch
+// where the fault is seen; LeseArgumente turns it into exit status 2 and its
+// message.
 // Refuses with "vantor-cli: <text>.".
 [[noreturn]] inline void Lehne(const std::string& text) {
     throw Abbruch{"vantor-cli: " + text + "."};

@@ -261,14 +261,14 @@ Auftrag Auftragsbau::Ergebnis() const {
 void Auftragsbau::LeseSzenarioDatei(const std::string& pfad) {
     const std::string genannt = Name(Option::Szenario) + " " + Zitat(pfad);
     const Dateiinhalt inhalt = umgebung_.leseDatei(pfad);
-    if (!inhalt.text) {
-        Lehne(genannt + ": " + inhalt.fehler);
+    if (!inhalt) {
+        Lehne(genannt + ": " + inhalt.Grund());
     }
-    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt.text, Startwerte());
-    if (!szenario.darlehen) {
-        Lehne(genannt + ": " + szenario.meldung);
+    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt, Startwerte());
+    if (!szenario) {
+        Lehne(genannt + ": " + szenario.Grund());
     }
-    auftrag_.darlehen = *szenario.darlehen;
+    auftrag_.darlehen = *szenario;
     gegeben_.assign(auftrag_.darlehen.size(), {});
 }
 

@@ -50,22 +50,22 @@ Dateiinhalt LeseDatei(const std::string& pfad) {
     // check after opening catches a path that changed in between.
     struct stat vorher {};
     if (stat(pfad.c_str(), &vorher) == 0 && !S_ISREG(vorher.st_mode) && !S_ISDIR(vorher.st_mode)) {
-        return {std::nullopt, KeineGewoehnlicheDatei(vorher.st_mode)};
+        return Dateiinhalt::Abgelehnt(KeineGewoehnlicheDatei(vorher.st_mode));
     }
     const OffeneDatei datei(pfad);
     if (datei.fd() < 0) {
-        return {std::nullopt, Systemfehler(errno)};
+        return Dateiinhalt::Abgelehnt(Systemfehler(errno));
     }
     struct stat angaben {};
     if (fstat(datei.fd(), &angaben) != 0) {
-        return {std::nullopt, Systemfehler(errno)};
+        return Dateiinhalt::Abgelehnt(Systemfehler(errno));
     }
     if (S_ISDIR(angaben.st_mode)) {
-        return {std::nullopt, Systemfehler(EISDIR)};
+        return Dateiinhalt::Abgelehnt(Systemfehler(EISDIR));
     }
     // A pipe or device could keep the program waiting or reading for ever.
     if (!S_ISREG(angaben.st_mode)) {
-        return {std::nullopt, KeineGewoehnlicheDatei(angaben.st_mode)};
+        return Dateiinhalt::Abgelehnt(KeineGewoehnlicheDatei(angaben.st_mode));
     }
     std::string text;
     char puffer[65536];
@@ -75,14 +75,14 @@ Dateiinhalt LeseDatei(const std::string& pfad) {
             continue;
         }
         if (gelesen < 0) {
-            return {std::nullopt, Systemfehler(errno)};
+            return Dateiinhalt::Abgelehnt(Systemfehler(errno));
         }
         if (gelesen == 0) {
-            return {std::move(text), {}};
+            return text;
         }
         text.append(puffer, static_cast<std::size_t>(gelesen));
         if (text.size() > kGroessteDatei) {
-            return {std::nullopt, "die Datei ist größer als 1 MiB und damit kein Szenario"};
+            return Dateiinhalt::Abgelehnt("die Datei ist größer als 1 MiB und damit kein Szenario");
         }
     }
 }

@@ -8,10 +8,8 @@
 
 namespace vantor::cli {
 
-struct Dateiinhalt {
-    std::optional<std::string> text;  // empty when the file could not be read
-    std::string fehler;               // why, in German
-};
+// The file's text, or why it could not be read, in German.
+using Dateiinhalt = Ausgang<std::string>;
 
 inline constexpr std::size_t kGroessteDatei = kGroessteSzenariodatei;
 

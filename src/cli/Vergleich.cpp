@@ -57,18 +57,18 @@ std::string Angebotsname(const std::string& pfad) {
 Angebot LeseAngebot(const std::string& pfad, const Umgebung& umgebung) {
     const std::string genannt = "Angebot " + Zitat(pfad);
     const Dateiinhalt inhalt = umgebung.leseDatei(pfad);
-    if (!inhalt.text) {
-        Lehne(genannt + ": " + inhalt.fehler);
+    if (!inhalt) {
+        Lehne(genannt + ": " + inhalt.Grund());
     }
     // Keys a scenario leaves out keep the start values, as with --szenario.
     Eingaben basis;
     basis.anfangsMonat = umgebung.heuteMonat;
     basis.anfangsJahr = umgebung.heuteJahr;
-    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt.text, basis);
-    if (!szenario.darlehen) {
-        Lehne(genannt + ": " + szenario.meldung);
+    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt, basis);
+    if (!szenario) {
+        Lehne(genannt + ": " + szenario.Grund());
     }
-    return {Angebotsname(pfad), *szenario.darlehen};
+    return {Angebotsname(pfad), *szenario};
 }
 
 void LeseHorizont(const std::string& wert, Vergleichsvorgaben& vorgaben) {

@@ -38,13 +38,8 @@ constexpr std::string_view kBezeichnung = "bezeichnung";
 constexpr int kVersionEinDarlehen = 1;
 constexpr int kVersionMitDarlehen = 2;
 
-// Thrown inside the reader only; LeseSzenario turns it into its result.
-struct Szenariofehler {
-    std::string meldung;
-};
-
 [[noreturn]] void Lehne(std::string meldung) {
-    throw Szenariofehler{std::move(meldung)};
+    throw Abbruch{std::move(meldung)};
 }
 
 std::string_view Schluessel(Feld feld) {
@@ -705,7 +700,7 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
         const std::string ort = Eintrag(darlehen.size());
         try {
             darlehen.push_back(EinDarlehen(Json(Objekt(ort, eintrag)), basis, false));
-        } catch (const Szenariofehler& fehler) {
+        } catch (const Abbruch& fehler) {
             Lehne(ort + ": " + fehler.meldung);
         }
     }
@@ -751,17 +746,17 @@ Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
             Lehne("Das Szenario hat " + std::to_string(darlehen.size()) +
                   " Darlehen; hier lässt sich nur eines öffnen");
         }
-        return {std::move(darlehen.front()), {}};
-    } catch (const Szenariofehler& fehler) {
-        return {std::nullopt, fehler.meldung};
+        return std::move(darlehen.front());
+    } catch (const Abbruch& fehler) {
+        return Szenarioergebnis::Abgelehnt(fehler.meldung);
     }
 }
 
 Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis) {
     try {
-        return {LeseDokument(text, basis), {}};
-    } catch (const Szenariofehler& fehler) {
-        return {std::nullopt, fehler.meldung};
+        return LeseDokument(text, basis);
+    } catch (const Abbruch& fehler) {
+        return Finanzierungsergebnis::Abgelehnt(fehler.meldung);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rechnung/Ausgang.h"
 #include "rechnung/Eingaben.h"
 
 namespace vantor {
@@ -18,10 +19,9 @@ inline constexpr int kSzenarioVersion = 2;
 // wrong path (a device, a log) keep a program reading.
 inline constexpr std::size_t kGroessteSzenariodatei = 1024 * 1024;
 
-struct Szenarioergebnis {
-    std::optional<Eingaben> eingaben;  // empty when the scenario is refused
-    std::string meldung;               // why, naming the key or the position in the text
-};
+// The inputs, or why the scenario is refused, naming the key or the
+// position in the text.
+using Szenarioergebnis = Ausgang<Eingaben>;
 
 // Reads a scenario: UTF-8 JSON without a byte order mark, numbers as text in
 // the command line's syntax. Every key but "vantor" may be left out and then
@@ -35,10 +35,7 @@ struct Szenarioergebnis {
 // kGroessteSzenariodatei is read or refused in time linear in its length.
 Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis);
 
-struct Finanzierungsergebnis {
-    std::optional<std::vector<Eingaben>> darlehen;  // 1 … 8 loans; empty when refused
-    std::string meldung;
-};
+using Finanzierungsergebnis = Ausgang<std::vector<Eingaben>>;  // 1 … 8 loans
 
 // Reads a scenario of either version as its list of loans: version 1 as one
 // loan, version 2 from its "darlehen", each loan from `basis` as above. The

@@ -25,8 +25,8 @@ Argumentergebnis Lies(const std::vector<std::string>& argumente, const Dateien& 
     umgebung.version = "9.8.7";
     umgebung.leseDatei = [dateien](const std::string& pfad) {
         const auto datei = dateien.find(pfad);
-        return datei == dateien.end() ? Dateiinhalt{std::nullopt, "die Datei gibt es nicht"}
-                                      : Dateiinhalt{datei->second, {}};
+        return datei == dateien.end() ? Dateiinhalt::Abgelehnt("die Datei gibt es nicht")
+                                      : Dateiinhalt(datei->second);
     };
     return LeseArgumente(argumente, umgebung);
 }

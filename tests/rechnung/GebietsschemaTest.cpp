@@ -107,6 +107,6 @@ TEST(Gebietsschema, TexteWieImCLocale) {
 
         EXPECT_EQ(AlleTexte(), imC) << name;
         const Szenarioergebnis gelesen = LeseSzenario(SchreibeSzenario(Eingaben{}), Eingaben{});
-        EXPECT_TRUE(gelesen.eingaben) << name << ": " << gelesen.meldung;
+        EXPECT_TRUE(gelesen) << name << ": " << gelesen.Grund();
     }
 }

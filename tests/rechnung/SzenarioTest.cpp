@@ -62,8 +62,8 @@ Eingaben Minimal() {
 
 TEST(LeseSzenario, LiestDasBeispiel) {
     const Szenarioergebnis ergebnis = LeseSzenario(kBeispiel, Eingaben{});
-    ASSERT_TRUE(ergebnis.eingaben) << ergebnis.meldung;
-    EXPECT_EQ(*ergebnis.eingaben, Beispiel());
+    ASSERT_TRUE(ergebnis) << ergebnis.Grund();
+    EXPECT_EQ(*ergebnis, Beispiel());
 }
 
 TEST(SchreibeSzenario, SchluesselInDerReihenfolgeDesBeispiels) {
@@ -91,8 +91,8 @@ TEST(SchreibeSzenario, LeseSzenarioLiestDieEingabenZurueck) {
         // Every key is written, so the basis does not show through.
         for (const Eingaben& basis : {Eingaben{}, andereBasis}) {
             const Szenarioergebnis zurueck = LeseSzenario(text, basis);
-            ASSERT_TRUE(zurueck.eingaben) << zurueck.meldung << "\n" << text;
-            EXPECT_EQ(*zurueck.eingaben, eingaben) << text;
+            ASSERT_TRUE(zurueck) << zurueck.Grund() << "\n" << text;
+            EXPECT_EQ(*zurueck, eingaben) << text;
         }
     }
 }
@@ -112,16 +112,16 @@ TEST(SchreibeSzenario, UnbenutztesIstNull) {
 TEST(LeseSzenario, FehlendeSchluesselBehaltenDieBasis) {
     const Eingaben basis = Aeusserst();
     const Szenarioergebnis nurVersion = LeseSzenario(R"({"vantor": 1})", basis);
-    ASSERT_TRUE(nurVersion.eingaben) << nurVersion.meldung;
-    EXPECT_EQ(*nurVersion.eingaben, basis);
+    ASSERT_TRUE(nurVersion) << nurVersion.Grund();
+    EXPECT_EQ(*nurVersion, basis);
 
     const Szenarioergebnis teil =
         LeseSzenario(R"({"zins": "3,5", "vantor": 1, "anschlussrate": null})", basis);
-    ASSERT_TRUE(teil.eingaben) << teil.meldung;
+    ASSERT_TRUE(teil) << teil.Grund();
     Eingaben erwartet = basis;
     erwartet.nominalzins = 3.5;
     erwartet.anschlussrate.reset();
-    EXPECT_EQ(*teil.eingaben, erwartet);
+    EXPECT_EQ(*teil, erwartet);
 }
 
 // The later entry wins: a scenario's repayment replaces one the basis gave
@@ -131,15 +131,15 @@ TEST(LeseSzenario, RueckzahlungErsetztTilgungssatzUndLaufzeit) {
     basis.tilgungssatz = 2.0;
     basis.laufzeitJahre = 20;
     const Szenarioergebnis mit = LeseSzenario(R"({"vantor":1,"rueckzahlung":"900"})", basis);
-    ASSERT_TRUE(mit.eingaben) << mit.meldung;
-    EXPECT_EQ(mit.eingaben->rueckzahlung, 900.0);
-    EXPECT_FALSE(mit.eingaben->tilgungssatz);
-    EXPECT_FALSE(mit.eingaben->laufzeitJahre);
+    ASSERT_TRUE(mit) << mit.Grund();
+    EXPECT_EQ(mit->rueckzahlung, 900.0);
+    EXPECT_FALSE(mit->tilgungssatz);
+    EXPECT_FALSE(mit->laufzeitJahre);
 
     basis.laufzeitJahre.reset();
     const Szenarioergebnis ohne = LeseSzenario(R"({"vantor":1,"zins":"4"})", basis);
-    ASSERT_TRUE(ohne.eingaben) << ohne.meldung;
-    EXPECT_EQ(ohne.eingaben->tilgungssatz, 2.0);
+    ASSERT_TRUE(ohne) << ohne.Grund();
+    EXPECT_EQ(ohne->tilgungssatz, 2.0);
 }
 
 TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
@@ -219,9 +219,9 @@ TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
     };
     for (const auto& fall : faelle) {
         const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
-        EXPECT_FALSE(ergebnis.eingaben) << fall.text;
-        EXPECT_NE(ergebnis.meldung.find(fall.meldung), std::string::npos)
-            << fall.text << "\n  gives: " << ergebnis.meldung;
+        EXPECT_FALSE(ergebnis) << fall.text;
+        EXPECT_NE(ergebnis.Grund().find(fall.meldung), std::string::npos)
+            << fall.text << "\n  gives: " << ergebnis.Grund();
     }
 }
 
@@ -239,8 +239,8 @@ TEST(Szenario, KostenNurWennBenutzt) {
     EXPECT_EQ(darlehen["disagio"], "1.50");
     EXPECT_EQ(darlehen["kontofuehrung"], "0.00");
     const Szenarioergebnis zurueck = LeseSzenario(text, Aeusserst());
-    ASSERT_TRUE(zurueck.eingaben) << zurueck.meldung;
-    EXPECT_EQ(*zurueck.eingaben, e);
+    ASSERT_TRUE(zurueck) << zurueck.Grund();
+    EXPECT_EQ(*zurueck, e);
     // Without costs the file has none of their keys (see the key order above).
 
     const struct {
@@ -258,12 +258,12 @@ TEST(Szenario, KostenNurWennBenutzt) {
     };
     for (const auto& fall : faelle) {
         const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
-        EXPECT_FALSE(ergebnis.eingaben) << fall.text;
-        EXPECT_EQ(ergebnis.meldung.rfind(fall.meldung, 0), 0U) << ergebnis.meldung;
+        EXPECT_FALSE(ergebnis) << fall.text;
+        EXPECT_EQ(ergebnis.Grund().rfind(fall.meldung, 0), 0U) << ergebnis.Grund();
     }
     const Szenarioergebnis ohne = LeseSzenario(R"({"vantor": 1, "disagio": null})", e);
-    ASSERT_TRUE(ohne.eingaben);
-    EXPECT_FALSE(ohne.eingaben->disagio);
+    ASSERT_TRUE(ohne);
+    EXPECT_FALSE(ohne->disagio);
 }
 
 // Texts of the largest size a file may have, in the shapes that once made
@@ -314,9 +314,9 @@ TEST(LeseSzenario, LehntGrosseTexteAbWieKleine) {
     };
     for (const auto& fall : faelle) {
         const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
-        EXPECT_FALSE(ergebnis.eingaben) << fall.text.substr(0, 80);
-        EXPECT_NE(ergebnis.meldung.find(fall.meldung), std::string::npos)
-            << fall.text.substr(0, 80) << "\n  gives: " << ergebnis.meldung;
+        EXPECT_FALSE(ergebnis) << fall.text.substr(0, 80);
+        EXPECT_NE(ergebnis.Grund().find(fall.meldung), std::string::npos)
+            << fall.text.substr(0, 80) << "\n  gives: " << ergebnis.Grund();
     }
 }
 
@@ -330,11 +330,11 @@ TEST(LeseSzenario, LiestEineLangeListe) {
     text += "]}";
     ASSERT_LE(text.size(), kGroessteSzenariodatei);
     const Szenarioergebnis ergebnis = LeseSzenario(text, Eingaben{});
-    ASSERT_TRUE(ergebnis.eingaben) << ergebnis.meldung;
-    ASSERT_EQ(ergebnis.eingaben->sondertilgungen.size(), 20000u);
-    EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].betrag, 99.5);
-    EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].monat, 2);
-    EXPECT_EQ(ergebnis.eingaben->sondertilgungen[19999].jahr, 2030);
+    ASSERT_TRUE(ergebnis) << ergebnis.Grund();
+    ASSERT_EQ(ergebnis->sondertilgungen.size(), 20000u);
+    EXPECT_EQ(ergebnis->sondertilgungen[19999].betrag, 99.5);
+    EXPECT_EQ(ergebnis->sondertilgungen[19999].monat, 2);
+    EXPECT_EQ(ergebnis->sondertilgungen[19999].jahr, 2030);
 }
 
 namespace {
@@ -373,16 +373,16 @@ std::vector<Eingaben> ZweiDarlehen() {
 
 TEST(LeseFinanzierung, VersionZweiUndEins) {
     const Finanzierungsergebnis zwei = LeseFinanzierung(kZweiDarlehen, Eingaben{});
-    ASSERT_TRUE(zwei.darlehen) << zwei.meldung;
-    EXPECT_EQ(*zwei.darlehen, ZweiDarlehen());
+    ASSERT_TRUE(zwei) << zwei.Grund();
+    EXPECT_EQ(*zwei, ZweiDarlehen());
     // Version 1 is one loan.
     const Finanzierungsergebnis eins = LeseFinanzierung(kBeispiel, Eingaben{});
-    ASSERT_TRUE(eins.darlehen) << eins.meldung;
-    EXPECT_EQ(*eins.darlehen, std::vector<Eingaben>{Beispiel()});
+    ASSERT_TRUE(eins) << eins.Grund();
+    EXPECT_EQ(*eins, std::vector<Eingaben>{Beispiel()});
     // The window's reader takes a list of one, and refuses to drop loans.
-    EXPECT_EQ(LeseSzenario(SchreibeFinanzierung({ZweiDarlehen()[1]}), Eingaben{}).eingaben,
+    EXPECT_EQ(*LeseSzenario(SchreibeFinanzierung({ZweiDarlehen()[1]}), Eingaben{}),
               ZweiDarlehen()[1]);
-    EXPECT_EQ(LeseSzenario(kZweiDarlehen, Eingaben{}).meldung,
+    EXPECT_EQ(LeseSzenario(kZweiDarlehen, Eingaben{}).Grund(),
               "Das Szenario hat 2 Darlehen; hier lässt sich nur eines öffnen");
 }
 
@@ -404,8 +404,8 @@ TEST(SchreibeFinanzierung, VersionEinsWoSieGenuegt) {
         }
         EXPECT_EQ(version({e}), 2) << neu;
         const Finanzierungsergebnis zurueck = LeseFinanzierung(SchreibeFinanzierung({e}), {});
-        ASSERT_TRUE(zurueck.darlehen) << zurueck.meldung;
-        EXPECT_EQ(*zurueck.darlehen, std::vector<Eingaben>{e});
+        ASSERT_TRUE(zurueck) << zurueck.Grund();
+        EXPECT_EQ(*zurueck, std::vector<Eingaben>{e});
     }
     // Every loan's inputs come back, unnamed ones included.
     std::vector<Eingaben> acht(8, Minimal());
@@ -415,8 +415,8 @@ TEST(SchreibeFinanzierung, VersionEinsWoSieGenuegt) {
         e.anfangsJahr = 2027;  // within the whole's 100 years
     }
     const Finanzierungsergebnis zurueck = LeseFinanzierung(SchreibeFinanzierung(acht), Aeusserst());
-    ASSERT_TRUE(zurueck.darlehen) << zurueck.meldung;
-    EXPECT_EQ(*zurueck.darlehen, acht);
+    ASSERT_TRUE(zurueck) << zurueck.Grund();
+    EXPECT_EQ(*zurueck, acht);
 }
 
 TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
@@ -456,8 +456,8 @@ TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
     };
     for (const auto& fall : faelle) {
         const Finanzierungsergebnis ergebnis = LeseFinanzierung(fall.text, Eingaben{});
-        EXPECT_FALSE(ergebnis.darlehen) << fall.text;
-        EXPECT_NE(ergebnis.meldung.find(fall.meldung), std::string::npos)
-            << fall.text << "\n  gives: " << ergebnis.meldung;
+        EXPECT_FALSE(ergebnis) << fall.text;
+        EXPECT_NE(ergebnis.Grund().find(fall.meldung), std::string::npos)
+            << fall.text << "\n  gives: " << ergebnis.Grund();
     }
 }

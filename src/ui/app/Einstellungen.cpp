@@ -40,8 +40,8 @@ void Einstellungen::StelleWiederHer(DVantor& fenster) const {
         const vantor::Szenarioergebnis gelesen = vantor::LeseSzenario(
             std::string_view(szenario.constData(), static_cast<std::size_t>(szenario.size())),
             fenster.Startwerte());
-        if (gelesen.eingaben) {
-            fenster.SetzeEingaben(*gelesen.eingaben);
+        if (gelesen) {
+            fenster.SetzeEingaben(*gelesen);
         }
     }
 

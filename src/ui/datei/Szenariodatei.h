@@ -5,28 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "rechnung/Ausgang.h"
 #include "rechnung/Eingaben.h"
 
-// A scenario file as the window reads it: the same reader as the command
-// line's, so that both take exactly the same files.
-struct Szenariodatei {
-    std::optional<vantor::Eingaben> eingaben;  // empty when the file is refused
-    QString meldung;                           // why, in German
-};
-
-// Keys the file leaves out keep their value from `basis`.
-Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis);
-
-// A scenario file of either version as its list of loans, for reading
-// offers of several loans; the same checks of the file as above.
-struct Finanzierungsdatei {
-    std::optional<std::vector<vantor::Eingaben>> darlehen;  // empty when the file is refused
-    QString meldung;
-};
+// A scenario file of either version as its list of loans, or why the file
+// is refused, in German: the same reader as the command line's, so that both
+// take exactly the same files. Keys the file leaves out keep their value
+// from `basis`.
+using Finanzierungsdatei = vantor::Ausgang<std::vector<vantor::Eingaben>, QString>;
 Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Eingaben& basis);
 
-// UTF-8 without a byte order mark, as LeseSzenariodatei reads it back.
-QByteArray SzenarioAlsDaten(const vantor::Eingaben& eingaben);
-// A financing as LeseFinanzierungsdatei reads it back: version 1 where it
-// suffices.
+// A financing as LeseFinanzierungsdatei reads it back, UTF-8 without a byte
+// order mark: version 1 where it suffices.
 QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen);

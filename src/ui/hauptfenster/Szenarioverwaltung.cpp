@@ -27,14 +27,15 @@ Szenarioverwaltung::Szenarioverwaltung(QWidget& fenster, Eingabequelle quelle)
 std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
     const QString& pfad, const vantor::Eingaben& basis) {
     Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
-    if (!datei.darlehen) {
+    if (!datei) {
         QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"),
                            QStringLiteral("Das Szenario %1 kann nicht geöffnet werden.\n\n%2")
-                               .arg(Genannt(pfad), datei.meldung),
+                               .arg(Genannt(pfad), datei.Grund()),
                            QMessageBox::Ok, &fenster_);
         fehler.exec();
+        return std::nullopt;
     }
-    return std::move(datei.darlehen);
+    return std::move(*datei);
 }
 
 void Szenarioverwaltung::Uebernimm(const QString& pfad) {

@@ -210,13 +210,13 @@ void DVergleich::FuegeDateiHinzu() {
     basis.anfangsMonat = QDate::currentDate().month();
     basis.anfangsJahr = QDate::currentDate().year();
     Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
-    if (!datei.darlehen) {
+    if (!datei) {
         Melde(this, QMessageBox::Critical,
               QStringLiteral("Das Szenario „%1“ kann nicht als Angebot gelesen werden.\n\n%2")
-                  .arg(QDir::toNativeSeparators(pfad), datei.meldung));
+                  .arg(QDir::toNativeSeparators(pfad), datei.Grund()));
         return;
     }
-    NimmAuf({Angebotsname(pfad).toStdString(), std::move(*datei.darlehen)});
+    NimmAuf({Angebotsname(pfad).toStdString(), std::move(*datei)});
 }
 
 bool DVergleich::HatPlatz() {

@@ -241,7 +241,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         const std::string szenario = "{\"vantor\": 1, \"sondertilgungen\": [{\"monat\": \"" +
                                      monat.toStdString() + "\", \"betrag\": \"" +
                                      betrag.toStdString() + "\"}]}";
-        QCOMPARE(vantor::LeseSzenario(szenario, vantor::Eingaben{}).eingaben.has_value(), gilt);
+        QCOMPARE(static_cast<bool>(vantor::LeseSzenario(szenario, vantor::Eingaben{})), gilt);
 
         Oeffne();
         Klicke("Btn_Hinzufuegen");
