@@ -1,6 +1,7 @@
 // Taking the plan out of the window: the clipboard, CSV, PDF, printing and
 // what the user sees when a file cannot be written.
 #include <unistd.h>
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../hilfen/Element.h"
 #include "../hilfen/GuiTestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/datei/Dateiwahl.h"
@@ -50,6 +52,7 @@ class ExportTest : public vantor::testhilfen::GuiTestfall {
     void csvWieDieKommandozeile();
     void pdfIstEinBerichtMitAllenSeiten();
     void berichtNenntDenEffektivzinsNachPAngV();
+    void berichtEinerFinanzierung();
     void druckenGehtDurchDenGewaehltenDrucker();
     void abbrechenSpeichertNichts();
     void speicherfehlerNenntDenGrundUndHinterlaesstNichts_data();
@@ -214,6 +217,42 @@ void ExportTest::berichtNenntDenEffektivzinsNachPAngV() {
     QVERIFY2(text.contains(QStringLiteral("Effektivzins (PAngV) [%] 5,09")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Gesamtbetrag (PAngV) [€] 128.768,40")),
              qPrintable(text));
+}
+
+// A plan with financing inputs: the report lists those inputs, the
+// Zinsbindung's results and the year by year figures, as the command line
+// gives them for the same inputs.
+void ExportTest::berichtEinerFinanzierung() {
+    vantor::Eingaben e = fenster_->Startwerte();
+    e.zinsbindungJahre = 5;
+    e.sondertilgungJaehrlich = vantor::JaehrlicheSondertilgung{2000.0, 6};
+    e.bearbeitungsentgelt = 500.0;
+    fenster_->SetzeEingaben(e);
+    fenster_->SetzeFinanzierungOffen(true);
+    vantor::testhilfen::Element<QAbstractButton>(*fenster_, "Chk_Jahresuebersicht")->click();
+    QTest::mouseClick(vantor::testhilfen::Element(*fenster_, "Btn_Berechne"), Qt::LeftButton);
+    QCOMPARE(Tabelle()->model()->rowCount(), 9);  // the years 2008 … 2016
+    const QString pfad = ordner_->filePath(QStringLiteral("finanzierung.pdf"));
+    WaehleDatei(pfad);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const char* zeile : {
+             "Zinsbindung [Jahre] 5",
+             "Sondertilgung p.a. [€] 2.000,00 im Juni",
+             "Bearbeitungsentgelt [€] 500,00",
+             "Effektivzins (PAngV) [%] 5,20",
+             "Restschuld nach Zinsbindung [€] 48.562,14",
+             "Tilgung in der Zinsbindung [€] 51.437,86",
+             "Raten in der Zinsbindung 60",
+             "Schuldenfrei im 10.2016",
+             "2009 14.000,00 2.000,00 4.235,25 9.764,75 80.943,86",
+         }) {
+        QVERIFY2(text.contains(QString::fromUtf8(zeile)), zeile);
+    }
 }
 
 void ExportTest::druckenGehtDurchDenGewaehltenDrucker() {
