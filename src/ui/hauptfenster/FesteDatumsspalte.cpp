@@ -1,5 +1,6 @@
 #include "ui/hauptfenster/FesteDatumsspalte.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,7 @@ FesteDatumsspalte::FesteDatumsspalte(QTableView& tabelle) : QObject(&tabelle), t
     spalte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     spalte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     spalte_->setFrameShape(QFrame::NoFrame);
+    spalte_->setVerticalScrollMode(tabelle_.verticalScrollMode());
     QHeaderView* zeilen = spalte_->verticalHeader();
     const QHeaderView* vorbild = tabelle_.verticalHeader();
     zeilen->setVisible(vorbild->isVisible());
@@ -90,6 +92,14 @@ void FesteDatumsspalte::Ordne() {
     spalte_->setGeometry(rand + zeilenkopf, rand, breite,
                          tabelle_.viewport()->height() + tabelle_.horizontalHeader()->height());
     spalte_->verticalScrollBar()->setValue(tabelle_.verticalScrollBar()->value());
+    // A right click on the month offers what a right click on the table does.
+    if (spalte_->actions() != tabelle_.actions()) {
+        for (QAction* aktion : spalte_->actions()) {
+            spalte_->removeAction(aktion);
+        }
+        spalte_->addActions(tabelle_.actions());
+        spalte_->setContextMenuPolicy(tabelle_.contextMenuPolicy());
+    }
     // Made after the table's own parts, it lies above them, and below the
     // notes the window lays over the table later.
     spalte_->show();

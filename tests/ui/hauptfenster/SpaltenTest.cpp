@@ -58,7 +58,9 @@ class SpaltenTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(quer->maximum() > 0);
         QTableView* datum = Datumsspalte();
         QVERIFY(datum->isVisible());
-        QCOMPARE(datum->focusPolicy(), Qt::NoFocus);  // Tab reaches the table once
+        QCOMPARE(datum->focusPolicy(), Qt::NoFocus);     // Tab reaches the table once
+        QCOMPARE(datum->actions(), tabelle->actions());  // copy, export, print by right click
+        QVERIFY(!datum->actions().isEmpty());
         const QRect links(0, 0, tabelle->columnWidth(0), tabelle->height() / 2);
         const QImage vorher = tabelle->grab(links).toImage();
 
