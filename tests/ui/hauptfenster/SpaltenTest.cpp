@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
@@ -85,6 +86,22 @@ class SpaltenTest : public vantor::testhilfen::GuiTestfall {
         tabelle->resize(1400, tabelle->height());
         QCOMPARE(quer->maximum(), 0);
         QVERIFY(!datum->isVisible());
+    }
+
+    // The window widens no further than the screen; what then does not fit
+    // scrolls with the month held in view. Run also on a screen too narrow
+    // for ten-billion amounts.
+    void fensterBleibtImBildschirm() {
+        Rechne(QStringLiteral("9999999999,99"), QStringLiteral("42000000"));
+        QTableView* tabelle = Tabelle();
+        const int platz = fenster_->screen()->availableGeometry().width();
+        QVERIFY(fenster_->width() > 737);
+        QVERIFY(fenster_->frameGeometry().width() <= platz);
+        const bool quer = tabelle->horizontalScrollBar()->maximum() > 0;
+        QCOMPARE(Datumsspalte()->isVisible(), quer);
+        if (quer) {
+            QCOMPARE(fenster_->frameGeometry().width(), platz);
+        }
     }
 
   private:
