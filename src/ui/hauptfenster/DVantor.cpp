@@ -450,19 +450,26 @@ void DVantor::PasseSpaltenbreitenAn() {
 }
 
 void DVantor::PasseTabellenbreiteAn() {
-    // The seed's six monthly columns fit the table as it always was (or
-    // scroll, for amounts from a hundred million euros on); every other view
-    // widens the table and the window until all its columns show.
+    // The table and the window widen until every column shows: the seed's
+    // six monthly columns fit the table as it always was, unless an amount
+    // reaches a hundred million euros. The window grows no wider than the
+    // screen (on a screen narrower than the window itself that bound helps
+    // nothing); what is left scrolls sideways with the month held in view.
     const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
-    int zugabe = 0;
-    if (ansicht.Art() == vantor::Ansicht::Jahre || ansicht.Spalten() > 6) {
-        int noetig =
-            2 * Grd_Rueckzahlungsplan->frameWidth() +
-            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Rueckzahlungsplan);
-        for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
-            noetig += Grd_Rueckzahlungsplan->columnWidth(spalte);
+    int noetig = 2 * Grd_Rueckzahlungsplan->frameWidth() +
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Rueckzahlungsplan);
+    for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
+        noetig += Grd_Rueckzahlungsplan->columnWidth(spalte);
+    }
+    int zugabe = std::max(0, noetig - kTabellenbreite);
+    if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
+        const int grundbreite =
+            FinanzierungOffen() ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite;
+        const int rahmen = std::max(0, frameGeometry().width() - width());
+        const int platz = bildschirm->availableGeometry().width() - rahmen - grundbreite;
+        if (platz > 0) {
+            zugabe = std::min(zugabe, platz);
         }
-        zugabe = std::max(0, noetig - kTabellenbreite);
     }
     if (zugabe == Tabellenzugabe_) {
         return;

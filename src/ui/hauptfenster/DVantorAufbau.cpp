@@ -22,6 +22,7 @@
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/FesteDatumsspalte.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Verweis.h"
@@ -305,6 +306,8 @@ void DVantor::ErzeugeTabelle() {
     zeilen->setMinimumSectionSize(1);
     zeilen->setDefaultSectionSize(16);
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
+    // Where the columns still scroll sideways, the month stays in view.
+    new FesteDatumsspalte(*Grd_Rueckzahlungsplan);
     Aktionen_ = new Tabellenaktionen(
         *Grd_Rueckzahlungsplan,
         [this] { return ZeigtGesamt() ? std::optional<vantor::Eingaben>() : EingabenDesPlans_; },

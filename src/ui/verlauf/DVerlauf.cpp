@@ -21,18 +21,23 @@ DVerlauf::DVerlauf(vantor::Verlauf verlauf, vantor::Regionaleinstellungen region
     resize(900, 720);
 
     auto* spalte = new QVBoxLayout(this);
-    auto ansicht = [this](QChart* diagramm, const char* name, const QString& titel) {
+    auto ansicht = [this](QChart* diagramm, const char* name, const QString& titel, bool glatt) {
         auto* chv = new QChartView(diagramm, this);
         chv->setObjectName(QLatin1String(name));
         chv->setAccessibleName(titel);
-        chv->setRenderHint(QPainter::Antialiasing);
+        // Bars and grid lines lie on whole pixels: smoothing them costs much
+        // and shows nothing; the debt's curve needs it.
+        chv->setRenderHint(QPainter::Antialiasing, glatt);
+        // The chart's own background is a smoothed shape over the whole area;
+        // the view's plain fill gives the same white for much less.
+        chv->setBackgroundBrush(Qt::white);
         chv->setMinimumHeight(240);
         return chv;
     };
     Chv_Restschuld = ansicht(RestschuldDiagramm(verlauf_, region_), "Chv_Restschuld",
-                             QStringLiteral("Restschuld"));
+                             QStringLiteral("Restschuld"), true);
     Chv_Jahre = ansicht(JahresDiagramm(verlauf_, region_), "Chv_Jahre",
-                        QStringLiteral("Zinsen und Tilgung im Jahr"));
+                        QStringLiteral("Zinsen und Tilgung im Jahr"), false);
     spalte->addWidget(Chv_Restschuld, 1);
     spalte->addWidget(Chv_Jahre, 1);
 

@@ -97,6 +97,7 @@ void Gestalte(QChart* diagramm, const QString& titel) {
     diagramm->legend()->setAlignment(Qt::AlignBottom);
     diagramm->setAnimationOptions(QChart::NoAnimation);
     diagramm->setBackgroundRoundness(0);
+    diagramm->setBackgroundVisible(false);
     diagramm->setMargins(QMargins(6, 6, 12, 6));
 }
 
@@ -240,17 +241,28 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
     zinsen->setColor(QColor(0xe0, 0x8a, 0x1e));
     tilgung->setColor(QColor(0x1f, 0x5f, 0xa8));
     sonder->setColor(QColor(0x3c, 0xa0, 0x5a));
+    for (QBarSet* satz : {zinsen, tilgung, sonder}) {
+        satz->setPen(Qt::NoPen);
+    }
     vantor::Betrag hoch = 0;
     vantor::Betrag tief = 0;
+    // Each set filled at once: appended value by value, every set would tell
+    // its series of every single bar.
+    QList<qreal> zinsWerte;
+    QList<qreal> tilgungsWerte;
+    QList<qreal> sonderWerte;
     for (const vantor::Jahresanteile& jahr : verlauf.jahre) {
-        zinsen->append(Euro(jahr.zinsen));
-        tilgung->append(static_cast<double>(jahr.tilgung) / 100.0);
-        sonder->append(Euro(jahr.sondertilgung));
+        zinsWerte.append(Euro(jahr.zinsen));
+        tilgungsWerte.append(static_cast<double>(jahr.tilgung) / 100.0);
+        sonderWerte.append(Euro(jahr.sondertilgung));
         const auto plus = static_cast<vantor::Betrag>(std::max<std::int64_t>(jahr.tilgung, 0));
         const auto minus = static_cast<vantor::Betrag>(std::max<std::int64_t>(-jahr.tilgung, 0));
         hoch = std::max(hoch, jahr.zinsen + plus + jahr.sondertilgung);
         tief = std::max(tief, minus);
     }
+    zinsen->append(zinsWerte);
+    tilgung->append(tilgungsWerte);
+    sonder->append(sonderWerte);
     auto* balken = new QStackedBarSeries;
     balken->append(zinsen);
     balken->append(tilgung);

@@ -1,0 +1,132 @@
+// The table's columns in full: widened for the widest texts of the plan on
+// show, and where sideways scrolling remains, the month held in view.
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QtTest>
+
+#include "../hilfen/Element.h"
+#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/Tastatur.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "ui/hauptfenster/DVantor.h"
+
+using vantor::testhilfen::TippeIn;
+
+class SpaltenTest : public vantor::testhilfen::GuiTestfall {
+    Q_OBJECT
+
+  protected:
+    void VorJedemTest() override {
+        fenster_ =
+            std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+        fenster_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+    }
+    void NachJedemTest() override { fenster_.reset(); }
+
+  private slots:
+    // 999.999.999,99 € repaid slowly: balances of a billion, interest sums
+    // of several; the seed's six columns widen the window instead of scrolling.
+    void riesigeBetraegePassenGanz() {
+        Rechne(QStringLiteral("999999999,99"), QStringLiteral("4200000"));
+        QTableView* tabelle = Tabelle();
+        QVERIFY(tabelle->model()->rowCount() > 100);
+        QVERIFY(tabelle->width() > 473);
+        QVERIFY(fenster_->width() > 737);
+        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        int breite = 0;
+        for (int s = 0; s < tabelle->model()->columnCount(); ++s) {
+            breite += tabelle->columnWidth(s);
+        }
+        QVERIFY(breite <= tabelle->viewport()->width());
+        // No sideways scrolling, so nothing lies over the first column.
+        QVERIFY(!Datumsspalte()->isVisible());
+        // The buttons below follow the table's width.
+        QCOMPARE(Element("Btn_Verlauf")->geometry().right(), tabelle->geometry().right());
+    }
+
+    // Forced narrower than its columns, the table scrolls sideways, and the
+    // month stays where it was, pixel for pixel, over whatever scrolls under it.
+    void datumBleibtBeimSeitwaertsScrollenStehen() {
+        Rechne(QStringLiteral("999999999,99"), QStringLiteral("4200000"));
+        QTableView* tabelle = Tabelle();
+        tabelle->resize(300, tabelle->height());
+        QScrollBar* quer = tabelle->horizontalScrollBar();
+        QVERIFY(quer->maximum() > 0);
+        QTableView* datum = Datumsspalte();
+        QVERIFY(datum->isVisible());
+        QCOMPARE(datum->focusPolicy(), Qt::NoFocus);     // Tab reaches the table once
+        QCOMPARE(datum->actions(), tabelle->actions());  // copy, export, print by right click
+        QVERIFY(!datum->actions().isEmpty());
+        const QRect links(0, 0, tabelle->columnWidth(0), tabelle->height() / 2);
+        const QImage vorher = tabelle->grab(links).toImage();
+
+        quer->setValue(quer->maximum());
+        QVERIFY(tabelle->columnViewportPosition(0) < 0);  // the table's own first column left
+        QCOMPARE(datum->geometry().left(), tabelle->frameWidth());
+        QCOMPARE(datum->columnWidth(0), tabelle->columnWidth(0));
+        QCOMPARE(tabelle->grab(links).toImage(), vorher);
+        QCOMPARE(datum->model()->index(0, 0).data().toString(), QStringLiteral("Januar 2008"));
+
+        // Scrolling down moves both together.
+        tabelle->verticalScrollBar()->setValue(40);
+        QCOMPARE(datum->verticalScrollBar()->value(), 40);
+        QCOMPARE(datum->rowAt(0), tabelle->rowAt(0));
+
+        // A cell reached by the keys is never hidden under the month.
+        tabelle->setFocus();
+        tabelle->setCurrentIndex(tabelle->model()->index(tabelle->rowAt(0), 1));
+        QVERIFY(tabelle->visualRect(tabelle->currentIndex()).left() >= datum->width());
+
+        // Wide enough again, the overlay goes.
+        tabelle->resize(1400, tabelle->height());
+        QCOMPARE(quer->maximum(), 0);
+        QVERIFY(!datum->isVisible());
+    }
+
+    // The window widens no further than the screen; what then does not fit
+    // scrolls with the month held in view. Run also on a screen too narrow
+    // for ten-billion amounts.
+    void fensterBleibtImBildschirm() {
+        Rechne(QStringLiteral("9999999999,99"), QStringLiteral("42000000"));
+        QTableView* tabelle = Tabelle();
+        const int platz = fenster_->screen()->availableGeometry().width();
+        QVERIFY(fenster_->width() > 737);
+        QVERIFY(fenster_->frameGeometry().width() <= platz);
+        const bool quer = tabelle->horizontalScrollBar()->maximum() > 0;
+        QCOMPARE(Datumsspalte()->isVisible(), quer);
+        if (quer) {
+            QCOMPARE(fenster_->frameGeometry().width(), platz);
+        }
+    }
+
+  private:
+    QWidget* Element(const char* name) const {
+        return vantor::testhilfen::Element(*fenster_, name);
+    }
+    QTableView* Tabelle() const {
+        return vantor::testhilfen::Element<QTableView>(*fenster_, "Grd_Rueckzahlungsplan");
+    }
+    QTableView* Datumsspalte() const {
+        const QList<QTableView*> ansichten =
+            Tabelle()->findChildren<QTableView*>(Qt::FindDirectChildrenOnly);
+        if (ansichten.size() != 1) {
+            qFatal("no fixed first column");
+        }
+        return ansichten.front();
+    }
+    void Rechne(const QString& summe, const QString& rueckzahlung) {
+        TippeIn(Element("Edt_Vantorsumme"), summe);
+        TippeIn(Element("Edt_Rueckzahlung"), rueckzahlung);
+        QTest::mouseClick(Element("Btn_Berechne"), Qt::LeftButton);
+    }
+
+    std::unique_ptr<DVantor> fenster_;
+};
+
+QTEST_MAIN(SpaltenTest)
+#include "SpaltenTest.moc"
