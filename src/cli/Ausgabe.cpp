@@ -9,6 +9,7 @@
 #include "cli/Json.h"
 #include "cli/Terminalspalten.h"
 #include "rechnung/Anhaengen.h"
+#include "rechnung/Gesamtergebnisse.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Texte.h"
@@ -310,14 +311,6 @@ std::string Monatstext(int monat, int jahr) {
     return MonatsangabeAlsText(monat, jahr);
 }
 
-std::string Namen(const std::vector<Eingaben>& darlehen, const Zinsbindungsschuld& ende) {
-    std::string namen;
-    for (const std::size_t i : ende.darlehen) {
-        namen += (namen.empty() ? "" : ", ") + Bezeichnung(darlehen[i], i);
-    }
-    return namen;
-}
-
 }  // namespace
 
 bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
@@ -335,31 +328,7 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
                         Ansicht ansicht, const Abnehmer& abnehmer) {
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(g.gesamt, ansicht));
-    const auto& region = Regionaleinstellungen::Deutsch();
-    Info info{
-        {"Rückzahlungsdauer", Dauer(g.gesamt)},
-        {"Rückzahlungssumme [€]", BetragAlsText(g.gesamt.rueckzahlungssumme, region)},
-        {"Zinssumme [€]", BetragAlsText(g.gesamt.zinssumme, region)},
-        {"Schuldenfrei im",
-         g.gesamt.Getilgt() ? Schuldenfrei(g.gesamt) : std::string("> 100 Jahre")},
-        {"Effektivzins (PAngV) [%]",
-         pangvGesamt.effektivzins ? DezimalAlsText(*pangvGesamt.effektivzins, 2) : std::string()},
-        {"Gesamtbetrag (PAngV) [€]", pangvGesamt.gesamtbetrag
-                                         ? BetragAlsText(*pangvGesamt.gesamtbetrag, region)
-                                         : std::string()},
-    };
-    if (g.gesamt.restschuld > 0) {
-        info.push_back({"Restschuld [€]", BetragAlsText(g.gesamt.restschuld, region)});
-    }
-    for (const Zinsbindungsschuld& ende : g.zinsbindungen) {
-        info.push_back({"Restschuld " + Monatstext(ende.monat, ende.jahr) + " [€]",
-                        BetragAlsText(ende.restschuld, region) + " (Zinsbindung " +
-                            Namen(darlehen, ende) + ")"});
-    }
-    for (const Belastungsphase& phase : g.belastung) {
-        info.push_back(
-            {"Belastung " + AbText(phase) + " [€]", BetragAlsText(phase.betrag, region)});
-    }
+    const Info info = GesamtErgebnisse(g, darlehen, pangvGesamt, Regionaleinstellungen::Deutsch());
     std::string& text = ausgabe.Text();
     HaengeInfoAn(text, info);
     for (std::size_t i = 0; i < darlehen.size(); ++i) {

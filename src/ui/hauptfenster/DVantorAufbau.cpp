@@ -22,6 +22,8 @@
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
+#include "ui/hauptfenster/Gesamtergebnisanzeige.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Verweis.h"
 #include "ui/hauptfenster/Webseite.h"
@@ -189,6 +191,15 @@ void DVantor::ErzeugeFinanzierung() {
                        {kFensterBreite, 8, Finanzierungspanel::kBreite, 665});
     Panel_->setStyleSheet(QLatin1String(kRahmenstil));
     Panel_->hide();
+    // With several loans the panel stays open: the whole's figures go into
+    // its second column, below the loans, as tall as their rows ask.
+    Gesamtanzeige_ = new Gesamtergebnisanzeige(Panel_);
+    {
+        const QRect darlehen = Panel_->Darlehen().geometry();
+        Gesamtanzeige_->move(darlehen.left(), darlehen.bottom() + 12);
+        Gesamtanzeige_->setFixedWidth(darlehen.width());
+    }
+    Gesamtanzeige_->hide();
     connect(Btn_Finanzierung, &QToolButton::toggled, this, &DVantor::ZeigeFinanzierung);
     connect(Panel_, &Finanzierungspanel::RateAusTilgungssatz, this,
             &DVantor::SetzeRateAusTilgungssatz);
@@ -281,7 +292,7 @@ void DVantor::ErzeugeCopyright() {
 void DVantor::ErzeugeTabelle() {
     Grd_Rueckzahlungsplan =
         Platziere(new QTableView(this), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
-    Modell_ = new PlanModell(Plan_, Region_, this);
+    Modell_ = new PlanModell(Dokument_->Plan(), Region_, this);
     Grd_Rueckzahlungsplan->setModel(Modell_);
     Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*Modell_, Grd_Rueckzahlungsplan));
     Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
@@ -297,10 +308,7 @@ void DVantor::ErzeugeTabelle() {
     zeilen->setMinimumSectionSize(1);
     zeilen->setDefaultSectionSize(16);
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
-    Aktionen_ = new Tabellenaktionen(
-        *Grd_Rueckzahlungsplan,
-        [this] { return ZeigtGesamt() ? std::optional<vantor::Eingaben>() : EingabenDesPlans_; },
-        Region_);
+    Aktionen_ = new Tabellenaktionen(*Grd_Rueckzahlungsplan, *Dokument_, Region_);
 }
 
 void DVantor::LegeTabulatorfolgeFest() {

@@ -1,0 +1,76 @@
+#include "ui/hauptfenster/Gesamtergebnisanzeige.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayoutItem>
+
+#include "rechnung/Gesamtergebnisse.h"
+#include "rechnung/Monatsangabe.h"
+#include "rechnung/Zahlformat.h"
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
+    : QGroupBox(QStringLiteral("Gesamtfinanzierung"), parent) {
+    setObjectName(QStringLiteral("GB_Gesamt"));
+    Raster_ = new QGridLayout(this);
+    Raster_->setContentsMargins(8, 6, 8, 8);
+    Raster_->setHorizontalSpacing(12);
+    Raster_->setVerticalSpacing(2);
+    Raster_->setColumnStretch(0, 1);
+}
+
+void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(const QString& text) {
+    auto* titel = new QLabel(text, this);
+    QFont fett = titel->font();
+    fett.setBold(true);
+    titel->setFont(fett);
+    Raster_->addWidget(titel, Zeilen_++, 0, 1, 2);
+}
+
+void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QString& wert) {
+    auto* links = new QLabel(bezeichnung, this);
+    auto* rechts = new QLabel(wert, this);
+    rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rechts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A screen reader reads each figure with its label.
+    rechts->setAccessibleName(bezeichnung);
+    links->setBuddy(rechts);
+    Raster_->addWidget(links, Zeilen_, 0);
+    Raster_->addWidget(rechts, Zeilen_, 1);
+    ++Zeilen_;
+}
+
+void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
+                                  const std::vector<vantor::Eingaben>& darlehen,
+                                  const vantor::Regionaleinstellungen& region) {
+    while (QLayoutItem* element = Raster_->takeAt(0)) {
+        delete element->widget();
+        delete element;
+    }
+    Zeilen_ = 0;
+    if (g == nullptr) {
+        return;
+    }
+    const QString euro = QStringLiteral(" €");
+    FuegeUeberschriftHinzu(QStringLiteral("Monatliche Belastung"));
+    for (const vantor::Belastungsphase& phase : g->belastung) {
+        FuegeZeileHinzu(Text(vantor::AbText(phase)),
+                        Text(vantor::BetragAlsText(phase.betrag, region)) + euro);
+    }
+    if (!g->zinsbindungen.empty()) {
+        FuegeUeberschriftHinzu(QStringLiteral("Restschuld nach Zinsbindung"));
+        for (const vantor::Zinsbindungsschuld& ende : g->zinsbindungen) {
+            FuegeZeileHinzu(QStringLiteral("%1 (%2)").arg(
+                                Text(vantor::Darlehensnamen(darlehen, ende)),
+                                Text(vantor::MonatsangabeAlsText(ende.monat, ende.jahr))),
+                            Text(vantor::BetragAlsText(ende.restschuld, region)) + euro);
+        }
+    }
+}

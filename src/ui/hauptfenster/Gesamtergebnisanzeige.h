@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGroupBox>
+#include <vector>
+
+#include "rechnung/Eingaben.h"
+#include "rechnung/Gesamtplan.h"
+#include "rechnung/Regionaleinstellungen.h"
+
+class QGridLayout;
+
+// The whole financing's figures a single plan has no room for: what the
+// borrower pays each month, phase by phase ("ab 01.2029  1.975,39 €"), and
+// the debt left when each Zinsbindung ends, with the loans' names. Its rows
+// are laid out by the group's layout, which grows with them.
+class Gesamtergebnisanzeige : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit Gesamtergebnisanzeige(QWidget* parent);
+
+    // Fills the rows from a whole financing; nothing clears them.
+    void Zeige(const vantor::Gesamtplan* gesamtplan, const std::vector<vantor::Eingaben>& darlehen,
+               const vantor::Regionaleinstellungen& region);
+
+  private:
+    void FuegeUeberschriftHinzu(const QString& text);
+    void FuegeZeileHinzu(const QString& bezeichnung, const QString& wert);
+
+    QGridLayout* Raster_ = nullptr;
+    int Zeilen_ = 0;
+};
