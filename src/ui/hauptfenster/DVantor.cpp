@@ -102,6 +102,10 @@ void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
     Dokument_->SetzeDarlehen(std::move(darlehen));
     ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
     VerwerfePlan();
+    if (Darlehenszahl() > 1) {
+        // The panel names the loan the form edits.
+        SetzeFinanzierungOffen(true);
+    }
 }
 
 DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {

@@ -149,7 +149,7 @@ void GesamtexportTest::csvDesGanzenWieDieKommandozeile() {
         QVERIFY(datei.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(datei.mid(3), Kommandozeile(fall.optionen));
         QVERIFY2(datei.contains(fall.zeile), datei.left(400).constData());
-        QVERIFY(datei.contains("Belastung"));
+        QCOMPARE(datei.contains("Belastung"), !fall.jahre);
     }
 
     // One loan of the financing: that loan's own plan.
@@ -202,7 +202,7 @@ void GesamtexportTest::berichtNenntJedesDarlehenUndDasGanze() {
              QStringLiteral("Belastung ab 08.2055 [€] 1.009,81"),
              QStringLiteral("August 2055 344"),
              // The yearly table of the whole follows the monthly one.
-             QStringLiteral("Rückzahlung im Jahr"),
+             QStringLiteral("2029 23.704,68 0,00 12.694,46 11.010,22 376.566,55"),
          }) {
         QVERIFY2(text.contains(erwartet),
                  qPrintable(erwartet + QStringLiteral(" in ") + text.left(3000)));
