@@ -415,9 +415,6 @@ void DVantor::ZeigeGesamtergebnisse() {
     Gesamtanzeige_->Zeige(gesamt ? &*Dokument_->Gesamt() : nullptr,
                           Dokument_->DarlehenDesGesamtplans(), Region_);
     Gesamtanzeige_->setVisible(gesamt);
-    if (gesamt) {
-        Gesamtanzeige_->adjustSize();
-    }
 }
 
 void DVantor::PasseSpaltenbreitenAn() {

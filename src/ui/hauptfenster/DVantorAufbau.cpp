@@ -198,6 +198,7 @@ void DVantor::ErzeugeFinanzierung() {
         const QRect darlehen = Panel_->Darlehen().geometry();
         Gesamtanzeige_->move(darlehen.left(), darlehen.bottom() + 12);
         Gesamtanzeige_->setFixedWidth(darlehen.width());
+        Gesamtanzeige_->SetzeHoechsteHoehe(Panel_->height() - 8 - Gesamtanzeige_->y());
     }
     Gesamtanzeige_->hide();
     connect(Btn_Finanzierung, &QToolButton::toggled, this, &DVantor::ZeigeFinanzierung);

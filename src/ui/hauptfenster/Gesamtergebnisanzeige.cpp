@@ -3,6 +3,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "rechnung/Gesamtergebnisse.h"
 #include "rechnung/Monatsangabe.h"
@@ -19,15 +23,24 @@ QString Text(const std::string& text) {
 Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
     : QGroupBox(QStringLiteral("Gesamtfinanzierung"), parent) {
     setObjectName(QStringLiteral("GB_Gesamt"));
-    Raster_ = new QGridLayout(this);
-    Raster_->setContentsMargins(8, 6, 8, 8);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(2, 4, 2, 4);
+    Rollbereich_ = new QScrollArea(this);
+    Rollbereich_->setFrameShape(QFrame::NoFrame);
+    Rollbereich_->setWidgetResizable(true);
+    Rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    aussen->addWidget(Rollbereich_);
+    Inhalt_ = new QWidget;
+    Rollbereich_->setWidget(Inhalt_);
+    Raster_ = new QGridLayout(Inhalt_);
+    Raster_->setContentsMargins(6, 2, 6, 2);
     Raster_->setHorizontalSpacing(12);
     Raster_->setVerticalSpacing(2);
     Raster_->setColumnStretch(0, 1);
 }
 
 void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(const QString& text) {
-    auto* titel = new QLabel(text, this);
+    auto* titel = new QLabel(text, Inhalt_);
     QFont fett = titel->font();
     fett.setBold(true);
     titel->setFont(fett);
@@ -35,8 +48,10 @@ void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(const QString& text) {
 }
 
 void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QString& wert) {
-    auto* links = new QLabel(bezeichnung, this);
-    auto* rechts = new QLabel(wert, this);
+    auto* links = new QLabel(bezeichnung, Inhalt_);
+    // Long names (up to 40 characters) wrap rather than being cut.
+    links->setWordWrap(true);
+    auto* rechts = new QLabel(wert, Inhalt_);
     rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rechts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A screen reader reads each figure with its label.
@@ -56,6 +71,7 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
     }
     Zeilen_ = 0;
     if (g == nullptr) {
+        PasseHoeheAn();
         return;
     }
     const QString euro = QStringLiteral(" €");
@@ -73,4 +89,20 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
                             Text(vantor::BetragAlsText(ende.restschuld, region)) + euro);
         }
     }
+    PasseHoeheAn();
+}
+
+void Gesamtergebnisanzeige::SetzeHoechsteHoehe(int hoehe) {
+    Hoechstens_ = hoehe;
+    PasseHoeheAn();
+}
+
+void Gesamtergebnisanzeige::PasseHoeheAn() {
+    // As tall as the rows ask, then a scroll bar.
+    Raster_->invalidate();
+    layout()->invalidate();
+    // The group's title and margins: what it asks beyond its scroll area.
+    const int rahmen = sizeHint().height() - Rollbereich_->sizeHint().height();
+    const int noetig = Inhalt_->sizeHint().height() + std::max(rahmen, 0);
+    setFixedHeight(std::min(noetig, Hoechstens_));
 }

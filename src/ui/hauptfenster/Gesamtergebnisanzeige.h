@@ -8,11 +8,13 @@
 #include "rechnung/Regionaleinstellungen.h"
 
 class QGridLayout;
+class QScrollArea;
 
 // The whole financing's figures a single plan has no room for: what the
 // borrower pays each month, phase by phase ("ab 01.2029  1.975,39 €"), and
 // the debt left when each Zinsbindung ends, with the loans' names. Its rows
-// are laid out by the group's layout, which grows with them.
+// are laid out by the group's layout; the group grows with them up to the
+// height it is given, and scrolls beyond.
 class Gesamtergebnisanzeige : public QGroupBox {
     Q_OBJECT
   public:
@@ -21,11 +23,18 @@ class Gesamtergebnisanzeige : public QGroupBox {
     // Fills the rows from a whole financing; nothing clears them.
     void Zeige(const vantor::Gesamtplan* gesamtplan, const std::vector<vantor::Eingaben>& darlehen,
                const vantor::Regionaleinstellungen& region);
+    // The most the group may grow to.
+    void SetzeHoechsteHoehe(int hoehe);
 
   private:
     void FuegeUeberschriftHinzu(const QString& text);
     void FuegeZeileHinzu(const QString& bezeichnung, const QString& wert);
 
+    void PasseHoeheAn();
+
+    QScrollArea* Rollbereich_ = nullptr;
+    QWidget* Inhalt_ = nullptr;
     QGridLayout* Raster_ = nullptr;
     int Zeilen_ = 0;
+    int Hoechstens_ = QWIDGETSIZE_MAX;
 };

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -250,6 +252,10 @@ void GesamtexportTest::ergebnisseDesGanzenUnterDenDarlehen() {
         QVERIFY2(zeile->width() >= zeile->sizeHint().width(), qPrintable(zeile->text()));
     }
     QVERIFY(gesamt->geometry().bottom() < gesamt->parentWidget()->height());
+    // Short enough not to scroll.
+    auto* rollbereich = gesamt->findChild<QScrollArea*>();
+    QVERIFY(!rollbereich->verticalScrollBar()->isVisible());
+    QVERIFY(rollbereich->widget()->height() >= rollbereich->widget()->sizeHint().height());
 
     // One loan's own plan has none of them.
     WaehleAnsicht(1);
@@ -269,12 +275,19 @@ void GesamtexportTest::berichtVonAchtDarlehenMitAllenSpalten() {
         darlehen[i].rueckzahlung = 400.0;
         darlehen[i].zinsbindungJahre = 5;
         darlehen[i].kontofuehrung = 1.0;
+        darlehen[i].anfangsMonat = 1 + static_cast<int>(i);
     }
     darlehen[0].tilgungsfreieJahre = 1;
     darlehen[0].zuschuss = vantor::Tilgungszuschuss{6, 2028, 1000.0};
     darlehen[0].sondertilgungen = {{12, 2028, 500.0}};
     fenster_->SetzeFinanzierung(darlehen);
     QTest::mouseClick(Element(*fenster_, "Btn_Berechne"), Qt::LeftButton);
+    // Their many phases scroll inside the panel rather than run off it.
+    auto* gesamt = Element<QGroupBox>(*fenster_, "GB_Gesamt");
+    QCoreApplication::processEvents();
+    QVERIFY(gesamt->isVisible());
+    QVERIFY(gesamt->geometry().bottom() < gesamt->parentWidget()->height());
+    QVERIFY(gesamt->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0);
 
     for (int ansicht : {0, 1}) {
         WaehleAnsicht(ansicht);
