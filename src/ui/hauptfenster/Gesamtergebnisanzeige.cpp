@@ -37,28 +37,42 @@ Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
     Raster_->setHorizontalSpacing(12);
     Raster_->setVerticalSpacing(2);
     Raster_->setColumnStretch(0, 1);
+    for (QLabel** titel : {&TitelBelastung_, &TitelRestschuld_}) {
+        *titel = new QLabel(Inhalt_);
+        QFont fett = (*titel)->font();
+        fett.setBold(true);
+        (*titel)->setFont(fett);
+        (*titel)->hide();
+    }
+    TitelBelastung_->setText(QStringLiteral("Monatliche Belastung"));
+    TitelRestschuld_->setText(QStringLiteral("Restschuld nach Zinsbindung"));
 }
 
-void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(const QString& text) {
-    auto* titel = new QLabel(text, Inhalt_);
-    QFont fett = titel->font();
-    fett.setBold(true);
-    titel->setFont(fett);
+void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(QLabel* titel) {
     Raster_->addWidget(titel, Zeilen_++, 0, 1, 2);
+    titel->show();
 }
 
 void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QString& wert) {
-    auto* links = new QLabel(bezeichnung, Inhalt_);
-    // Long names (up to 40 characters) wrap rather than being cut.
-    links->setWordWrap(true);
-    auto* rechts = new QLabel(wert, Inhalt_);
-    rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    rechts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (Benutzt_ == Paare_.size()) {
+        auto* links = new QLabel(Inhalt_);
+        // Long names (up to 40 characters) wrap rather than being cut.
+        links->setWordWrap(true);
+        auto* rechts = new QLabel(Inhalt_);
+        rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rechts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        links->setBuddy(rechts);
+        Paare_.emplace_back(links, rechts);
+    }
+    const auto [links, rechts] = Paare_[Benutzt_++];
+    links->setText(bezeichnung);
+    rechts->setText(wert);
     // A screen reader reads each figure with its label.
     rechts->setAccessibleName(bezeichnung);
-    links->setBuddy(rechts);
     Raster_->addWidget(links, Zeilen_, 0);
     Raster_->addWidget(rechts, Zeilen_, 1);
+    links->show();
+    rechts->show();
     ++Zeilen_;
 }
 
@@ -66,27 +80,32 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
                                   const std::vector<vantor::Eingaben>& darlehen,
                                   const vantor::Regionaleinstellungen& region) {
     while (QLayoutItem* element = Raster_->takeAt(0)) {
-        delete element->widget();
-        delete element;
+        delete element;  // the label stays, for the next rows
+    }
+    for (QLabel* label : {TitelBelastung_, TitelRestschuld_}) {
+        label->hide();
+    }
+    for (const auto& [links, rechts] : Paare_) {
+        links->hide();
+        rechts->hide();
     }
     Zeilen_ = 0;
-    if (g == nullptr) {
-        PasseHoeheAn();
-        return;
-    }
-    const QString euro = QStringLiteral(" €");
-    FuegeUeberschriftHinzu(QStringLiteral("Monatliche Belastung"));
-    for (const vantor::Belastungsphase& phase : g->belastung) {
-        FuegeZeileHinzu(Text(vantor::AbText(phase)),
-                        Text(vantor::BetragAlsText(phase.betrag, region)) + euro);
-    }
-    if (!g->zinsbindungen.empty()) {
-        FuegeUeberschriftHinzu(QStringLiteral("Restschuld nach Zinsbindung"));
-        for (const vantor::Zinsbindungsschuld& ende : g->zinsbindungen) {
-            FuegeZeileHinzu(QStringLiteral("%1 (%2)").arg(
-                                Text(vantor::Darlehensnamen(darlehen, ende)),
-                                Text(vantor::MonatsangabeAlsText(ende.monat, ende.jahr))),
-                            Text(vantor::BetragAlsText(ende.restschuld, region)) + euro);
+    Benutzt_ = 0;
+    if (g != nullptr) {
+        const QString euro = QStringLiteral(" €");
+        FuegeUeberschriftHinzu(TitelBelastung_);
+        for (const vantor::Belastungsphase& phase : g->belastung) {
+            FuegeZeileHinzu(Text(vantor::AbText(phase)),
+                            Text(vantor::BetragAlsText(phase.betrag, region)) + euro);
+        }
+        if (!g->zinsbindungen.empty()) {
+            FuegeUeberschriftHinzu(TitelRestschuld_);
+            for (const vantor::Zinsbindungsschuld& ende : g->zinsbindungen) {
+                FuegeZeileHinzu(QStringLiteral("%1 (%2)").arg(
+                                    Text(vantor::Darlehensnamen(darlehen, ende)),
+                                    Text(vantor::MonatsangabeAlsText(ende.monat, ende.jahr))),
+                                Text(vantor::BetragAlsText(ende.restschuld, region)) + euro);
+            }
         }
     }
     PasseHoeheAn();

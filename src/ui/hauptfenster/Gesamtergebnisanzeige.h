@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <utility>
 #include <vector>
 
 #include "rechnung/Eingaben.h"
@@ -8,6 +9,7 @@
 #include "rechnung/Regionaleinstellungen.h"
 
 class QGridLayout;
+class QLabel;
 class QScrollArea;
 
 // The whole financing's figures a single plan has no room for: what the
@@ -27,7 +29,7 @@ class Gesamtergebnisanzeige : public QGroupBox {
     void SetzeHoechsteHoehe(int hoehe);
 
   private:
-    void FuegeUeberschriftHinzu(const QString& text);
+    void FuegeUeberschriftHinzu(QLabel* titel);
     void FuegeZeileHinzu(const QString& bezeichnung, const QString& wert);
 
     void PasseHoeheAn();
@@ -36,5 +38,11 @@ class Gesamtergebnisanzeige : public QGroupBox {
     QWidget* Inhalt_ = nullptr;
     QGridLayout* Raster_ = nullptr;
     int Zeilen_ = 0;
+    // Labels are kept from one financing to the next: "Berechne" only
+    // changes their texts, and new ones are made only for more rows.
+    QLabel* TitelBelastung_ = nullptr;
+    QLabel* TitelRestschuld_ = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> Paare_;
+    std::size_t Benutzt_ = 0;
     int Hoechstens_ = QWIDGETSIZE_MAX;
 };
