@@ -11,7 +11,7 @@
 
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Tabellenansicht.h"
-#include "ui/export/Bericht.h"
+#include "ui/export/Berichtsinhalt.h"
 #include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;

@@ -44,11 +44,10 @@ Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
         (*titel)->setFont(fett);
         (*titel)->hide();
     }
-    TitelBelastung_->setText(QStringLiteral("Monatliche Belastung"));
-    TitelRestschuld_->setText(QStringLiteral("Restschuld nach Zinsbindung"));
 }
 
-void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(QLabel* titel) {
+void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(QLabel* titel, const QString& text) {
+    titel->setText(text);
     Raster_->addWidget(titel, Zeilen_++, 0, 1, 2);
     titel->show();
 }
@@ -82,24 +81,28 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
     while (QLayoutItem* element = Raster_->takeAt(0)) {
         delete element;  // the label stays, for the next rows
     }
+    // Labels out of use keep no text, as if they were not there.
     for (QLabel* label : {TitelBelastung_, TitelRestschuld_}) {
         label->hide();
+        label->clear();
     }
     for (const auto& [links, rechts] : Paare_) {
-        links->hide();
-        rechts->hide();
+        for (QLabel* label : {links, rechts}) {
+            label->hide();
+            label->clear();
+        }
     }
     Zeilen_ = 0;
     Benutzt_ = 0;
     if (g != nullptr) {
         const QString euro = QStringLiteral(" €");
-        FuegeUeberschriftHinzu(TitelBelastung_);
+        FuegeUeberschriftHinzu(TitelBelastung_, QStringLiteral("Monatliche Belastung"));
         for (const vantor::Belastungsphase& phase : g->belastung) {
             FuegeZeileHinzu(Text(vantor::AbText(phase)),
                             Text(vantor::BetragAlsText(phase.betrag, region)) + euro);
         }
         if (!g->zinsbindungen.empty()) {
-            FuegeUeberschriftHinzu(TitelRestschuld_);
+            FuegeUeberschriftHinzu(TitelRestschuld_, QStringLiteral("Restschuld nach Zinsbindung"));
             for (const vantor::Zinsbindungsschuld& ende : g->zinsbindungen) {
                 FuegeZeileHinzu(QStringLiteral("%1 (%2)").arg(
                                     Text(vantor::Darlehensnamen(darlehen, ende)),

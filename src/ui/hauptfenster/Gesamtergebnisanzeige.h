@@ -29,7 +29,7 @@ class Gesamtergebnisanzeige : public QGroupBox {
     void SetzeHoechsteHoehe(int hoehe);
 
   private:
-    void FuegeUeberschriftHinzu(QLabel* titel);
+    void FuegeUeberschriftHinzu(QLabel* titel, const QString& text);
     void FuegeZeileHinzu(const QString& bezeichnung, const QString& wert);
 
     void PasseHoeheAn();
