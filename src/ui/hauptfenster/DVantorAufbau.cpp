@@ -331,6 +331,7 @@ void DVantor::LegeTabulatorfolgeFest() {
         Btn_Finanzierung,
     };
     folge.append(Panel_->Tabulatorfolge());
+    folge.append(Gesamtanzeige_->Tabulatorziel());
     for (qsizetype i = 1; i < folge.size(); ++i) {
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     }

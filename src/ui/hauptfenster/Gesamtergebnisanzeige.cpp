@@ -29,6 +29,8 @@ Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
     Rollbereich_->setFrameShape(QFrame::NoFrame);
     Rollbereich_->setWidgetResizable(true);
     Rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Rollbereich_->setObjectName(QStringLiteral("Scr_Gesamt"));
+    Rollbereich_->setAccessibleName(title());
     aussen->addWidget(Rollbereich_);
     Inhalt_ = new QWidget;
     Rollbereich_->setWidget(Inhalt_);
@@ -112,6 +114,10 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
         }
     }
     PasseHoeheAn();
+}
+
+QWidget* Gesamtergebnisanzeige::Tabulatorziel() const {
+    return Rollbereich_;
 }
 
 void Gesamtergebnisanzeige::SetzeHoechsteHoehe(int hoehe) {

@@ -27,6 +27,8 @@ class Gesamtergebnisanzeige : public QGroupBox {
                const vantor::Regionaleinstellungen& region);
     // The most the group may grow to.
     void SetzeHoechsteHoehe(int hoehe);
+    // Reached by Tab, so that its rows can be scrolled with the keyboard.
+    QWidget* Tabulatorziel() const;
 
   private:
     void FuegeUeberschriftHinzu(QLabel* titel, const QString& text);

@@ -261,6 +261,11 @@ void GesamtexportTest::ergebnisseDesGanzenUnterDenDarlehen() {
     QVERIFY(!rollbereich->verticalScrollBar()->isVisible());
     QVERIFY(rollbereich->widget()->height() >= rollbereich->widget()->sizeHint().height());
 
+    // Tab goes on from the view's choice to the figures, which scroll by keyboard.
+    Element(*fenster_, "CB_Ansicht")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rollbereich);
+
     // One loan's own plan has none of them.
     WaehleAnsicht(1);
     QVERIFY(!gesamt->isVisible());
