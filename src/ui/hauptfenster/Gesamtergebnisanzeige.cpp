@@ -57,15 +57,17 @@ void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(QLabel* titel, const QString&
 void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QString& wert) {
     if (Benutzt_ == Paare_.size()) {
         auto* links = new QLabel(Inhalt_);
-        // Long names (up to 40 characters) wrap rather than being cut.
-        links->setWordWrap(true);
         auto* rechts = new QLabel(Inhalt_);
         rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rechts->setTextInteractionFlags(Qt::TextSelectableByMouse);
         links->setBuddy(rechts);
         Paare_.emplace_back(links, rechts);
     }
+    // A text that stays (the same financing worked out again) costs nothing.
     const auto [links, rechts] = Paare_[Benutzt_++];
+    // Long names (up to 40 characters) wrap rather than being cut; short
+    // texts do without the costlier wrapping layout.
+    links->setWordWrap(bezeichnung.size() > 20);
     links->setText(bezeichnung);
     rechts->setText(wert);
     // A screen reader reads each figure with its label.
@@ -82,17 +84,6 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
                                   const vantor::Regionaleinstellungen& region) {
     while (QLayoutItem* element = Raster_->takeAt(0)) {
         delete element;  // the label stays, for the next rows
-    }
-    // Labels out of use keep no text, as if they were not there.
-    for (QLabel* label : {TitelBelastung_, TitelRestschuld_}) {
-        label->hide();
-        label->clear();
-    }
-    for (const auto& [links, rechts] : Paare_) {
-        for (QLabel* label : {links, rechts}) {
-            label->hide();
-            label->clear();
-        }
     }
     Zeilen_ = 0;
     Benutzt_ = 0;
@@ -111,6 +102,21 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
                                     Text(vantor::MonatsangabeAlsText(ende.monat, ende.jahr))),
                                 Text(vantor::BetragAlsText(ende.restschuld, region)) + euro);
             }
+        }
+    }
+    // Labels out of use keep no text, as if they were not there.
+    if (Zeilen_ == 0) {
+        TitelBelastung_->hide();
+        TitelBelastung_->clear();
+    }
+    if (g == nullptr || g->zinsbindungen.empty()) {
+        TitelRestschuld_->hide();
+        TitelRestschuld_->clear();
+    }
+    for (std::size_t i = Benutzt_; i < Paare_.size(); ++i) {
+        for (QLabel* label : {Paare_[i].first, Paare_[i].second}) {
+            label->hide();
+            label->clear();
         }
     }
     PasseHoeheAn();
