@@ -135,8 +135,11 @@ void Gesamtergebnisanzeige::PasseHoeheAn() {
     // As tall as the rows ask, then a scroll bar.
     Raster_->invalidate();
     layout()->invalidate();
-    // The group's title and margins: what it asks beyond its scroll area.
-    const int rahmen = sizeHint().height() - Rollbereich_->sizeHint().height();
-    const int noetig = Inhalt_->sizeHint().height() + std::max(rahmen, 0);
+    // The group's title and frame, and the margins around its scroll area.
+    const QMargins gruppe = contentsMargins();
+    const QMargins innen = layout()->contentsMargins();
+    const int rahmen = gruppe.top() + gruppe.bottom() + innen.top() + innen.bottom() +
+                       2 * Rollbereich_->frameWidth();
+    const int noetig = Inhalt_->sizeHint().height() + rahmen;
     setFixedHeight(std::min(noetig, Hoechstens_));
 }
