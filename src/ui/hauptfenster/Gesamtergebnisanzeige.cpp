@@ -29,7 +29,6 @@ Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
     Rollbereich_->setFrameShape(QFrame::NoFrame);
     Rollbereich_->setWidgetResizable(true);
     Rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Rollbereich_->setObjectName(QStringLiteral("Scr_Gesamt"));
     Rollbereich_->setAccessibleName(title());
     aussen->addWidget(Rollbereich_);
     Inhalt_ = new QWidget;
