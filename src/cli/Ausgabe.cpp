@@ -10,6 +10,7 @@
 #include "cli/Terminalspalten.h"
 #include "rechnung/Anhaengen.h"
 #include "rechnung/Ergebnisse.h"
+#include "rechnung/Gesamtergebnisse.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Texte.h"
@@ -303,14 +304,6 @@ std::string Monatstext(int monat, int jahr) {
     return MonatsangabeAlsText(monat, jahr);
 }
 
-std::string Namen(const std::vector<Eingaben>& darlehen, const Zinsbindungsschuld& ende) {
-    std::string namen;
-    for (const std::size_t i : ende.darlehen) {
-        namen += (namen.empty() ? "" : ", ") + Bezeichnung(darlehen[i], i);
-    }
-    return namen;
-}
-
 }  // namespace
 
 bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
@@ -328,24 +321,7 @@ bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darleh
                         Ansicht ansicht, const Abnehmer& abnehmer) {
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(g.gesamt, ansicht));
-    const auto& region = Regionaleinstellungen::Deutsch();
-    const Planwerte werte{g.gesamt, 0.0, &pangvGesamt};
-    Info info;
-    for (const Ergebnis ergebnis : kGesamtergebnisse) {
-        info.push_back({std::string(Angaben(ergebnis).bezeichnung), Ergebnistext(ergebnis, werte)});
-    }
-    if (g.gesamt.restschuld > 0) {
-        info.push_back({"Restschuld [€]", BetragAlsText(g.gesamt.restschuld, region)});
-    }
-    for (const Zinsbindungsschuld& ende : g.zinsbindungen) {
-        info.push_back({"Restschuld " + Monatstext(ende.monat, ende.jahr) + " [€]",
-                        BetragAlsText(ende.restschuld, region) + " (Zinsbindung " +
-                            Namen(darlehen, ende) + ")"});
-    }
-    for (const Belastungsphase& phase : g.belastung) {
-        info.push_back(
-            {"Belastung " + AbText(phase) + " [€]", BetragAlsText(phase.betrag, region)});
-    }
+    const Info info = GesamtErgebnisse(g, darlehen, pangvGesamt, Regionaleinstellungen::Deutsch());
     std::string& text = ausgabe.Text();
     HaengeInfoAn(text, info);
     for (std::size_t i = 0; i < darlehen.size(); ++i) {

@@ -49,6 +49,7 @@ void Jahre(Gesamtplan& g) {
             summe.sondertilgung += jahr.sondertilgung;
             summe.zinsen += jahr.zinsen;
             summe.zuschuss += jahr.zuschuss;
+            summe.tilgung += jahr.tilgung;
         }
     }
     for (const TZeile& zeile : gesamt.zeilen) {

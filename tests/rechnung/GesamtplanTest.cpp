@@ -303,6 +303,12 @@ TEST(Gesamtplan, EigenschaftenZufaelligerFinanzierungen) {
             ASSERT_EQ(static_cast<Betrag>(belastung), rueckzahlungen) << fall;
         }
         ASSERT_EQ(p.rueckzahlungssumme, rueckzahlungen) << fall;
+        // Each year of the whole: Tilgung = Rückzahlung − Zinsen, as in each loan.
+        for (const Jahreszeile& j : p.jahre) {
+            ASSERT_EQ(j.tilgung, static_cast<std::int64_t>(j.rueckzahlung) -
+                                     static_cast<std::int64_t>(j.zinsen))
+                << fall << " " << j.jahr;
+        }
 
         for (std::size_t i = 0; i < darlehen.size(); ++i) {
             const Tilgungsplan& d = g.darlehen[i];

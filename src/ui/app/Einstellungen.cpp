@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <string>
+#include <utility>
 
 #include "rechnung/Szenario.h"
 #include "ui/hauptfenster/DVantor.h"
@@ -37,11 +38,11 @@ void Einstellungen::StelleWiederHer(DVantor& fenster) const {
     const QByteArray szenario = speicher_.value(kEingaben).toString().toUtf8();
     if (!szenario.isEmpty() &&
         static_cast<std::size_t>(szenario.size()) <= vantor::kGroessteSzenariodatei) {
-        const vantor::Szenarioergebnis gelesen = vantor::LeseSzenario(
+        vantor::Finanzierungsergebnis gelesen = vantor::LeseFinanzierung(
             std::string_view(szenario.constData(), static_cast<std::size_t>(szenario.size())),
             fenster.Startwerte());
         if (gelesen) {
-            fenster.SetzeEingaben(*gelesen);
+            fenster.SetzeFinanzierung(std::move(*gelesen));
         }
     }
 
@@ -61,10 +62,11 @@ void Einstellungen::StelleWiederHer(DVantor& fenster) const {
 }
 
 void Einstellungen::Sichere(const DVantor& fenster) {
-    if (const DVantor::Eingegebenes eingegeben = fenster.Eingegeben();
+    // Every loan of the financing; one loan as the scenario file it would be.
+    if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung();
         eingegeben.fehler.isEmpty()) {
-        speicher_.setValue(kEingaben,
-                           QString::fromStdString(vantor::SchreibeSzenario(eingegeben.eingaben)));
+        speicher_.setValue(
+            kEingaben, QString::fromStdString(vantor::SchreibeFinanzierung(eingegeben.darlehen)));
     }
     speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
     speicher_.setValue(kPosition, fenster.pos());

@@ -4,8 +4,8 @@ class DVantor;
 class QSettings;
 
 // What the program remembers from one run to the next: the last inputs
-// (the financing panel's too, as the text of a scenario file, so that one
-// reader checks both), whether the financing panel was open, where the
+// (every loan of the financing with the panel's inputs, as the text of a
+// scenario file, so that one reader checks both), whether the financing panel was open, where the
 // window was, and the files opened last. A damaged or foreign value is
 // ignored: its part starts as on a fresh system.
 class Einstellungen {

@@ -7,25 +7,9 @@
 #include <QPair>
 #include <QString>
 
-#include "Datentypen.h"
-#include "rechnung/Regionaleinstellungen.h"
-#include "rechnung/Tilgungsplan.h"
+#include "ui/export/Berichtsinhalt.h"
 
 class QPagedPaintDevice;
-
-// A printed plan: the inputs and the info box's results, each as label and
-// text as the window shows them, besides the schedule and its rows.
-struct Bericht {
-    QList<QPair<QString, QString>> eingaben;
-    QList<QPair<QString, QString>> ergebnisse;
-    const vantor::Tilgungsplan& plan;
-    const vantor::Regionaleinstellungen& region;
-    // After the monthly table, the plan year by year (for financed plans).
-    bool jahresuebersicht = false;
-    // Charts drawn elsewhere (the "Verlauf"), each set across the page after
-    // the four charts.
-    QList<QImage> bilder;
-};
 
 // Sets the report onto a PDF writer or a printer: title, inputs and results,
 // the whole table with its header on every page, then the four charts, each

@@ -11,7 +11,7 @@
 
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Tabellenansicht.h"
-#include "ui/export/Bericht.h"
+#include "ui/export/Berichtsinhalt.h"
 #include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;
@@ -21,6 +21,7 @@ namespace {
 // The window's column widths, spread over the page.
 const std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
 const std::array<int, 6> kJahresspalten = {60, 80, 80, 80, 80, 80};
+constexpr int kNeueSpalte = 80;
 
 // A chart wider than this many months would shrink its labels below
 // legibility on A4, so longer plans are drawn in strips of whole years.
@@ -103,10 +104,58 @@ void Berichtssetzer::SetzeKopf() {
     y_ += titelHoehe + Mm(5);
 
     const int spalte = seite_.width() / 2;
+    const qsizetype laengste = std::max(bericht_.eingaben.size(), bericht_.ergebnisse.size());
+    if (ListenHoehe(laengste) > Frei()) {
+        // Many loans' inputs do not fit beside the results: one list after
+        // the other, across the page, going on over the next.
+        SetzeLangeListe("Eingaben", bericht_.eingaben);
+        y_ += Mm(4);
+        SetzeLangeListe("Ergebnisse", bericht_.ergebnisse);
+        y_ += Mm(6);
+        return;
+    }
     const int hoeheLinks = SetzeListe("Eingaben", bericht_.eingaben, seite_.left(), spalte);
     const int hoeheRechts =
         SetzeListe("Ergebnisse", bericht_.ergebnisse, seite_.left() + spalte, spalte);
     y_ += std::max(hoeheLinks, hoeheRechts) + Mm(6);
+}
+
+int Berichtssetzer::ListenHoehe(qsizetype eintraege) const {
+    const int titelHoehe = QFontMetrics(Schrift(10, true), &geraet_).height();
+    const int zeile = QFontMetrics(Schrift(9), &geraet_).height() * 5 / 4;
+    return titelHoehe + Mm(1) + zeile * static_cast<int>(eintraege);
+}
+
+void Berichtssetzer::SetzeLangeListe(const char* titel,
+                                     const QList<QPair<QString, QString>>& eintraege) {
+    const QFont fett = Schrift(10, true);
+    const QFont normal = Schrift(9);
+    const int titelHoehe = QFontMetrics(fett, &geraet_).height();
+    const int zeile = QFontMetrics(normal, &geraet_).height() * 5 / 4;
+    if (Frei() < titelHoehe + Mm(1) + zeile) {
+        BeginneSeite();
+    }
+    if (zeichnen_) {
+        painter_.setFont(fett);
+        painter_.drawText(QRect(seite_.left(), y_, seite_.width(), titelHoehe),
+                          Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(titel));
+    }
+    y_ += titelHoehe + Mm(1);
+    const int x = seite_.left();
+    const int wertX = x + seite_.width() * 11 / 20;
+    for (const auto& [bezeichnung, wert] : eintraege) {
+        if (Frei() < zeile) {
+            BeginneSeite();
+        }
+        if (zeichnen_) {
+            painter_.setFont(normal);
+            painter_.drawText(QRect(x, y_, wertX - x, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+                              bezeichnung);
+            painter_.drawText(QRect(wertX, y_, seite_.right() - wertX - Mm(4), zeile),
+                              Qt::AlignRight | Qt::AlignVCenter, wert);
+        }
+        y_ += zeile;
+    }
 }
 
 int Berichtssetzer::SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege,
@@ -138,17 +187,25 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
     const QFont fett = Schrift(8.5, true);
     const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
     const int spalten = tabelle.Spalten();
-    const int* anteile =
-        tabelle.Art() == vantor::Ansicht::Jahre ? kJahresspalten.data() : kMonatsspalten.data();
+    const bool jahre = tabelle.Art() == vantor::Ansicht::Jahre;
+    // Columns beyond the seed's (a grant, interest payments, the Belastung
+    // of the whole) take a share as wide as a figure's.
+    auto anteil = [jahre](int s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (jahre) {
+            return i < kJahresspalten.size() ? kJahresspalten[i] : kNeueSpalte;
+        }
+        return i < kMonatsspalten.size() ? kMonatsspalten[i] : kNeueSpalte;
+    };
     int summe = 0;
     for (int s = 0; s < spalten; ++s) {
-        summe += anteile[s];
+        summe += anteil(s);
     }
-    std::array<int, 8> kanten{};
+    std::vector<int> kanten(static_cast<std::size_t>(spalten) + 1);
     kanten[0] = seite_.left();
     int bisher = 0;
     for (int s = 0; s < spalten; ++s) {
-        bisher += anteile[s];
+        bisher += anteil(s);
         kanten[static_cast<std::size_t>(s) + 1] = seite_.left() + seite_.width() * bisher / summe;
     }
     const int rand = Mm(1.5);

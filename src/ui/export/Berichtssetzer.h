@@ -38,6 +38,10 @@ class Berichtssetzer {
     // A titled list of label and value; returns its height.
     int SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege, int x,
                    int breite);
+    // The height of such a list of that many entries.
+    int ListenHoehe(qsizetype eintraege) const;
+    // A list too long for the first page: across the page, onto the next.
+    void SetzeLangeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege);
     void SetzeTabelle(const vantor::Tabellenansicht& tabelle);
     void SetzeBild(const QImage& bild);
     void SetzeDiagramm(const vantor::Reihenangaben& reihe);

@@ -8,11 +8,11 @@
 #include <QTableView>
 
 #include "rechnung/CsvExport.h"
-#include "rechnung/MitFinanzierung.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/datei/SichereDatei.h"
+#include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/export/Bericht.h"
-#include "ui/export/Berichtsangaben.h"
+#include "ui/export/Dokumentbericht.h"
 #include "ui/export/Tabellentext.h"
 
 namespace {
@@ -21,26 +21,11 @@ namespace {
 // of the header) without asking.
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
-// The report of a plan worked out again from its inputs, with the texts of a region.
-struct Berichtsstand {
-    vantor::Tilgungsplan plan;
-    Bericht inhalt;
-
-    Berichtsstand(const vantor::Eingaben& eingaben, const vantor::Regionaleinstellungen& region)
-        : plan(vantor::BerechneTilgungsplan(eingaben)),
-          inhalt{EingabenAlsText(eingaben, region),
-                 ErgebnisseAlsText(eingaben, plan, region),
-                 plan,
-                 region,
-                 vantor::MitFinanzierung(eingaben),
-                 {}} {}
-};
-
 }  // namespace
 
-Tabellenaktionen::Tabellenaktionen(QTableView& tabelle, Planquelle quelle,
+Tabellenaktionen::Tabellenaktionen(QTableView& tabelle, const Finanzierungsdokument& dokument,
                                    vantor::Regionaleinstellungen region)
-    : QObject(&tabelle), tabelle_(tabelle), quelle_(std::move(quelle)), region_(std::move(region)) {
+    : QObject(&tabelle), tabelle_(tabelle), dokument_(dokument), region_(std::move(region)) {
     // Copying stays with the table: in an entry field Ctrl+C copies the
     // field's text. Ctrl+S belongs to the scenario, so the exports take E.
     kopieren_ = NeueAktion(QStringLiteral("Kopieren"), QKeySequence::Copy,
@@ -69,8 +54,12 @@ QAction* Tabellenaktionen::NeueAktion(const QString& text, const QKeySequence& t
     return aktion;
 }
 
+bool Tabellenaktionen::PlanDa() const {
+    return dokument_.EingabenDesPlans().has_value();
+}
+
 void Tabellenaktionen::AktualisiereZustand() {
-    const bool planDa = quelle_().has_value();
+    const bool planDa = PlanDa();
     for (QAction* aktion : aktionen_) {
         aktion->setEnabled(planDa);
     }
@@ -85,7 +74,7 @@ QString Tabellenaktionen::Dateiname(const QString& endung) const {
 }
 
 void Tabellenaktionen::Kopiere() {
-    if (!quelle_() || tabelle_.model() == nullptr || !DarfWeiter()) {
+    if (!PlanDa() || tabelle_.model() == nullptr || !DarfWeiter()) {
         return;
     }
     const QModelIndexList auswahl = tabelle_.selectionModel() != nullptr
@@ -95,51 +84,53 @@ void Tabellenaktionen::Kopiere() {
 }
 
 void Tabellenaktionen::Speichere(const QString& titel, const QString& dateiname,
-                                 const QString& filter,
-                                 const std::function<QByteArray(const vantor::Eingaben&)>& inhalt) {
-    if (!quelle_() || !DarfWeiter()) {
-        return;
-    }
-    const auto eingaben = quelle_();
-    if (!eingaben) {
+                                 const QString& filter, const std::function<QByteArray()>& inhalt) {
+    // The question before may work the plan out anew: what is written is
+    // the plan on show after it.
+    if (!PlanDa() || !DarfWeiter() || !PlanDa()) {
         return;
     }
     const QString pfad = WaehleZiel(tabelle_.window(), titel, dateiname, filter);
     if (pfad.isEmpty()) {
         return;
     }
-    SpeichereMitMeldung(tabelle_.window(), pfad, inhalt(*eingaben));
+    SpeichereMitMeldung(tabelle_.window(), pfad, inhalt());
 }
 
 void Tabellenaktionen::SpeichereCsv() {
     Speichere(QStringLiteral("Exportieren als CSV"), Dateiname(QStringLiteral(".csv")),
-              QStringLiteral("CSV-Dateien (*.csv)"), [this](const vantor::Eingaben& eingaben) {
+              QStringLiteral("CSV-Dateien (*.csv)"), [this] {
                   // German spreadsheets read German numbers, whatever the window shows.
-                  const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(eingaben);
                   QByteArray daten(kBom);
                   daten += QByteArray::fromStdString(vantor::AlsCsv(vantor::Tabellenansicht(
-                      plan, ansicht_, vantor::Regionaleinstellungen::Deutsch())));
+                      dokument_.Plan(), ansicht_, vantor::Regionaleinstellungen::Deutsch())));
                   return daten;
               });
 }
 
+QByteArray Tabellenaktionen::BerichtAlsPdfDaten() const {
+    Bericht bericht = DokumentAlsBericht(dokument_, region_);
+    if (bildquelle_) {
+        bericht.bilder = bildquelle_(dokument_.Plan());
+    }
+    return BerichtAlsPdf(bericht);
+}
+
+int Tabellenaktionen::SetzeBerichtAuf(QPagedPaintDevice& geraet) const {
+    Bericht bericht = DokumentAlsBericht(dokument_, region_);
+    if (bildquelle_) {
+        bericht.bilder = bildquelle_(dokument_.Plan());
+    }
+    return SetzeBericht(geraet, bericht);
+}
+
 void Tabellenaktionen::SpeicherePdf() {
     Speichere(QStringLiteral("Exportieren als PDF"), Dateiname(QStringLiteral(".pdf")),
-              QStringLiteral("PDF-Dateien (*.pdf)"), [this](const vantor::Eingaben& eingaben) {
-                  Berichtsstand bericht(eingaben, region_);
-                  if (bildquelle_) {
-                      bericht.inhalt.bilder = bildquelle_(bericht.plan);
-                  }
-                  return BerichtAlsPdf(bericht.inhalt);
-              });
+              QStringLiteral("PDF-Dateien (*.pdf)"), [this] { return BerichtAlsPdfDaten(); });
 }
 
 void Tabellenaktionen::Drucke() {
-    if (!quelle_() || !DarfWeiter()) {
-        return;
-    }
-    const auto eingaben = quelle_();
-    if (!eingaben) {
+    if (!PlanDa() || !DarfWeiter() || !PlanDa()) {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
@@ -149,11 +140,7 @@ void Tabellenaktionen::Drucke() {
     if (!AktuelleDruckerwahl()(tabelle_.window(), drucker)) {
         return;
     }
-    Berichtsstand bericht(*eingaben, region_);
-    if (bildquelle_) {
-        bericht.inhalt.bilder = bildquelle_(bericht.plan);
-    }
-    if (SetzeBericht(drucker, bericht.inhalt) == 0) {
+    if (SetzeBerichtAuf(drucker) == 0) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                         QStringLiteral("Der Plan konnte nicht gedruckt werden."), QMessageBox::Ok,
                         tabelle_.window());

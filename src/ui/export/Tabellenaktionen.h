@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPagedPaintDevice>
 #include <functional>
 #include <optional>
 
@@ -13,19 +14,19 @@
 
 class QAction;
 class QTableView;
+class Finanzierungsdokument;
 
 // What can be done with the schedule table besides reading it: copy cells,
-// export the plan as CSV or PDF, print it. The actions sit in the table's
-// context menu and have keyboard shortcuts; they are enabled while the table
-// shows a plan. The window's menu shows the same actions, so that each
-// command has one state and one shortcut.
+// export the plan on show (one loan's or the whole financing's) as CSV or
+// PDF, print it. The actions sit in the table's context menu and have
+// keyboard shortcuts; they are enabled while the table shows a plan. The window's menu shows the
+// same actions, so that each command has one state and one shortcut.
 class Tabellenaktionen : public QObject {
     Q_OBJECT
   public:
-    // The inputs of the plan the table shows; empty while it shows none.
-    using Planquelle = std::function<std::optional<vantor::Eingaben>()>;
-
-    Tabellenaktionen(QTableView& tabelle, Planquelle quelle, vantor::Regionaleinstellungen region);
+    // The document's plan on show is what the table shows.
+    Tabellenaktionen(QTableView& tabelle, const Finanzierungsdokument& dokument,
+                     vantor::Regionaleinstellungen region);
 
     // Asked before the plan is copied, exported or printed; false stops it
     // (the plan no longer matches the inputs and the user chose not to go on).
@@ -57,9 +58,13 @@ class Tabellenaktionen : public QObject {
     QAction* DruckAktion() const { return drucken_; }
 
   private:
-    // Asks where to save and writes what `inhalt` makes of the plan's inputs.
+    // Asks where to save and writes what `inhalt` makes of the plan on show.
     void Speichere(const QString& titel, const QString& dateiname, const QString& filter,
-                   const std::function<QByteArray(const vantor::Eingaben&)>& inhalt);
+                   const std::function<QByteArray()>& inhalt);
+    bool PlanDa() const;
+    // The report of the plan on show, its charts included.
+    QByteArray BerichtAlsPdfDaten() const;
+    int SetzeBerichtAuf(QPagedPaintDevice& geraet) const;
     QAction* NeueAktion(const QString& text, const QKeySequence& taste, Qt::ShortcutContext bereich,
                         void (Tabellenaktionen::*ausfuehren)());
 
@@ -67,7 +72,7 @@ class Tabellenaktionen : public QObject {
     QString Dateiname(const QString& endung) const;
 
     QTableView& tabelle_;
-    Planquelle quelle_;
+    const Finanzierungsdokument& dokument_;
     Vorpruefung vorpruefung_;
     Namensquelle namensquelle_;
     Bildquelle bildquelle_;

@@ -1,16 +1,19 @@
 #include "ui/felder/MaskenPruefer.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
-#include "ui/felder/NumerischesFeld.h"
+#include "ui/felder/Zahlzeichen.h"
 
-MaskenPruefer::MaskenPruefer(NumerischesFeld* feld) : QValidator(feld), feld_(feld) {}
+MaskenPruefer::MaskenPruefer(QLineEdit* feld, const vantor::ui::Bildmaske& maske,
+                             const QString& letzterText)
+    : QValidator(feld), feld_(feld), maske_(maske), letzterText_(letzterText) {}
 
 QValidator::State MaskenPruefer::validate(QString& text, int& cursor) const {
     if (feld_->isReadOnly()) {
         return Acceptable;  // only the program writes here
     }
-    const QString& vorher = feld_->letzterText_;
+    const QString& vorher = letzterText_;
     const qsizetype kuerzer = std::min(vorher.size(), text.size());
     qsizetype vorn = 0;
     while (vorn < kuerzer && vorher[vorn] == text[vorn]) {
@@ -22,8 +25,8 @@ QValidator::State MaskenPruefer::validate(QString& text, int& cursor) const {
         ++hinten;
     }
     const auto geprueft = vantor::ui::PruefeEingabe(text, cursor, static_cast<int>(vorn),
-                                                    static_cast<int>(text.size() - hinten),
-                                                    feld_->maske_, feld_->Zeichen());
+                                                    static_cast<int>(text.size() - hinten), maske_,
+                                                    vantor::ui::Zahlzeichen::Aus(feld_->locale()));
     if (!geprueft) {
         return Invalid;
     }

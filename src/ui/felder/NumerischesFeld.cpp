@@ -56,7 +56,7 @@ NumerischesFeld::NumerischesFeld(QStringView maske, double untergrenze, double o
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { letzterText_ = text; });
     connect(this, &QLineEdit::textEdited, this, [this] { getippt_ = true; });
-    setValidator(new MaskenPruefer(this));
+    setValidator(new MaskenPruefer(this, maske_, letzterText_));
     Anzeigen();
 }
 

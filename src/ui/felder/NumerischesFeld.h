@@ -46,8 +46,6 @@ class NumerischesFeld : public QLineEdit {
     bool eventFilter(QObject* beobachtet, QEvent* event) override;
 
   private:
-    friend class MaskenPruefer;
-
     vantor::ui::Zahlzeichen Zeichen() const;
     void Anzeigen();
     void BeendeBearbeitung();

@@ -32,6 +32,7 @@
 #include "ui/grafik/DGrafik.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
+#include "ui/hauptfenster/Gesamtergebnisanzeige.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
@@ -64,6 +65,7 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
       Region_(std::move(region)) {
     setObjectName(QStringLiteral("Wnd_Vantor"));
     setWindowTitle(QStringLiteral("Vantor"));
+    Dokument_ = new Finanzierungsdokument(Startwerte(), this);
     ErzeugeSteuerelemente();
     ErzeugeMenue();
     ErzeugeAktualitaet();
@@ -97,13 +99,13 @@ void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
 }
 
 void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
-    if (darlehen.empty()) {
-        darlehen.push_back(Startwerte());
-    }
-    Darlehen_ = std::move(darlehen);
-    Gewaehlt_ = 0;
-    ZeigeDarlehen(Darlehen_.front());
+    Dokument_->SetzeDarlehen(std::move(darlehen));
+    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
     VerwerfePlan();
+    if (Darlehenszahl() > 1) {
+        // The panel names the loan the form edits.
+        SetzeFinanzierungOffen(true);
+    }
 }
 
 DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
@@ -111,16 +113,16 @@ DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
     if (!eingegeben.fehler.isEmpty()) {
         return {{}, std::move(eingegeben.fehler)};
     }
-    std::vector<vantor::Eingaben> darlehen = Darlehen_;
-    darlehen[Gewaehlt_] = std::move(eingegeben.eingaben);
+    std::vector<vantor::Eingaben> darlehen = Dokument_->Darlehen();
+    darlehen[Dokument_->Gewaehlt()] = std::move(eingegeben.eingaben);
     return {std::move(darlehen), QString()};
 }
 
 bool DVantor::WaehleDarlehen(std::size_t stelle) {
-    if (stelle >= Darlehen_.size()) {
+    if (stelle >= Darlehenszahl()) {
         return false;
     }
-    if (stelle == Gewaehlt_) {
+    if (stelle == Dokument_->Gewaehlt()) {
         return true;
     }
     Eingegebenes eingegeben = Eingegeben();
@@ -128,11 +130,11 @@ bool DVantor::WaehleDarlehen(std::size_t stelle) {
         MeldeFehler(eingegeben.fehler);
         return false;
     }
-    Darlehen_[Gewaehlt_] = std::move(eingegeben.eingaben);
-    Gewaehlt_ = stelle;
+    Dokument_->AendereGewaehltes(std::move(eingegeben.eingaben));
+    Dokument_->Waehle(stelle);
     // Filling the fields is no change of the user's; the plan on show
     // stays, as it belongs to all loans.
-    ZeigeDarlehen(Darlehen_[Gewaehlt_]);
+    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
     return true;
 }
 
@@ -144,17 +146,13 @@ void DVantor::ZeigeDarlehen(const vantor::Eingaben& e) {
     Rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
     CB_AnfangsMonat->setCurrentIndex(e.anfangsMonat - 1);
     Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
-    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
+    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
     Panel_->SetzeEingaben(e);
-    Btn_Finanzierung->setEnabled(Darlehen_.size() == 1);
+    Btn_Finanzierung->setEnabled(Darlehenszahl() == 1);
 }
 
 void DVantor::VerwerfePlan() {
-    Gesamt_.reset();
-    DarlehenDesGesamtplans_.clear();
-    Modell_->Erneuere([this] { Plan_ = vantor::Tilgungsplan(); }, GezeigteAnsicht());
-    ZeilenGueltig_ = false;
-    EingabenDesPlans_.reset();
+    Modell_->Erneuere([this] { Dokument_->VerwerfePlan(); }, GezeigteAnsicht());
     Aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
     for (NumerischesFeld* anzeige :
@@ -166,6 +164,7 @@ void DVantor::VerwerfePlan() {
     Panel_->ZeigeZinsbindung(std::nullopt);
     Panel_->ZeigePAngV({});
     Panel_->ZeigeKennzahlen(nullptr);
+    ZeigeGesamtergebnisse();
     ZeigeVeraltet(false);
     SetzeGrafikMoeglich(false);
 }
@@ -187,6 +186,16 @@ DVantor::Eingegebenes DVantor::Eingegeben() const {
     return {std::move(ergaenzt.eingaben), std::move(ergaenzt.fehler)};
 }
 
+void DVantor::UebertrageFormular() {
+    // Entries that cannot be read yet (a field out of its range while it is
+    // typed in) stay in the fields: the document keeps the last readable
+    // ones until the entries are asked for and a box says what is wrong.
+    Eingegebenes eingegeben = Eingegeben();
+    if (eingegeben.fehler.isEmpty()) {
+        Dokument_->AendereGewaehltes(std::move(eingegeben.eingaben));
+    }
+}
+
 void DVantor::showEvent(QShowEvent* event) {
     if (!zentriert_) {
         zentriert_ = true;
@@ -199,7 +208,7 @@ void DVantor::showEvent(QShowEvent* event) {
 
 vantor::Eingaben DVantor::LeseEingaben() const {
     // The name is kept from the loan the form edits; the panel adds the rest.
-    const vantor::Eingaben& bisher = Darlehen_[Gewaehlt_];
+    const vantor::Eingaben& bisher = Dokument_->GewaehltesDarlehen();
     vantor::Eingaben eingaben;
     eingaben.bezeichnung = bisher.bezeichnung;
     eingaben.vantorsumme = Edt_Vantorsumme->Wert();
@@ -238,7 +247,7 @@ vantor::Ansicht DVantor::GezeigteAnsicht() const {
 }
 
 void DVantor::ZeigeFinanzierung(bool offen) {
-    if (!offen && Darlehen_.size() > 1) {
+    if (!offen && Darlehenszahl() > 1) {
         // The panel names the loan the form edits: with several it stays open.
         Btn_Finanzierung->setChecked(true);
         Menue_->ZeigeFinanzierung(true);
@@ -264,6 +273,7 @@ void DVantor::SetzeRateAusTilgungssatz() {
     }
     const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
+    UebertrageFormular();
     Szenario_->MarkiereGeaendert();
     MarkiereVeraltet();
 }
@@ -290,17 +300,16 @@ void DVantor::SetzeRateFuerLaufzeit() {
         return;
     }
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
+    UebertrageFormular();
     Szenario_->MarkiereGeaendert();
     MarkiereVeraltet();
 }
 
 void DVantor::Berechne() {
-    if (Darlehen_.size() > 1) {
+    if (Darlehenszahl() > 1) {
         BerechneGesamt();
         return;
     }
-    Gesamt_.reset();
-    DarlehenDesGesamtplans_.clear();
     vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
     if (Panel_->isVisible()) {
@@ -312,21 +321,22 @@ void DVantor::Berechne() {
         eingaben = std::move(ergaenzt.eingaben);
     }
     // Worked out aside: a refused plan leaves the table showing the last one.
-    vantor::BerechneTilgungsplan(eingaben, Rechnung_);
-    ZeilenGueltig_ = !Rechnung_.abgelehnt();
-    if (Rechnung_.abgelehnt()) {
+    vantor::Tilgungsplan& rechnung = Dokument_->Rechnung();
+    vantor::BerechneTilgungsplan(eingaben, rechnung);
+    if (rechnung.abgelehnt()) {
+        Dokument_->RechnungAbgelehnt();
         QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
-                            AlsQString(vantor::Meldung(Rechnung_)), QMessageBox::Ok, this);
-        if (Rechnung_.mindestrate > 0) {
+                            AlsQString(vantor::Meldung(rechnung)), QMessageBox::Ok, this);
+        if (rechnung.mindestrate > 0) {
             warnung.setInformativeText(
                 QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
-                    .arg(AlsQString(vantor::BetragAlsText(Rechnung_.mindestrate, Region_))));
+                    .arg(AlsQString(vantor::BetragAlsText(rechnung.mindestrate, Region_))));
         }
         warnung.exec();
     } else {
-        ZeigePlan(eingaben, vantor::BerechnePAngV(eingaben));
+        ZeigePlan([&] { Dokument_->UebernimmRechnung(eingaben); });
     }
-    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Dokument_->Veraltet());
 }
 
 void DVantor::BerechneGesamt() {
@@ -357,44 +367,29 @@ void DVantor::BerechneGesamt() {
         warnung.exec();
         return;
     }
-    Gesamt_ = std::move(gesamt);
-    DarlehenDesGesamtplans_ = std::move(eingegeben.darlehen);
+    Dokument_->UebernimmGesamtplan(std::move(gesamt), std::move(eingegeben.darlehen));
     ZeigeVeraltet(false);
     ZeigeAnsicht(Panel_->Darlehen().Ansicht());
 }
 
 void DVantor::ZeigeAnsicht(int ansicht) {
-    if (!Gesamt_) {
+    if (!Dokument_->Gesamt()) {
         return;
     }
-    const auto& darlehen = DarlehenDesGesamtplans_;
-    ansicht = std::clamp(ansicht, 0, static_cast<int>(darlehen.size()));
+    ansicht = std::clamp(ansicht, 0, static_cast<int>(Dokument_->DarlehenDesGesamtplans().size()));
     Panel_->Darlehen().SetzeAnsicht(ansicht);
-    const bool veraltet = Veraltet_;
-    if (ansicht == 0) {
-        Rechnung_ = Gesamt_->gesamt;
-        ZeigePlan(darlehen[Gewaehlt_ < darlehen.size() ? Gewaehlt_ : 0],
-                  vantor::BerechnePAngV(std::span(darlehen)));
-    } else {
-        const auto i = static_cast<std::size_t>(ansicht - 1);
-        Rechnung_ = Gesamt_->darlehen[i];
-        ZeigePlan(darlehen[i], vantor::BerechnePAngV(darlehen[i]));
-    }
-    ZeilenGueltig_ = true;
+    const bool veraltet = Dokument_->Veraltet();
+    ZeigePlan([&] { Dokument_->ZeigeAnsicht(ansicht); });
     // Another view of the same calculation is no newer than it.
     ZeigeVeraltet(veraltet);
     Aktionen_->AktualisiereZustand();
-    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Veraltet_);
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Dokument_->Veraltet());
 }
 
-bool DVantor::ZeigtGesamt() const {
-    return Gesamt_ && Panel_->Darlehen().Ansicht() == 0;
-}
-
-void DVantor::ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErgebnis& pangv) {
+template <typename Aenderung>
+void DVantor::ZeigePlan(Aenderung&& aenderung) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
-    Modell_->Erneuere([this] { std::swap(Plan_, Rechnung_); }, GezeigteAnsicht());
-    EingabenDesPlans_ = eingaben;
+    Modell_->Erneuere(aenderung, GezeigteAnsicht());
     Aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
     Grd_Rueckzahlungsplan->scrollToTop();
@@ -402,15 +397,24 @@ void DVantor::ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErg
         Grd_Rueckzahlungsplan->setCurrentIndex(Modell_->index(0, bisher.column()));
     }
 
-    Edt_AnfangstilgungPromille->SetzeWert(Plan_.anfangstilgungPromille);
-    Edt_AnfangstilgungBetrag->SetzeWert(vantor::BetragAlsEuro(Plan_.anfangstilgung));
-    Edt_Dauer->setText(AlsQString(vantor::Dauer(Plan_)));
-    Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.rueckzahlungssumme));
-    Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(Plan_.zinssumme));
-    Panel_->ZeigeZinsbindung(Plan_.zinsbindung);
-    Panel_->ZeigePAngV(pangv);
-    Panel_->ZeigeKennzahlen(&Plan_, ZeigtGesamt());
+    const vantor::Tilgungsplan& plan = Dokument_->Plan();
+    Edt_AnfangstilgungPromille->SetzeWert(plan.anfangstilgungPromille);
+    Edt_AnfangstilgungBetrag->SetzeWert(vantor::BetragAlsEuro(plan.anfangstilgung));
+    Edt_Dauer->setText(AlsQString(vantor::Dauer(plan)));
+    Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(plan.rueckzahlungssumme));
+    Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(plan.zinssumme));
+    Panel_->ZeigeZinsbindung(plan.zinsbindung);
+    Panel_->ZeigePAngV(Dokument_->PAngV());
+    Panel_->ZeigeKennzahlen(&plan, ZeigtGesamt());
+    ZeigeGesamtergebnisse();
     ZeigeVeraltet(false);
+}
+
+void DVantor::ZeigeGesamtergebnisse() {
+    const bool gesamt = ZeigtGesamt();
+    Gesamtanzeige_->Zeige(gesamt ? &*Dokument_->Gesamt() : nullptr,
+                          Dokument_->DarlehenDesGesamtplans(), Region_);
+    Gesamtanzeige_->setVisible(gesamt);
 }
 
 void DVantor::PasseSpaltenbreitenAn() {
@@ -432,7 +436,7 @@ void DVantor::PasseSpaltenbreitenAn() {
         const bool neu = i >= (jahre ? kJahresspalten.size() : kMonatsspalten.size());
         int breite = neu ? kNeueSpalte : jahre ? kJahresspalten[i] : kMonatsspalten[i];
         QString laengster = AlsQString(ansicht.GroessterText(spalte));
-        if (!jahre && spalte == 0 && Plan_.Monate() > 0) {
+        if (!jahre && spalte == 0 && Dokument_->Plan().Monate() > 0) {
             laengster = BreitesterMonat();
         }
         if (!laengster.isEmpty()) {
@@ -484,13 +488,14 @@ void DVantor::PasseTabellenbreiteAn() {
 QString DVantor::BreitesterMonat() const {
     const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
     std::array<bool, 12> kommtVor{};
-    for (const vantor::TZeile& zeile : Plan_.zeilen) {
+    const vantor::Tilgungsplan& plan = Dokument_->Plan();
+    for (const vantor::TZeile& zeile : plan.zeilen) {
         kommtVor[static_cast<std::size_t>(zeile.Kalendermonat - 1)] = true;
         if (std::all_of(kommtVor.begin(), kommtVor.end(), [](bool b) { return b; })) {
             break;
         }
     }
-    const int letztesJahr = Plan_.zeilen.Letzte().Kalenderjahr;
+    const int letztesJahr = plan.zeilen.Letzte().Kalenderjahr;
     QString breitester;
     double breite = -1.0;
     for (int monat = 1; monat <= 12; ++monat) {
@@ -515,29 +520,31 @@ void DVantor::ZeigeGrafik() {
     DGrafik grafik(this);
     grafik.SetzeRegion(Region_);
     grafik.SetzeZeilenliste(&Zeilen());
-    if (Plan_.zinsbindung) {
-        grafik.SetzeZinsbindung(Plan_.zinsbindung->monate);
+    if (Plan().zinsbindung) {
+        grafik.SetzeZinsbindung(Plan().zinsbindung->monate);
     }
     grafik.exec();
+}
+
+vantor::Verlauf DVantor::GezeigterVerlauf() const {
+    if (!ZeigtGesamt()) {
+        return vantor::VerlaufAus(Plan());
+    }
+    // One series per loan, stacked to the whole's debt.
+    const vantor::Gesamtplan& gesamt = *Dokument_->Gesamt();
+    std::vector<vantor::Darlehensplan> plaene;
+    for (std::size_t i = 0; i < gesamt.darlehen.size(); ++i) {
+        plaene.push_back(
+            {vantor::Bezeichnung(Dokument_->DarlehenDesGesamtplans()[i], i), &gesamt.darlehen[i]});
+    }
+    return vantor::VerlaufAus(plaene);
 }
 
 void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    vantor::Verlauf daten;
-    if (ZeigtGesamt()) {
-        // One series per loan, stacked to the whole's debt.
-        std::vector<vantor::Darlehensplan> plaene;
-        for (std::size_t i = 0; i < Gesamt_->darlehen.size(); ++i) {
-            plaene.push_back(
-                {vantor::Bezeichnung(DarlehenDesGesamtplans_[i], i), &Gesamt_->darlehen[i]});
-        }
-        daten = vantor::VerlaufAus(plaene);
-    } else {
-        daten = vantor::VerlaufAus(Plan_);
-    }
-    DVerlauf verlauf(std::move(daten), Region_, this);
+    DVerlauf verlauf(GezeigterVerlauf(), Region_, this);
     verlauf.SetzeDateinamen(QFileInfo(Szenario_->Pfad()).completeBaseName());
     verlauf.exec();
 }

@@ -13,6 +13,8 @@
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Verlauf.h"
+#include "ui/dokument/Finanzierungsdokument.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -25,6 +27,7 @@ class NumerischesFeld;
 class PlanModell;
 class QToolButton;
 class Finanzierungspanel;
+class Gesamtergebnisanzeige;
 class Hauptmenue;
 class Szenarioverwaltung;
 class Tabellenaktionen;
@@ -43,13 +46,17 @@ class DVantor : public QWidget {
 
     // The table and the plan it shows, for commands that work on the table.
     QTableView* Tabelle() const { return Grd_Rueckzahlungsplan; }
-    const vantor::Tilgungsplan& Plan() const { return Plan_; }
+    const vantor::Tilgungsplan& Plan() const { return Dokument_->Plan(); }
     // The rows of the last successful plan; empty after a refused one.
-    const vantor::TZeilenliste& Zeilen() const { return ZeilenGueltig_ ? Plan_.zeilen : Leer_; }
+    const vantor::TZeilenliste& Zeilen() const { return Dokument_->Zeilen(); }
     // The names and separators the window's texts are made with.
     const vantor::Regionaleinstellungen& Region() const { return Region_; }
     // The inputs of the plan the table shows; empty before the first plan.
-    const std::optional<vantor::Eingaben>& EingabenDesPlans() const { return EingabenDesPlans_; }
+    const std::optional<vantor::Eingaben>& EingabenDesPlans() const {
+        return Dokument_->EingabenDesPlans();
+    }
+    // The financing the window edits, with its file and its plan.
+    const Finanzierungsdokument& Dokument() const { return *Dokument_; }
 
     // What the user entered, the financing panel's inputs with it whether
     // the panel is open or not.
@@ -75,8 +82,8 @@ class DVantor : public QWidget {
     // clears the plan as SetzeEingaben does.
     void SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen);
     // The loan the form and the panel edit, by its place.
-    std::size_t GewaehltesDarlehen() const { return Gewaehlt_; }
-    std::size_t Darlehenszahl() const { return Darlehen_.size(); }
+    std::size_t GewaehltesDarlehen() const { return Dokument_->Gewaehlt(); }
+    std::size_t Darlehenszahl() const { return Dokument_->Darlehen().size(); }
     // Keeps the form's values in the loan edited so far and puts the chosen
     // one's into the fields; false, with a "Fehler" box, when the entries
     // cannot be kept.
@@ -153,10 +160,19 @@ class DVantor : public QWidget {
     void BenenneDarlehen(const QString& bezeichnung);
     // 0: the whole financing, n: its n-th loan.
     void ZeigeAnsicht(int ansicht);
-    // Whether the table shows the whole of several loans, which the
-    // exports, made from one loan's inputs, cannot reproduce.
-    bool ZeigtGesamt() const;
-    void ZeigePlan(const vantor::Eingaben& eingaben, const vantor::PAngVErgebnis& pangv);
+    // Whether the table shows the whole of several loans.
+    bool ZeigtGesamt() const { return Dokument_->ZeigtGesamt(); }
+    // Puts the document's plan on show, the change running inside the
+    // table's reset; then the results.
+    template <typename Aenderung>
+    void ZeigePlan(Aenderung&& aenderung);
+    // Writes the form's values into the document when they can be read.
+    void UebertrageFormular();
+    // The whole's burden phases and debts at each Zinsbindung's end below
+    // the info box; hidden unless the whole is on show.
+    void ZeigeGesamtergebnisse();
+    // The Verlauf of the plan on show: the whole's stacks one series per loan.
+    vantor::Verlauf GezeigterVerlauf() const;
     void PasseSpaltenbreitenAn();
     void PasseTabellenbreiteAn();
     void OrdneKnoepfeAn();
@@ -164,22 +180,12 @@ class DVantor : public QWidget {
 
     QDate heute_;
     vantor::Regionaleinstellungen Region_;
-    vantor::TZeilenliste Leer_;
-    bool ZeilenGueltig_ = false;
-    vantor::Tilgungsplan Plan_;      // the plan the table shows
-    vantor::Tilgungsplan Rechnung_;  // the next plan, until it is accepted
-    std::optional<vantor::Eingaben> EingabenDesPlans_;
-    // The financing's loans; the chosen one's entries live in the fields
-    // while it is edited and are kept here when another is chosen.
-    std::vector<vantor::Eingaben> Darlehen_{1};
-    std::size_t Gewaehlt_ = 0;
-    // The last calculation of several loans and the loans it was made from.
-    std::optional<vantor::Gesamtplan> Gesamt_;
-    std::vector<vantor::Eingaben> DarlehenDesGesamtplans_;
+    // The loans, the file and the plan. The chosen loan's entries live in
+    // the fields and go into the document whenever they change.
+    Finanzierungsdokument* Dokument_ = nullptr;
     Tabellenaktionen* Aktionen_ = nullptr;
     PlanModell* Modell_ = nullptr;
     bool zentriert_ = false;
-    bool Veraltet_ = false;
     int Tabellenzugabe_ = 0;  // pixels the table is wider than the seed's
     QLabel* Lbl_Veraltet = nullptr;
     QWidget* Inhalt_ = nullptr;  // everything below the menu bar
@@ -218,6 +224,7 @@ class DVantor : public QWidget {
     QPushButton* Btn_Verlauf = nullptr;
     QToolButton* Btn_Finanzierung = nullptr;
     Finanzierungspanel* Panel_ = nullptr;
+    Gesamtergebnisanzeige* Gesamtanzeige_ = nullptr;
     QPointer<DVergleich> Vergleich_;  // open beside the window, or none
 
   public:

@@ -50,14 +50,14 @@ void DVantor::ErzeugeAktualitaet() {
 }
 
 void DVantor::MarkiereVeraltet() {
-    if (!EingabenDesPlans_ || Veraltet_) {
+    if (!EingabenDesPlans() || Dokument_->Veraltet()) {
         return;  // no plan on show, or already marked
     }
     ZeigeVeraltet(true);
 }
 
 void DVantor::ZeigeVeraltet(bool veraltet) {
-    Veraltet_ = veraltet;
+    Dokument_->SetzeVeraltet(veraltet);
     SetzeAusgegraut(Grd_Rueckzahlungsplan, veraltet);
     for (QWidget* anzeige : GB_Info->findChildren<QLineEdit*>()) {
         if (anzeige != Edt_Effektivzins) {  // follows the rate and crediting at once
@@ -75,7 +75,7 @@ void DVantor::ZeigeVeraltet(bool veraltet) {
 }
 
 bool DVantor::FrageVorAusgabe() {
-    if (!Veraltet_) {
+    if (!Dokument_->Veraltet()) {
         return true;
     }
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Vantor"),
@@ -93,7 +93,7 @@ bool DVantor::FrageVorAusgabe() {
         return false;
     }
     Berechne();
-    return !Veraltet_;
+    return !Dokument_->Veraltet();
 }
 
 void DVantor::BerechneAusFeld() {

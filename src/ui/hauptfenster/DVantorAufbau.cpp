@@ -24,6 +24,8 @@
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/FesteDatumsspalte.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
+#include "ui/hauptfenster/Gesamtergebnisanzeige.h"
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Verweis.h"
 #include "ui/hauptfenster/Webseite.h"
@@ -197,6 +199,16 @@ void DVantor::ErzeugeFinanzierung() {
                        {kFensterBreite, 8, Finanzierungspanel::kBreite, 665});
     Panel_->setStyleSheet(QLatin1String(kRahmenstil));
     Panel_->hide();
+    // With several loans the panel stays open: the whole's figures go into
+    // its second column, below the loans, as tall as their rows ask.
+    Gesamtanzeige_ = new Gesamtergebnisanzeige(Panel_);
+    {
+        const QRect darlehen = Panel_->Darlehen().geometry();
+        Gesamtanzeige_->move(darlehen.left(), darlehen.bottom() + 12);
+        Gesamtanzeige_->setFixedWidth(darlehen.width());
+        Gesamtanzeige_->SetzeHoechsteHoehe(Panel_->height() - 8 - Gesamtanzeige_->y());
+    }
+    Gesamtanzeige_->hide();
     connect(Btn_Finanzierung, &QToolButton::toggled, this, &DVantor::ZeigeFinanzierung);
     connect(Panel_, &Finanzierungspanel::RateAusTilgungssatz, this,
             &DVantor::SetzeRateAusTilgungssatz);
@@ -290,7 +302,7 @@ void DVantor::ErzeugeCopyright() {
 void DVantor::ErzeugeTabelle() {
     Grd_Rueckzahlungsplan =
         Platziere(new QTableView(this), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
-    Modell_ = new PlanModell(Plan_, Region_, this);
+    Modell_ = new PlanModell(Dokument_->Plan(), Region_, this);
     Grd_Rueckzahlungsplan->setModel(Modell_);
     Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*Modell_, Grd_Rueckzahlungsplan));
     Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
@@ -308,10 +320,7 @@ void DVantor::ErzeugeTabelle() {
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
     // Where the columns still scroll sideways, the month stays in view.
     new FesteDatumsspalte(*Grd_Rueckzahlungsplan);
-    Aktionen_ = new Tabellenaktionen(
-        *Grd_Rueckzahlungsplan,
-        [this] { return ZeigtGesamt() ? std::optional<vantor::Eingaben>() : EingabenDesPlans_; },
-        Region_);
+    Aktionen_ = new Tabellenaktionen(*Grd_Rueckzahlungsplan, *Dokument_, Region_);
 }
 
 void DVantor::LegeTabulatorfolgeFest() {
@@ -333,6 +342,7 @@ void DVantor::LegeTabulatorfolgeFest() {
         Btn_Finanzierung,
     };
     folge.append(Panel_->Tabulatorfolge());
+    folge.append(Gesamtanzeige_->Tabulatorziel());
     for (qsizetype i = 1; i < folge.size(); ++i) {
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     }

@@ -31,8 +31,9 @@ void DVantor::VerbindeDarlehen() {
 
 QStringList DVantor::Darlehensnamen() const {
     QStringList namen;
-    for (std::size_t i = 0; i < Darlehen_.size(); ++i) {
-        namen << AlsQString(vantor::Bezeichnung(Darlehen_[i], i));
+    const std::vector<vantor::Eingaben>& darlehen = Dokument_->Darlehen();
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        namen << AlsQString(vantor::Bezeichnung(darlehen[i], i));
     }
     return namen;
 }
@@ -40,12 +41,12 @@ QStringList DVantor::Darlehensnamen() const {
 void DVantor::WaehleDarlehenAusListe(int stelle) {
     if (stelle < 0 || !WaehleDarlehen(static_cast<std::size_t>(stelle))) {
         // The list goes back to the loan still edited.
-        Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
+        Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
     }
 }
 
 void DVantor::FuegeDarlehenHinzu() {
-    std::vector<vantor::Eingaben> mehr = Darlehen_;
+    std::vector<vantor::Eingaben> mehr = Dokument_->Darlehen();
     mehr.push_back(Startwerte());
     if (const auto problem = vantor::PruefeDarlehen(mehr);
         problem && problem->fehler == vantor::Darlehensfehler::ZuViele) {
@@ -57,19 +58,19 @@ void DVantor::FuegeDarlehenHinzu() {
         MeldeFehler(eingegeben.fehler);
         return;
     }
-    Darlehen_[Gewaehlt_] = std::move(eingegeben.eingaben);
-    Darlehen_.push_back(Startwerte());
-    Gewaehlt_ = Darlehen_.size() - 1;
-    ZeigeDarlehen(Darlehen_[Gewaehlt_]);
+    Dokument_->AendereGewaehltes(std::move(eingegeben.eingaben));
+    Dokument_->FuegeHinzu();
+    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
     Szenario_->MarkiereGeaendert();
     MarkiereVeraltet();
 }
 
 void DVantor::EntferneDarlehen() {
-    if (Darlehen_.size() < 2) {
+    if (Darlehenszahl() < 2) {
         return;
     }
-    const QString name = AlsQString(vantor::Bezeichnung(Darlehen_[Gewaehlt_], Gewaehlt_));
+    const QString name =
+        AlsQString(vantor::Bezeichnung(Dokument_->GewaehltesDarlehen(), GewaehltesDarlehen()));
     QMessageBox frage(
         QMessageBox::Question, QStringLiteral("Vantor"),
         QStringLiteral("Soll das Darlehen „%1“ mit seinen Eingaben entfernt werden?").arg(name),
@@ -78,34 +79,37 @@ void DVantor::EntferneDarlehen() {
     if (frage.exec() != QMessageBox::Yes) {
         return;
     }
-    Darlehen_.erase(Darlehen_.begin() + static_cast<std::ptrdiff_t>(Gewaehlt_));
-    Gewaehlt_ = std::min(Gewaehlt_, Darlehen_.size() - 1);
+    Dokument_->EntferneGewaehltes();
     // The plan on show still counts the removed loan.
     VerwerfePlan();
     Panel_->Darlehen().SetzeAnsicht(0);
-    ZeigeDarlehen(Darlehen_[Gewaehlt_]);
+    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
     Szenario_->MarkiereGeaendert();
 }
 
 void DVantor::BenenneDarlehen(const QString& bezeichnung) {
     // Only the names, so that no other loan's problem hides theirs.
-    std::vector<vantor::Eingaben> umbenannt(Darlehen_.size());
-    for (std::size_t i = 0; i < Darlehen_.size(); ++i) {
-        umbenannt[i].bezeichnung = Darlehen_[i].bezeichnung;
+    const std::vector<vantor::Eingaben>& darlehen = Dokument_->Darlehen();
+    const std::size_t gewaehlt = GewaehltesDarlehen();
+    std::vector<vantor::Eingaben> umbenannt(darlehen.size());
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        umbenannt[i].bezeichnung = darlehen[i].bezeichnung;
     }
-    umbenannt[Gewaehlt_].bezeichnung = bezeichnung.trimmed().toStdString();
-    if (umbenannt[Gewaehlt_].bezeichnung == Darlehen_[Gewaehlt_].bezeichnung) {
+    umbenannt[gewaehlt].bezeichnung = bezeichnung.trimmed().toStdString();
+    if (umbenannt[gewaehlt].bezeichnung == darlehen[gewaehlt].bezeichnung) {
         return;
     }
     if (const auto problem = vantor::PruefeDarlehen(umbenannt)) {
         MeldeFehler(QStringLiteral("„Bezeichnung“: %1.").arg(AlsQString(problem->meldung)));
-        Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
-        Panel_->Darlehen().SetzeEingaben(Darlehen_[Gewaehlt_]);
+        Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(gewaehlt));
+        Panel_->Darlehen().SetzeEingaben(darlehen[gewaehlt]);
         return;
     }
-    Darlehen_[Gewaehlt_].bezeichnung = std::move(umbenannt[Gewaehlt_].bezeichnung);
+    vantor::Eingaben benannt = darlehen[gewaehlt];
+    benannt.bezeichnung = std::move(umbenannt[gewaehlt].bezeichnung);
+    Dokument_->AendereGewaehltes(std::move(benannt));
     const int ansicht = Panel_->Darlehen().Ansicht();
-    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(Gewaehlt_));
+    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(gewaehlt));
     Panel_->Darlehen().SetzeAnsicht(ansicht);
     Szenario_->MarkiereGeaendert();
 }

@@ -33,20 +33,20 @@ void DVantor::ErzeugeMenue() {
         }
     }
 
-    Szenario_ =
-        new Szenarioverwaltung(*this, [this]() -> std::optional<std::vector<vantor::Eingaben>> {
-            EingegebeneDarlehen eingegeben = Finanzierung();
-            if (!eingegeben.fehler.isEmpty()) {
-                MeldeFehler(eingegeben.fehler);
-                return std::nullopt;
-            }
-            return std::move(eingegeben.darlehen);
-        });
+    Szenario_ = new Szenarioverwaltung(*this, *Dokument_,
+                                       [this]() -> std::optional<std::vector<vantor::Eingaben>> {
+                                           EingegebeneDarlehen eingegeben = Finanzierung();
+                                           if (!eingegeben.fehler.isEmpty()) {
+                                               MeldeFehler(eingegeben.fehler);
+                                               return std::nullopt;
+                                           }
+                                           return std::move(eingegeben.darlehen);
+                                       });
 
     // Exports are named after the scenario they were made from.
     // The report ends with the "Verlauf" charts.
-    Aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan& plan) {
-        return Verlaufsbilder(vantor::VerlaufAus(plan), Region_, QSize(1600, 900));
+    Aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
+        return Verlaufsbilder(GezeigterVerlauf(), Region_, QSize(1600, 900));
     });
     Aktionen_->SetzeNamensquelle(
         [this] { return QFileInfo(Szenario_->Pfad()).completeBaseName(); });
@@ -69,17 +69,22 @@ void DVantor::ErzeugeMenue() {
     connect(Szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, Menue_,
             &Hauptmenue::ZeigeZuletztGeoeffnet);
 
-    // What the user does to an input, not what the program puts there.
+    // What the user does to an input, not what the program puts there: the
+    // document takes the form's values and is marked modified.
     for (NumerischesFeld* feld :
          {Edt_Vantorsumme, Edt_Nominalzins, Edt_Rueckzahlung, Edt_AnfangsJahr}) {
+        connect(feld, &QLineEdit::textEdited, this, &DVantor::UebertrageFormular);
         connect(feld, &QLineEdit::textEdited, Szenario_, &Szenarioverwaltung::MarkiereGeaendert);
     }
     for (QButtonGroup* gruppe : {Wertstellung_, Rueckzahlungstag_}) {
+        connect(gruppe, &QButtonGroup::idClicked, this, &DVantor::UebertrageFormular);
         connect(gruppe, &QButtonGroup::idClicked, Szenario_,
                 &Szenarioverwaltung::MarkiereGeaendert);
     }
+    connect(CB_AnfangsMonat, &QComboBox::activated, this, &DVantor::UebertrageFormular);
     connect(CB_AnfangsMonat, &QComboBox::activated, Szenario_,
             &Szenarioverwaltung::MarkiereGeaendert);
+    connect(Panel_, &Finanzierungspanel::Geaendert, this, &DVantor::UebertrageFormular);
     connect(Panel_, &Finanzierungspanel::Geaendert, Szenario_,
             &Szenarioverwaltung::MarkiereGeaendert);
 

@@ -8,6 +8,7 @@
 #include "ui/datei/Dateiwahl.h"
 #include "ui/datei/SichereDatei.h"
 #include "ui/datei/Szenariodatei.h"
+#include "ui/dokument/Finanzierungsdokument.h"
 
 namespace {
 
@@ -21,8 +22,20 @@ QString Genannt(const QString& pfad) {
 
 }  // namespace
 
-Szenarioverwaltung::Szenarioverwaltung(QWidget& fenster, Eingabequelle quelle)
-    : QObject(&fenster), fenster_(fenster), quelle_(std::move(quelle)) {}
+Szenarioverwaltung::Szenarioverwaltung(QWidget& fenster, Finanzierungsdokument& dokument,
+                                       Eingabequelle quelle)
+    : QObject(&fenster), fenster_(fenster), dokument_(dokument), quelle_(std::move(quelle)) {
+    connect(&dokument_, &Finanzierungsdokument::GeaendertGeaendert, this,
+            &Szenarioverwaltung::ZeigeGeaendert);
+}
+
+const QString& Szenarioverwaltung::Pfad() const {
+    return dokument_.Pfad();
+}
+
+bool Szenarioverwaltung::Geaendert() const {
+    return dokument_.Geaendert();
+}
 
 std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
     const QString& pfad, const vantor::Eingaben& basis) {
@@ -39,8 +52,7 @@ std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
 }
 
 void Szenarioverwaltung::Uebernimm(const QString& pfad) {
-    pfad_ = pfad;
-    geaendert_ = false;
+    dokument_.UebernimmPfad(pfad);
     fenster_.setWindowModified(false);
     if (pfad.isEmpty()) {
         fenster_.setWindowFilePath(QString());
@@ -55,20 +67,23 @@ void Szenarioverwaltung::Uebernimm(const QString& pfad) {
 }
 
 void Szenarioverwaltung::MarkiereGeaendert() {
-    geaendert_ = true;
+    dokument_.MarkiereGeaendert();
+}
+
+void Szenarioverwaltung::ZeigeGeaendert(bool geaendert) {
     // Qt draws the marker only into a file's title; the program's name
     // alone has no place for it.
-    if (!pfad_.isEmpty()) {
-        fenster_.setWindowModified(true);
+    if (!Pfad().isEmpty()) {
+        fenster_.setWindowModified(geaendert);
     }
 }
 
 bool Szenarioverwaltung::Speichere() {
-    if (pfad_.isEmpty()) {
+    if (Pfad().isEmpty()) {
         return SpeichereUnter();
     }
     const auto eingaben = quelle_();
-    return eingaben && Schreibe(pfad_, *eingaben);
+    return eingaben && Schreibe(Pfad(), *eingaben);
 }
 
 bool Szenarioverwaltung::SpeichereUnter() {
@@ -77,7 +92,7 @@ bool Szenarioverwaltung::SpeichereUnter() {
     if (!eingaben) {
         return false;
     }
-    const QString vorschlag = pfad_.isEmpty() ? QStringLiteral("Szenario.vantor") : pfad_;
+    const QString vorschlag = Pfad().isEmpty() ? QStringLiteral("Szenario.vantor") : Pfad();
     const QString ziel =
         WaehleZiel(&fenster_, QStringLiteral("Speichern unter"), vorschlag, Filter());
     return !ziel.isEmpty() && Schreibe(ziel, *eingaben);
@@ -93,13 +108,13 @@ bool Szenarioverwaltung::Schreibe(const QString& pfad,
 }
 
 bool Szenarioverwaltung::DarfVerwerfen() {
-    if (!geaendert_) {
+    if (!Geaendert()) {
         return true;
     }
     const QString text =
-        pfad_.isEmpty()
+        Pfad().isEmpty()
             ? QStringLiteral("Die Eingaben sind nicht als Szenario gespeichert.")
-            : QStringLiteral("Die Änderungen an %1 sind nicht gespeichert.").arg(Genannt(pfad_));
+            : QStringLiteral("Die Änderungen an %1 sind nicht gespeichert.").arg(Genannt(Pfad()));
     QMessageBox frage(QMessageBox::Warning, QStringLiteral("Vantor"), text,
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &fenster_);
     frage.setInformativeText(QStringLiteral("Sollen sie gespeichert werden?"));
@@ -137,5 +152,5 @@ void Szenarioverwaltung::MerkeZuletzt(const QString& pfad) {
 }
 
 QString Szenarioverwaltung::Ordner() const {
-    return pfad_.isEmpty() ? QString() : QFileInfo(pfad_).absolutePath();
+    return Pfad().isEmpty() ? QString() : QFileInfo(Pfad()).absolutePath();
 }

@@ -9,11 +9,12 @@
 #include "rechnung/Eingaben.h"
 
 class QWidget;
+class Finanzierungsdokument;
 
-// The scenario file the window's inputs belong to: reading and saving it,
-// the window's title with the file's name and the modified marker, the
-// question before unsaved inputs are given up, and the files opened last.
-// Until a scenario is opened or saved the title is the program's name.
+// Reading and saving the scenario file the document belongs to, the
+// window's title with the file's name and the modified marker, the question
+// before unsaved inputs are given up, and the files opened last. Until a
+// scenario is opened or saved the title is the program's name.
 class Szenarioverwaltung : public QObject {
     Q_OBJECT
   public:
@@ -22,11 +23,11 @@ class Szenarioverwaltung : public QObject {
 
     static constexpr qsizetype kZuletztHoechstens = 8;
 
-    Szenarioverwaltung(QWidget& fenster, Eingabequelle quelle);
+    Szenarioverwaltung(QWidget& fenster, Finanzierungsdokument& dokument, Eingabequelle quelle);
 
     // Empty while the inputs belong to no file.
-    const QString& Pfad() const { return pfad_; }
-    bool Geaendert() const { return geaendert_; }
+    const QString& Pfad() const;
+    bool Geaendert() const;
 
     // The loans of a scenario file; keys it leaves out keep their value from
     // `basis`. A refused file is named in a "Fehler" box with the reason, and
@@ -64,10 +65,10 @@ class Szenarioverwaltung : public QObject {
   private:
     bool Schreibe(const QString& pfad, const std::vector<vantor::Eingaben>& darlehen);
     void MerkeZuletzt(const QString& pfad);
+    void ZeigeGeaendert(bool geaendert);
 
     QWidget& fenster_;
+    Finanzierungsdokument& dokument_;
     Eingabequelle quelle_;
-    QString pfad_;
-    bool geaendert_ = false;
     QStringList zuletzt_;
 };

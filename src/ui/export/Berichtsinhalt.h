@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Tilgungsplan.h"
+
+// A printed plan: the inputs and the info box's results, each as label and
+// text as the window shows them, besides the schedule and its rows.
+struct Bericht {
+    QList<QPair<QString, QString>> eingaben;
+    QList<QPair<QString, QString>> ergebnisse;
+    const vantor::Tilgungsplan& plan;
+    const vantor::Regionaleinstellungen& region;
+    // After the monthly table, the plan year by year (for financed plans).
+    bool jahresuebersicht = false;
+    // Charts drawn elsewhere (the "Verlauf"), each set across the page after
+    // the four charts.
+    QList<QImage> bilder;
+};

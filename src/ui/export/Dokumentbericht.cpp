@@ -1,0 +1,65 @@
+#include "ui/export/Dokumentbericht.h"
+
+#include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Gesamtergebnisse.h"
+#include "rechnung/MitFinanzierung.h"
+#include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/export/Berichtsangaben.h"
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QList<QPair<QString, QString>> GesamtEingabenAlsText(const std::vector<vantor::Eingaben>& darlehen,
+                                                     const vantor::Regionaleinstellungen& region) {
+    QList<QPair<QString, QString>> liste;
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        liste.append({QStringLiteral("Darlehen %1: %2")
+                          .arg(i + 1)
+                          .arg(Text(vantor::Bezeichnung(darlehen[i], i))),
+                      QString()});
+        for (const auto& zeile : EingabenAlsText(darlehen[i], region)) {
+            // Indented under its loan's heading.
+            liste.append({QStringLiteral("   ") + zeile.first, zeile.second});
+        }
+    }
+    return liste;
+}
+
+QList<QPair<QString, QString>> GesamtErgebnisseAlsText(
+    const vantor::Gesamtplan& gesamtplan, const std::vector<vantor::Eingaben>& darlehen,
+    const vantor::PAngVErgebnis& pangv, const vantor::Regionaleinstellungen& region) {
+    QList<QPair<QString, QString>> liste;
+    for (const auto& [bezeichnung, wert] :
+         vantor::GesamtErgebnisse(gesamtplan, darlehen, pangv, region)) {
+        // Whole years keep a trailing blank in a terminal's column; not on paper.
+        liste.append({Text(bezeichnung), Text(wert).trimmed()});
+    }
+    return liste;
+}
+
+Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
+                           const vantor::Regionaleinstellungen& region) {
+    const vantor::Tilgungsplan& plan = dokument.Plan();
+    if (dokument.ZeigtGesamt()) {
+        const std::vector<vantor::Eingaben>& darlehen = dokument.DarlehenDesGesamtplans();
+        return Bericht{
+            GesamtEingabenAlsText(darlehen, region),
+            GesamtErgebnisseAlsText(*dokument.Gesamt(), darlehen, dokument.PAngV(), region),
+            plan,
+            region,
+            true,
+            {}};
+    }
+    const vantor::Eingaben& eingaben = *dokument.EingabenDesPlans();
+    return Bericht{EingabenAlsText(eingaben, region),
+                   ErgebnisseAlsText(eingaben, plan, region),
+                   plan,
+                   region,
+                   vantor::MitFinanzierung(eingaben),
+                   {}};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QGroupBox>
+#include <utility>
+#include <vector>
+
+#include "rechnung/Eingaben.h"
+#include "rechnung/Gesamtplan.h"
+#include "rechnung/Regionaleinstellungen.h"
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+
+// The whole financing's figures a single plan has no room for: what the
+// borrower pays each month, phase by phase ("ab 01.2029  1.975,39 €"), and
+// the debt left when each Zinsbindung ends, with the loans' names. Its rows
+// are laid out by the group's layout; the group grows with them up to the
+// height it is given, and scrolls beyond.
+class Gesamtergebnisanzeige : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit Gesamtergebnisanzeige(QWidget* parent);
+
+    // Fills the rows from a whole financing; nothing clears them.
+    void Zeige(const vantor::Gesamtplan* gesamtplan, const std::vector<vantor::Eingaben>& darlehen,
+               const vantor::Regionaleinstellungen& region);
+    // The most the group may grow to.
+    void SetzeHoechsteHoehe(int hoehe);
+    // Reached by Tab, so that its rows can be scrolled with the keyboard.
+    QWidget* Tabulatorziel() const;
+
+  private:
+    void FuegeUeberschriftHinzu(QLabel* titel, const QString& text);
+    void FuegeZeileHinzu(const QString& bezeichnung, const QString& wert);
+
+    void PasseHoeheAn();
+
+    QScrollArea* Rollbereich_ = nullptr;
+    QWidget* Inhalt_ = nullptr;
+    QGridLayout* Raster_ = nullptr;
+    int Zeilen_ = 0;
+    // Labels are kept from one financing to the next: "Berechne" only
+    // changes their texts, and new ones are made only for more rows.
+    QLabel* TitelBelastung_ = nullptr;
+    QLabel* TitelRestschuld_ = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> Paare_;
+    std::size_t Benutzt_ = 0;
+    int Hoechstens_ = QWIDGETSIZE_MAX;
+};
