@@ -20,11 +20,13 @@ class Ausgang {
     }
 
     explicit operator bool() const { return wert_.has_value(); }
-    const T& operator*() const& { return *wert_; }
-    T& operator*() & { return *wert_; }
-    T&& operator*() && { return std::move(*wert_); }
-    const T* operator->() const { return &*wert_; }
-    T* operator->() { return &*wert_; }
+    // Asking a refusal for its value is a fault of the caller's, which
+    // throws rather than reading what is not there.
+    const T& operator*() const& { return wert_.value(); }
+    T& operator*() & { return wert_.value(); }
+    T&& operator*() && { return std::move(wert_.value()); }
+    const T* operator->() const { return &wert_.value(); }
+    T* operator->() { return &wert_.value(); }
     // Empty when there is a value.
     const Text& Grund() const { return grund_; }
 

@@ -63,10 +63,9 @@ void Einstellungen::StelleWiederHer(DVantor& fenster) const {
 
 void Einstellungen::Sichere(const DVantor& fenster) {
     // Every loan of the financing; one loan as the scenario file it would be.
-    if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung();
-        eingegeben.fehler.isEmpty()) {
-        speicher_.setValue(
-            kEingaben, QString::fromStdString(vantor::SchreibeFinanzierung(eingegeben.darlehen)));
+    if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
+        speicher_.setValue(kEingaben,
+                           QString::fromStdString(vantor::SchreibeFinanzierung(*eingegeben)));
     }
     speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
     speicher_.setValue(kPosition, fenster.pos());

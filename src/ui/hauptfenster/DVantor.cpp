@@ -110,12 +110,12 @@ void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
 
 DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
     Eingegebenes eingegeben = Eingegeben();
-    if (!eingegeben.fehler.isEmpty()) {
-        return {{}, std::move(eingegeben.fehler)};
+    if (!eingegeben) {
+        return EingegebeneDarlehen::Abgelehnt(eingegeben.Grund());
     }
     std::vector<vantor::Eingaben> darlehen = Dokument_->Darlehen();
-    darlehen[Dokument_->Gewaehlt()] = std::move(eingegeben.eingaben);
-    return {std::move(darlehen), QString()};
+    darlehen[Dokument_->Gewaehlt()] = std::move(*eingegeben);
+    return darlehen;
 }
 
 bool DVantor::WaehleDarlehen(std::size_t stelle) {
@@ -126,11 +126,11 @@ bool DVantor::WaehleDarlehen(std::size_t stelle) {
         return true;
     }
     Eingegebenes eingegeben = Eingegeben();
-    if (!eingegeben.fehler.isEmpty()) {
-        MeldeFehler(eingegeben.fehler);
+    if (!eingegeben) {
+        MeldeFehler(eingegeben.Grund());
         return false;
     }
-    Dokument_->AendereGewaehltes(std::move(eingegeben.eingaben));
+    Dokument_->AendereGewaehltes(std::move(*eingegeben));
     Dokument_->Waehle(stelle);
     // Filling the fields is no change of the user's; the plan on show
     // stays, as it belongs to all loans.
@@ -177,13 +177,12 @@ DVantor::Eingegebenes DVantor::Eingegeben() const {
                                     std::pair{Edt_Rueckzahlung, vantor::Feld::Rueckzahlung},
                                     std::pair{Edt_AnfangsJahr, vantor::Feld::AnfangsJahr}}) {
         if (!feld->WertImBereich()) {
-            return {{},
-                    QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-                        .arg(AlsQString(std::string(vantor::Angaben(art).bezeichnung)))};
+            return Eingegebenes::Abgelehnt(
+                QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
+                    .arg(AlsQString(std::string(vantor::Angaben(art).bezeichnung))));
         }
     }
-    Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(LeseEingaben());
-    return {std::move(ergaenzt.eingaben), std::move(ergaenzt.fehler)};
+    return Panel_->Ergaenze(LeseEingaben());
 }
 
 void DVantor::UebertrageFormular() {
@@ -191,8 +190,8 @@ void DVantor::UebertrageFormular() {
     // typed in) stay in the fields: the document keeps the last readable
     // ones until the entries are asked for and a box says what is wrong.
     Eingegebenes eingegeben = Eingegeben();
-    if (eingegeben.fehler.isEmpty()) {
-        Dokument_->AendereGewaehltes(std::move(eingegeben.eingaben));
+    if (eingegeben) {
+        Dokument_->AendereGewaehltes(std::move(*eingegeben));
     }
 }
 
@@ -284,12 +283,12 @@ void DVantor::SetzeRateFuerLaufzeit() {
         MeldeFehler(QStringLiteral("Bitte zuerst „Laufzeit [Jahre]“ ausfüllen."));
         return;
     }
-    Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(LeseEingaben());
-    if (!ergaenzt.fehler.isEmpty()) {
-        MeldeFehler(ergaenzt.fehler);
+    Finanzierungspanel::Ergaenzt ergaenzt = Panel_->Ergaenze(LeseEingaben());
+    if (!ergaenzt) {
+        MeldeFehler(ergaenzt.Grund());
         return;
     }
-    const auto rate = vantor::RateFuerLaufzeit(ergaenzt.eingaben, *laufzeit);
+    const auto rate = vantor::RateFuerLaufzeit(*ergaenzt, *laufzeit);
     if (!rate) {
         vantor::Tilgungsplan abgelehnt;
         abgelehnt.ablehnung = vantor::Ablehnung::LaufzeitUnerreichbar;
@@ -313,12 +312,12 @@ void DVantor::Berechne() {
     vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
     if (Panel_->isVisible()) {
-        Finanzierungspanel::Ergebnis ergaenzt = Panel_->Ergaenze(eingaben);
-        if (!ergaenzt.fehler.isEmpty()) {
-            MeldeFehler(ergaenzt.fehler);
+        Finanzierungspanel::Ergaenzt ergaenzt = Panel_->Ergaenze(eingaben);
+        if (!ergaenzt) {
+            MeldeFehler(ergaenzt.Grund());
             return;
         }
-        eingaben = std::move(ergaenzt.eingaben);
+        eingaben = std::move(*ergaenzt);
     }
     // Worked out aside: a refused plan leaves the table showing the last one.
     vantor::Tilgungsplan& rechnung = Dokument_->Rechnung();
@@ -342,11 +341,11 @@ void DVantor::Berechne() {
 void DVantor::BerechneGesamt() {
     AktualisiereEffektivzins();
     EingegebeneDarlehen eingegeben = Finanzierung();
-    if (!eingegeben.fehler.isEmpty()) {
-        MeldeFehler(eingegeben.fehler);
+    if (!eingegeben) {
+        MeldeFehler(eingegeben.Grund());
         return;
     }
-    const std::vector<vantor::Eingaben>& darlehen = eingegeben.darlehen;
+    const std::vector<vantor::Eingaben>& darlehen = *eingegeben;
     if (const auto problem = vantor::PruefeDarlehen(darlehen)) {
         MeldeFehler(QStringLiteral("%1: %2.").arg(
             AlsQString(vantor::Bezeichnung(
@@ -367,7 +366,7 @@ void DVantor::BerechneGesamt() {
         warnung.exec();
         return;
     }
-    Dokument_->UebernimmGesamtplan(std::move(gesamt), std::move(eingegeben.darlehen));
+    Dokument_->UebernimmGesamtplan(std::move(gesamt), std::move(*eingegeben));
     ZeigeVeraltet(false);
     ZeigeAnsicht(Panel_->Darlehen().Ansicht());
 }

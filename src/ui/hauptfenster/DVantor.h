@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Datentypen.h"
+#include "rechnung/Ausgang.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Regionaleinstellungen.h"
@@ -59,11 +60,8 @@ class DVantor : public QWidget {
     const Finanzierungsdokument& Dokument() const { return *Dokument_; }
 
     // What the user entered, the financing panel's inputs with it whether
-    // the panel is open or not.
-    struct Eingegebenes {
-        vantor::Eingaben eingaben;
-        QString fehler;  // why the entries cannot be used; then `eingaben` is not to be used
-    };
+    // the panel is open or not, or why the entries cannot be used.
+    using Eingegebenes = vantor::Ausgang<vantor::Eingaben, QString>;
     Eingegebenes Eingegeben() const;
     // The inputs the window starts with, in the month it was opened in.
     vantor::Eingaben Startwerte() const;
@@ -73,10 +71,7 @@ class DVantor : public QWidget {
     void SetzeEingaben(const vantor::Eingaben& eingaben);
     // The financing's loans (1 … 8), the chosen one with the form's values,
     // or why the entries cannot be used.
-    struct EingegebeneDarlehen {
-        std::vector<vantor::Eingaben> darlehen;
-        QString fehler;
-    };
+    using EingegebeneDarlehen = vantor::Ausgang<std::vector<vantor::Eingaben>, QString>;
     EingegebeneDarlehen Finanzierung() const;
     // Puts a financing into the window, its first loan into the fields, and
     // clears the plan as SetzeEingaben does.

@@ -100,8 +100,8 @@ void DVantor::BerechneAusFeld() {
     // Return does not move the focus, so the field's range has not been
     // checked as leaving it would.
     const Eingegebenes eingegeben = Eingegeben();
-    if (!eingegeben.fehler.isEmpty()) {
-        MeldeFehler(eingegeben.fehler);
+    if (!eingegeben) {
+        MeldeFehler(eingegeben.Grund());
         return;
     }
     Btn_Berechne->click();

@@ -54,11 +54,11 @@ void DVantor::FuegeDarlehenHinzu() {
         return;
     }
     Eingegebenes eingegeben = Eingegeben();
-    if (!eingegeben.fehler.isEmpty()) {
-        MeldeFehler(eingegeben.fehler);
+    if (!eingegeben) {
+        MeldeFehler(eingegeben.Grund());
         return;
     }
-    Dokument_->AendereGewaehltes(std::move(eingegeben.eingaben));
+    Dokument_->AendereGewaehltes(std::move(*eingegeben));
     Dokument_->FuegeHinzu();
     ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
     Szenario_->MarkiereGeaendert();

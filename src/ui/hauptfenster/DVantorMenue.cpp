@@ -36,11 +36,11 @@ void DVantor::ErzeugeMenue() {
     Szenario_ = new Szenarioverwaltung(*this, *Dokument_,
                                        [this]() -> std::optional<std::vector<vantor::Eingaben>> {
                                            EingegebeneDarlehen eingegeben = Finanzierung();
-                                           if (!eingegeben.fehler.isEmpty()) {
-                                               MeldeFehler(eingegeben.fehler);
+                                           if (!eingegeben) {
+                                               MeldeFehler(eingegeben.Grund());
                                                return std::nullopt;
                                            }
-                                           return std::move(eingegeben.darlehen);
+                                           return std::move(*eingegeben);
                                        });
 
     // Exports are named after the scenario they were made from.
@@ -107,12 +107,12 @@ void DVantor::ZeigeVergleich() {
         auto aktuelles = [this]() -> DVergleich::Aktuelles {
             // Every loan of the financing makes the offer.
             EingegebeneDarlehen eingegeben = Finanzierung();
-            if (!eingegeben.fehler.isEmpty()) {
-                return {std::nullopt, eingegeben.fehler};
+            if (!eingegeben) {
+                return DVergleich::Aktuelles::Abgelehnt(eingegeben.Grund());
             }
             const QString name = Szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
                                                              : Angebotsname(Szenario_->Pfad());
-            return {vantor::Angebot{name.toStdString(), std::move(eingegeben.darlehen)}, QString()};
+            return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
         };
         Vergleich_ = new DVergleich(aktuelles, Region_, this);
         Vergleich_->setAttribute(Qt::WA_DeleteOnClose);

@@ -335,8 +335,7 @@ bool Finanzierungspanel::Jahresuebersicht() const {
     return Chk_Jahresuebersicht->isChecked();
 }
 
-Finanzierungspanel::Ergebnis Finanzierungspanel::Ergaenze(vantor::Eingaben e) const {
-    Ergebnis ergebnis;
+Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) const {
     for (const NumerischesFeld* feld :
          {Edt_Tilgungssatz, Edt_Laufzeit, Edt_Zinsbindung, Edt_Anschlusszins, Edt_Anschlussrate,
           Edt_Anschlusstilgung, Edt_SondertilgungJaehrlich}) {
@@ -347,9 +346,9 @@ Finanzierungspanel::Ergebnis Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
                     label = l;
                 }
             }
-            ergebnis.fehler = QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-                                  .arg(label != nullptr ? label->text() : feld->objectName());
-            return ergebnis;
+            return Ergaenzt::Abgelehnt(
+                QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
+                    .arg(label != nullptr ? label->text() : feld->objectName()));
         }
     }
     if (!Edt_Zinsbindung->IstLeer()) {
@@ -370,35 +369,30 @@ Finanzierungspanel::Ergebnis Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
         vantor::Sondertilgung sondertilgung;
         const auto betrag = LeseBetrag(betragText, locale());
         if (!LeseMonat(monatText, sondertilgung.monat, sondertilgung.jahr) || !betrag) {
-            ergebnis.fehler = QStringLiteral(
-                                  "Sondertilgungen, Zeile %1: „%2“ / „%3“ ist ungültig. Erlaubt "
-                                  "ist ein Monat MM.JJJJ und ein Betrag von 0,00 bis "
-                                  "9.999.999.999,99.")
-                                  .arg(zeile + 1)
-                                  .arg(monatText, betragText);
-            return ergebnis;
+            return Ergaenzt::Abgelehnt(
+                QStringLiteral("Sondertilgungen, Zeile %1: „%2“ / „%3“ ist ungültig. Erlaubt "
+                               "ist ein Monat MM.JJJJ und ein Betrag von 0,00 bis "
+                               "9.999.999.999,99.")
+                    .arg(zeile + 1)
+                    .arg(monatText, betragText));
         }
         sondertilgung.betrag = *betrag;
         e.sondertilgungen.push_back(sondertilgung);
     }
     if (QString fehler = Kosten_->Ergaenze(e); !fehler.isEmpty()) {
-        ergebnis.fehler = std::move(fehler);
-        return ergebnis;
+        return Ergaenzt::Abgelehnt(std::move(fehler));
     }
     if (QString fehler = Darlehen_->Ergaenze(e); !fehler.isEmpty()) {
-        ergebnis.fehler = std::move(fehler);
-        return ergebnis;
+        return Ergaenzt::Abgelehnt(std::move(fehler));
     }
     // Tilgungssatz and Laufzeit only feed their rate buttons, so both may be
     // filled in; a Laufzeit still excludes a follow-up repayment.
     vantor::Eingaben pruefen = e;
     pruefen.laufzeitJahre = Laufzeit();
     if (const auto konflikt = vantor::PruefeKombination(pruefen)) {
-        ergebnis.fehler = Konfliktmeldung(*konflikt);
-        return ergebnis;
+        return Ergaenzt::Abgelehnt(Konfliktmeldung(*konflikt));
     }
-    ergebnis.eingaben = std::move(e);
-    return ergebnis;
+    return e;
 }
 
 void Finanzierungspanel::ZeigeZinsbindung(

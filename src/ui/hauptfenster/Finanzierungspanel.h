@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <optional>
 
+#include "rechnung/Ausgang.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tilgungsplan.h"
@@ -33,11 +34,8 @@ class Finanzierungspanel : public QGroupBox {
 
     // The basic inputs with the financing ones added, or the reason they are
     // refused (a bad special repayment, a refused combination).
-    struct Ergebnis {
-        vantor::Eingaben eingaben;
-        QString fehler;
-    };
-    Ergebnis Ergaenze(vantor::Eingaben eingaben) const;
+    using Ergaenzt = vantor::Ausgang<vantor::Eingaben, QString>;
+    Ergaenzt Ergaenze(vantor::Eingaben eingaben) const;
 
     // Fills the panel's fields from the financing inputs of `eingaben`; an
     // unused input leaves its field empty.

@@ -184,13 +184,13 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
 
 void DVergleich::FuegeAktuellesHinzu() {
     Aktuelles aktuelles = quelle_();
-    if (!aktuelles.angebot) {
+    if (!aktuelles) {
         Melde(this, QMessageBox::Warning,
               QStringLiteral("Die aktuellen Eingaben lassen sich nicht vergleichen.\n\n%1")
-                  .arg(aktuelles.fehler));
+                  .arg(aktuelles.Grund()));
         return;
     }
-    NimmAuf(std::move(*aktuelles.angebot));
+    NimmAuf(std::move(*aktuelles));
 }
 
 void DVergleich::FuegeDateiHinzu() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "rechnung/Ausgang.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Vergleich.h"
 
@@ -31,10 +32,7 @@ class DVergleich : public QDialog {
     Q_OBJECT
   public:
     // The main window's inputs as an offer, or why they cannot be one.
-    struct Aktuelles {
-        std::optional<vantor::Angebot> angebot;
-        QString fehler;
-    };
+    using Aktuelles = vantor::Ausgang<vantor::Angebot, QString>;
     using Aktuellesquelle = std::function<Aktuelles()>;
 
     DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen region, QWidget* parent);

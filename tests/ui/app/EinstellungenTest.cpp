@@ -99,8 +99,8 @@ void EinstellungenTest::wiederhergestellt() {
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     const DVantor::Eingegebenes eingegeben = fenster->Eingegeben();
-    QVERIFY(eingegeben.fehler.isEmpty());
-    QCOMPARE(eingegeben.eingaben, AlleArten());
+    QVERIFY(eingegeben);
+    QCOMPARE(*eingegeben, AlleArten());
     QVERIFY(fenster->FinanzierungOffen());
     QCOMPARE(fenster->pos(), QPoint(40, 30));
     QCOMPARE(fenster->Szenario().ZuletztGeoeffnet(), zuletzt);
@@ -122,7 +122,7 @@ void EinstellungenTest::neuBringtDieStartwerte() {
     fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(fenster->Eingegeben().eingaben, fenster->Startwerte());
+    QCOMPARE(*fenster->Eingegeben(), fenster->Startwerte());
 }
 
 // Inputs that cannot be used leave the ones remembered before.
@@ -137,12 +137,12 @@ void EinstellungenTest::unbrauchbareEingabenBleibenBeimAlten() {
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     vantor::testhilfen::TippeIn(fenster->findChild<QLineEdit*>(QStringLiteral("Edt_Vantorsumme")),
                                 QStringLiteral("0"));
-    QVERIFY(!fenster->Eingegeben().fehler.isEmpty());
+    QVERIFY(!fenster->Eingegeben());
     Einstellungen(speicher).Sichere(*fenster);
 
     auto naechstes = Fenster();
     Einstellungen(speicher).StelleWiederHer(*naechstes);
-    QCOMPARE(naechstes->Eingegeben().eingaben, AlleArten());
+    QCOMPARE(*naechstes->Eingegeben(), AlleArten());
 }
 
 void EinstellungenTest::beschaedigteWerteWerdenUebergangen_data() {
@@ -184,7 +184,7 @@ void EinstellungenTest::beschaedigteWerteWerdenUebergangen() {
     Einstellungen(speicher).StelleWiederHer(*fenster);
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    QCOMPARE(fenster->Eingegeben().eingaben, fenster->Startwerte());
+    QCOMPARE(*fenster->Eingegeben(), fenster->Startwerte());
     QVERIFY(!fenster->FinanzierungOffen());
     QVERIFY(fenster->Szenario().ZuletztGeoeffnet().isEmpty());
     // Where a window without settings goes.

@@ -31,7 +31,7 @@ class FinanzierungMerkenTest : public vantor::testhilfen::GuiTestfall {
         DVantor fenster(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
         QSettings speicher;
         Einstellungen(speicher).StelleWiederHer(fenster);
-        QCOMPARE(fenster.Finanzierung().darlehen, darlehen);
+        QCOMPARE(*fenster.Finanzierung(), darlehen);
         QVERIFY(fenster.FinanzierungOffen());
     }
 

@@ -151,7 +151,7 @@ void DarlehenTest::gesamtUndJederDarlehen() {
 
     // The KfW loan alone: its own plan, the balance untouched in the free years.
     Waehle("CB_Ansicht", 2);
-    const auto kfw = fenster_->Finanzierung().darlehen.at(1);
+    const auto kfw = (*fenster_->Finanzierung()).at(1);
     QCOMPARE(kfw.bezeichnung, std::string("KfW"));
     const vantor::Tilgungsplan eigener = vantor::BerechneTilgungsplan(kfw);
     QCOMPARE(Feld<QTableView>("Grd_Rueckzahlungsplan")->model()->rowCount(),
@@ -172,7 +172,7 @@ void DarlehenTest::gesamtUndJederDarlehen() {
 
 void DarlehenTest::speichernUndOeffnen() {
     GibBankUndKfwEin();
-    const std::vector<vantor::Eingaben> eingegeben = fenster_->Finanzierung().darlehen;
+    const std::vector<vantor::Eingaben> eingegeben = (*fenster_->Finanzierung());
     ziel_ = ordner_->filePath(QStringLiteral("zwei.vantor"));
     QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QFile datei(ziel_);
@@ -183,7 +183,7 @@ void DarlehenTest::speichernUndOeffnen() {
     fenster_->SetzeEingaben(fenster_->Startwerte());
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{1});
     fenster_->OeffneSzenario(ziel_);
-    QCOMPARE(fenster_->Finanzierung().darlehen, eingegeben);
+    QCOMPARE(*fenster_->Finanzierung(), eingegeben);
     QCOMPARE(Feld<QComboBox>("CB_Darlehen")->count(), 2);
     QCOMPARE(Zelle(0, QStringLiteral("Belastung")), QStringLiteral("1.608,33"));
 }

@@ -249,10 +249,10 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         tabelle->item(0, 0)->setText(monat);
         tabelle->item(0, 1)->setText(betrag);
         const auto ergebnis = Element<Finanzierungspanel>("GB_Finanzierung")->Ergaenze({});
-        QCOMPARE(ergebnis.fehler.isEmpty(), gilt);
+        QCOMPARE(static_cast<bool>(ergebnis), gilt);
         if (gilt) {
-            QCOMPARE(ergebnis.eingaben.sondertilgungen.size(), std::size_t{1});
-            QCOMPARE(ergebnis.eingaben.sondertilgungen[0].betrag, euro);
+            QCOMPARE(ergebnis->sondertilgungen.size(), std::size_t{1});
+            QCOMPARE(ergebnis->sondertilgungen[0].betrag, euro);
         }
     }
 
@@ -291,7 +291,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         }
 
         // The costs go with the inputs into scenarios and settings, and come back.
-        vantor::Eingaben eingaben = fenster_->Eingegeben().eingaben;
+        vantor::Eingaben eingaben = (*fenster_->Eingegeben());
         QCOMPARE(eingaben.disagio, std::optional(2.0));
         QCOMPARE(eingaben.bearbeitungsentgelt, std::optional(500.0));
         QCOMPARE(eingaben.kontofuehrung, std::optional(5.0));
@@ -301,7 +301,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(Text("Edt_Disagio"), QString());
         QCOMPARE(Text("Edt_Kontofuehrung"), QStringLiteral("0,00"));
         QCOMPARE(Text("Edt_EffektivzinsPAngV"), QString());
-        QCOMPARE(fenster_->Eingegeben().eingaben, eingaben);
+        QCOMPARE(*fenster_->Eingegeben(), eingaben);
 
         // A plan not repaid within 100 years has no figure.
         TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("600"));

@@ -279,10 +279,10 @@ void SzenariodateiTest::wieDieKommandozeile() {
 
     // Opened again in a new window: the same inputs and the same plan.
     const DVantor::Eingegebenes gespeichert = fenster_->Eingegeben();
-    QVERIFY(gespeichert.fehler.isEmpty());
+    QVERIFY(gespeichert);
     fenster_ = NeuesFenster();
     fenster_->OeffneSzenario(ziel_);
-    QCOMPARE(fenster_->Eingegeben().eingaben, gespeichert.eingaben);
+    QCOMPARE(*fenster_->Eingegeben(), *gespeichert);
     QCOMPARE(fenster_->FinanzierungOffen(), finanzierung);
     QCOMPARE(Tabellentexte(*Element<QTableView>("Grd_Rueckzahlungsplan")->model()), imFenster);
     QCOMPARE(fenster_->isWindowModified(), false);
