@@ -22,6 +22,7 @@
 #include "rechnung/Auswahl.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/Texte.h"
@@ -161,7 +162,7 @@ void DVantor::VerwerfePlan() {
         anzeige->SetzeWert(0.0);  // shown empty
     }
     Edt_Dauer->clear();
-    Panel_->ZeigeZinsbindung(std::nullopt);
+    Panel_->ZeigeZinsbindung(nullptr);
     Panel_->ZeigePAngV({});
     Panel_->ZeigeKennzahlen(nullptr);
     ZeigeGesamtergebnisse();
@@ -397,12 +398,16 @@ void DVantor::ZeigePlan(Aenderung&& aenderung) {
     }
 
     const vantor::Tilgungsplan& plan = Dokument_->Plan();
-    Edt_AnfangstilgungPromille->SetzeWert(plan.anfangstilgungPromille);
-    Edt_AnfangstilgungBetrag->SetzeWert(vantor::BetragAlsEuro(plan.anfangstilgung));
-    Edt_Dauer->setText(AlsQString(vantor::Dauer(plan)));
-    Edt_Rueckzahlungssumme->SetzeWert(vantor::BetragAlsEuro(plan.rueckzahlungssumme));
-    Edt_Zinssumme->SetzeWert(vantor::BetragAlsEuro(plan.zinssumme));
-    Panel_->ZeigeZinsbindung(plan.zinsbindung);
+    const vantor::Planwerte werte{plan};
+    for (const auto& [anzeige, ergebnis] :
+         {std::pair{Edt_AnfangstilgungPromille, vantor::Ergebnis::AnfangstilgungPromille},
+          std::pair{Edt_AnfangstilgungBetrag, vantor::Ergebnis::Anfangstilgung},
+          std::pair{Edt_Rueckzahlungssumme, vantor::Ergebnis::Rueckzahlungssumme},
+          std::pair{Edt_Zinssumme, vantor::Ergebnis::Zinssumme}}) {
+        anzeige->SetzeWert(vantor::Ergebniszahl(ergebnis, werte).value_or(0.0));
+    }
+    Edt_Dauer->setText(AlsQString(vantor::Ergebnistext(vantor::Ergebnis::Dauer, werte)));
+    Panel_->ZeigeZinsbindung(&plan);
     Panel_->ZeigePAngV(Dokument_->PAngV());
     Panel_->ZeigeKennzahlen(&plan, ZeigtGesamt());
     ZeigeGesamtergebnisse();

@@ -395,19 +395,21 @@ Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
     return e;
 }
 
-void Finanzierungspanel::ZeigeZinsbindung(
-    const std::optional<vantor::Zinsbindungsergebnis>& zinsbindung) {
-    if (!zinsbindung) {
-        for (NumerischesFeld* feld : {Edt_Restschuld, Edt_ZinsenZinsbindung, Edt_TilgungZinsbindung,
-                                      Edt_RatenZinsbindung}) {
+void Finanzierungspanel::ZeigeZinsbindung(const vantor::Tilgungsplan* plan) {
+    using vantor::Ergebnis;
+    for (const auto& [feld, ergebnis] :
+         {std::pair{Edt_Restschuld, Ergebnis::RestschuldNachZinsbindung},
+          std::pair{Edt_ZinsenZinsbindung, Ergebnis::ZinsenInZinsbindung},
+          std::pair{Edt_TilgungZinsbindung, Ergebnis::TilgungInZinsbindung},
+          std::pair{Edt_RatenZinsbindung, Ergebnis::RatenInZinsbindung}}) {
+        const auto zahl = plan != nullptr ? vantor::Ergebniszahl(ergebnis, vantor::Planwerte{*plan})
+                                          : std::nullopt;
+        if (zahl) {
+            feld->SetzeWert(*zahl);
+        } else {
             feld->setText(QString());
         }
-        return;
     }
-    Edt_Restschuld->SetzeWert(vantor::BetragAlsEuro(zinsbindung->restschuld));
-    Edt_ZinsenZinsbindung->SetzeWert(vantor::BetragAlsEuro(zinsbindung->zinsen));
-    Edt_TilgungZinsbindung->SetzeWert(vantor::VorzeichenbetragAlsEuro(zinsbindung->tilgung));
-    Edt_RatenZinsbindung->SetzeWert(zinsbindung->raten);
 }
 
 void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool gesamt) {

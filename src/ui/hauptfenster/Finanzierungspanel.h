@@ -45,8 +45,8 @@ class Finanzierungspanel : public QGroupBox {
     std::optional<int> Laufzeit() const;
     bool Jahresuebersicht() const;
 
-    // Empty without a Zinsbindung.
-    void ZeigeZinsbindung(const std::optional<vantor::Zinsbindungsergebnis>& zinsbindung);
+    // Empty without a plan or without a Zinsbindung.
+    void ZeigeZinsbindung(const vantor::Tilgungsplan* plan);
 
     // Empty without a plan, or where the plan has no figure.
     void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
