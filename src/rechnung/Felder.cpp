@@ -16,7 +16,7 @@ constexpr double kHoechstzins = 999.9999;
 // Rows in the order the help lists their options. Each row ends with its
 // accessor and an empty start value, which Tabelle() takes from `Eingaben`.
 // clang-format off
-constexpr std::array<Feldangaben, 17> kZeilen{{
+constexpr auto kZeilen = std::to_array<Feldangaben>({
     {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
      10, 2, true, 1.0, kGroessterEingabebetrag, false, Leer::Verboten, 1,
      "BETRAG", "Vantorsumme [€]", Zugriff<&Eingaben::vantorsumme>(), {}},
@@ -78,13 +78,15 @@ constexpr std::array<Feldangaben, 17> kZeilen{{
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
      "MM.JJJJ=BETRAG", "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
      {}, {}},
-}};
+});
 // clang-format on
 
 // The rows with the start values of the inputs that always have one.
-const std::array<Feldangaben, 17>& Tabelle() {
-    static const std::array<Feldangaben, 17> tabelle = [] {
-        std::array<Feldangaben, 17> zeilen = kZeilen;
+using Zeilen = std::remove_const_t<decltype(kZeilen)>;
+
+const Zeilen& Tabelle() {
+    static const Zeilen tabelle = [] {
+        Zeilen zeilen = kZeilen;
         const Eingaben start;
         for (Feldangaben& zeile : zeilen) {
             if (zeile.leer == Leer::Verboten && zeile.zugriff.lies != nullptr) {
