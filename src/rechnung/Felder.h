@@ -30,6 +30,7 @@ enum class Feld {
     Kontofuehrung,
     TilgungsfreieJahre,
     Tilgungszuschuss,  // the amount of a repayment grant
+    Versicherung,
 };
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };

@@ -18,6 +18,7 @@ constexpr vantor::Feld kKosten[] = {
     vantor::Feld::Bearbeitungsentgelt,
     vantor::Feld::Disagio,
     vantor::Feld::Kontofuehrung,
+    vantor::Feld::Versicherung,
 };
 
 using vantor::ui::formular::Eingabe;
