@@ -67,7 +67,6 @@ struct Eingaben {
     std::optional<double> bearbeitungsentgelt;  // euros, deducted from the payout
     std::optional<double> disagio;              // percent of the loan, deducted from the payout
     std::optional<double> kontofuehrung;        // euros in every month of the plan
-    std::optional<double> versicherung;         // euros in every month of the plan
     // One loan of several: its name (empty: "Darlehen N" by its place), the
     // first years without regular repayment, and a grant.
     std::string bezeichnung;

@@ -78,9 +78,6 @@ constexpr auto kZeilen = std::to_array<Feldangaben>({
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
      "MM.JJJJ=BETRAG", "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
      {}, {}},
-    {Feld::Versicherung, Feldart::Betrag, "Versicherung [€/Monat]", "--versicherung",
-     "versicherung", 3, 2, false, 0.0, 999.99, false, Leer::Ungenutzt, 2,
-     "BETRAG", "Versicherung [€] in jedem Monat des Plans", Zugriff<&Eingaben::versicherung>(), {}},
 });
 // clang-format on
 

@@ -30,7 +30,6 @@ enum class Feld {
     Kontofuehrung,
     TilgungsfreieJahre,
     Tilgungszuschuss,  // the amount of a repayment grant
-    Versicherung,
 };
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };

@@ -72,8 +72,7 @@ bool Positiv(Erweitert x) {
 }
 
 Betrag Kontofuehrung(const Eingaben& e) {
-    return (e.kontofuehrung ? EuroAlsBetrag(*e.kontofuehrung) : 0) +
-           (e.versicherung ? EuroAlsBetrag(*e.versicherung) : 0);
+    return e.kontofuehrung ? EuroAlsBetrag(*e.kontofuehrung) : 0;
 }
 
 Betrag Bearbeitungsentgelt(const Eingaben& e) {

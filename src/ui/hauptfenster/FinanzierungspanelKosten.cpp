@@ -18,7 +18,6 @@ constexpr vantor::Feld kKosten[] = {
     vantor::Feld::Bearbeitungsentgelt,
     vantor::Feld::Disagio,
     vantor::Feld::Kontofuehrung,
-    vantor::Feld::Versicherung,
 };
 
 using vantor::ui::formular::Eingabe;
