@@ -40,25 +40,20 @@ inline bool FeldGueltig(Feld feld, double wert) {
            LeseFeldwert(angaben, FeldwertAlsText(angaben, wert)) == wert;
 }
 
-template <typename T>
-bool OptionalGueltig(Feld feld, const std::optional<T>& wert) {
-    return !wert || FeldGueltig(feld, static_cast<double>(*wert));
-}
-
 // Inputs that a reader accepted are inputs the window could hold.
 inline void PruefeEingaben(const Eingaben& e) {
-    Verlange(FeldGueltig(Feld::Vantorsumme, e.vantorsumme), "Vantorsumme im Bereich");
-    Verlange(FeldGueltig(Feld::Nominalzins, e.nominalzins), "Nominalzins im Bereich");
-    Verlange(FeldGueltig(Feld::Rueckzahlung, e.rueckzahlung), "Rückzahlung im Bereich");
+    // Every single number of the field table, through its accessor.
+    for (const Feldangaben& angaben : AlleFelder()) {
+        if (angaben.zugriff.lies == nullptr) {
+            continue;
+        }
+        const std::optional<double> wert = angaben.zugriff.lies(e);
+        Verlange(wert.has_value() || angaben.leer == Leer::Ungenutzt,
+                 "nur eine optionale Eingabe fehlt", angaben.option);
+        Verlange(!wert || FeldGueltig(angaben.feld, *wert), "Eingabe im Bereich", angaben.option);
+    }
     Verlange(e.anfangsMonat >= 1 && e.anfangsMonat <= 12, "Anfangsmonat 1 bis 12");
     Verlange(FeldGueltig(Feld::AnfangsJahr, e.anfangsJahr), "Anfangsjahr im Bereich");
-    Verlange(OptionalGueltig(Feld::Tilgungssatz, e.tilgungssatz), "Tilgungssatz im Bereich");
-    Verlange(OptionalGueltig(Feld::Laufzeit, e.laufzeitJahre), "Laufzeit im Bereich");
-    Verlange(OptionalGueltig(Feld::Zinsbindung, e.zinsbindungJahre), "Zinsbindung im Bereich");
-    Verlange(OptionalGueltig(Feld::Anschlusszins, e.anschlusszins), "Anschlusszins im Bereich");
-    Verlange(OptionalGueltig(Feld::Anschlussrate, e.anschlussrate), "Anschlussrate im Bereich");
-    Verlange(OptionalGueltig(Feld::Anschlusstilgung, e.anschlusstilgung),
-             "Anschlusstilgung im Bereich");
     for (const Sondertilgung& s : e.sondertilgungen) {
         Verlange(s.monat >= 1 && s.monat <= 12, "Sondertilgung: Monat 1 bis 12");
         Verlange(FeldGueltig(Feld::AnfangsJahr, s.jahr), "Sondertilgung: Jahr im Bereich");
@@ -70,14 +65,8 @@ inline void PruefeEingaben(const Eingaben& e) {
         Verlange(FeldGueltig(Feld::SondertilgungJaehrlich, e.sondertilgungJaehrlich->betrag),
                  "jährliche Sondertilgung: Betrag im Bereich");
     }
-    Verlange(OptionalGueltig(Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt),
-             "Bearbeitungsentgelt im Bereich");
-    Verlange(OptionalGueltig(Feld::Disagio, e.disagio), "Disagio im Bereich");
-    Verlange(OptionalGueltig(Feld::Kontofuehrung, e.kontofuehrung), "Kontoführung im Bereich");
     Verlange(!KostenUebersteigenAuszahlung(e), "die Kosten lassen eine Auszahlung");
     Verlange(!PruefeKombination(e), "keine abgelehnte Kombination");
-    Verlange(FeldGueltig(Feld::TilgungsfreieJahre, e.tilgungsfreieJahre),
-             "tilgungsfreie Jahre im Bereich");
     if (e.zuschuss) {
         Verlange(e.zuschuss->monat >= 1 && e.zuschuss->monat <= 12, "Zuschuss: Monat 1 bis 12");
         Verlange(FeldGueltig(Feld::AnfangsJahr, e.zuschuss->jahr), "Zuschuss: Jahr im Bereich");

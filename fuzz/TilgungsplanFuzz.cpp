@@ -10,6 +10,7 @@
 
 #include "Pruefung.h"
 #include "rechnung/Betrag.h"
+#include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tabellenansicht.h"
@@ -30,6 +31,15 @@ double Euro(FuzzedDataProvider& daten, std::int64_t von) {
 
 double Prozent(FuzzedDataProvider& daten, std::int64_t von, std::int64_t bis) {
     return static_cast<double>(daten.ConsumeIntegralInRange<std::int64_t>(von, bis)) / 10000.0;
+}
+
+// Any value of the field, in steps of its last decimal.
+double Feldwert(FuzzedDataProvider& daten, const Feldangaben& angaben) {
+    const double schritt = std::pow(10.0, angaben.dezimalstellen);
+    const auto von = static_cast<std::int64_t>(std::ceil(angaben.minimum * schritt)) +
+                     (angaben.minimumAusgeschlossen ? 1 : 0);
+    const auto bis = static_cast<std::int64_t>(std::floor(angaben.maximum * schritt + 0.5));
+    return static_cast<double>(daten.ConsumeIntegralInRange<std::int64_t>(von, bis)) / schritt;
 }
 
 Eingaben Lies(FuzzedDataProvider& daten) {
@@ -65,17 +75,20 @@ Eingaben Lies(FuzzedDataProvider& daten) {
         e.sondertilgungJaehrlich =
             JaehrlicheSondertilgung{Euro(daten, 0), daten.ConsumeIntegralInRange(1, 12)};
     }
-    // Costs in their fields' ranges; ones that leave no payout are refused
-    // by every reader, so they are lowered here.
+    // The newer optional numbers (the costs, and whatever joins them) over
+    // their fields' ranges; costs that leave no payout are refused by every
+    // reader, so they are dropped here one by one.
     if (daten.ConsumeBool()) {
-        e.bearbeitungsentgelt = Euro(daten, 0);
-        e.disagio = static_cast<double>(daten.ConsumeIntegralInRange(0, 2000)) / 100.0;
-        e.kontofuehrung = static_cast<double>(daten.ConsumeIntegralInRange(0, 99999)) / 100.0;
-        if (KostenUebersteigenAuszahlung(e)) {
-            e.bearbeitungsentgelt.reset();
+        for (const Feldangaben& angaben : AlleFelder()) {
+            if (angaben.version >= 2 && IstEinfachOptional(angaben)) {
+                angaben.zugriff.setze(e, Feldwert(daten, angaben));
+            }
         }
-        if (KostenUebersteigenAuszahlung(e)) {
-            e.disagio.reset();
+        for (const Feldangaben& angaben : AlleFelder()) {
+            if (angaben.version >= 2 && IstEinfachOptional(angaben) &&
+                KostenUebersteigenAuszahlung(e)) {
+                angaben.zugriff.setze(e, std::nullopt);
+            }
         }
     }
     const int anzahl = daten.ConsumeIntegralInRange(0, 8);
@@ -98,23 +111,7 @@ Eingaben Lies(FuzzedDataProvider& daten) {
     // The readers refuse these combinations; drop the input they object to.
     while (const auto unvereinbar = PruefeKombination(e)) {
         const Feld weg = unvereinbar->braucht ? unvereinbar->feld : unvereinbar->anderes;
-        switch (weg) {
-            case Feld::Laufzeit:
-                e.laufzeitJahre.reset();
-                break;
-            case Feld::Anschlusszins:
-                e.anschlusszins.reset();
-                break;
-            case Feld::Anschlussrate:
-                e.anschlussrate.reset();
-                break;
-            case Feld::Anschlusstilgung:
-                e.anschlusstilgung.reset();
-                break;
-            default:
-                e.tilgungssatz.reset();
-                break;
-        }
+        Angaben(weg).zugriff.setze(e, std::nullopt);
     }
     return e;
 }

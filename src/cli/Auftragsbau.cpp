@@ -48,7 +48,7 @@ void PruefeAngaben(const std::vector<Angabe>& angaben) {
             Lehne(std::string(option->name) + " steht " +
                   (mitDarlehen && fuer > 0 ? "für Darlehen " + std::to_string(fuer) + " " : "") +
                   std::to_string(wie_oft) + "-mal da; mehrfach angeben lässt sich nur " +
-                  Name(Option::Sondertilgung));
+                  std::string(OptionDesFelds(Feld::Sondertilgung).name));
         }
     }
     for (const Angabe& angabe : angaben) {
@@ -59,19 +59,19 @@ void PruefeAngaben(const std::vector<Angabe>& angaben) {
     }
 }
 
-Option OptionZumFehler(Darlehensfehler fehler) {
+const Optionsangaben& OptionZumFehler(Darlehensfehler fehler) {
     switch (fehler) {
         case Darlehensfehler::ZuViele:
-            return Option::Darlehen;
+            break;
         case Darlehensfehler::BezeichnungZuLang:
         case Darlehensfehler::BezeichnungDoppelt:
-            return Option::Bezeichnung;
+            return AngabenDerOption(Option::Bezeichnung);
         case Darlehensfehler::LaufzeitZuKurz:
-            return Option::Laufzeit;
+            return OptionDesFelds(Feld::Laufzeit);
         case Darlehensfehler::ZuWeitAuseinander:
-            return Option::Beginn;
+            return AngabenDerOption(Option::Beginn);
     }
-    return Option::Darlehen;
+    return AngabenDerOption(Option::Darlehen);
 }
 
 }  // namespace
@@ -112,9 +112,9 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
             case Option::Format:
                 auftrag_.format = Gewaehlt(kFormate, option, angabe.wert);
                 break;
-            case Option::Sondertilgung:
+            case Option::Eingabe:
                 // The first one of a loan replaces the scenario's list.
-                if (!sondertilgungGegeben[gewaehlt_]) {
+                if (option.feld == Feld::Sondertilgung && !sondertilgungGegeben[gewaehlt_]) {
                     auftrag_.darlehen[gewaehlt_].sondertilgungen.clear();
                     sondertilgungGegeben[gewaehlt_] = true;
                 }
@@ -144,76 +144,45 @@ void Auftragsbau::Waehle(int nummer) {
 void Auftragsbau::WendeAn(const Angabe& angabe, std::size_t darlehen) {
     const Optionsangaben& option = *angabe.option;
     const std::string& wert = angabe.wert;
-    std::vector<Option>& gegeben = gegeben_[darlehen];
-    if (std::find(gegeben.begin(), gegeben.end(), option.option) == gegeben.end()) {
-        gegeben.push_back(option.option);
-    }
     Eingaben& e = auftrag_.darlehen[darlehen];
     switch (option.option) {
-        case Option::Summe:
-            e.vantorsumme = Feldwert(option, wert);
-            break;
-        case Option::Zins:
-            e.nominalzins = Feldwert(option, wert);
-            break;
         case Option::Wertstellung:
             e.wertstellung = Gewaehlt(kWertstellungen, option, wert);
-            break;
-        case Option::Rueckzahlung:
-            e.rueckzahlung = Feldwert(option, wert);
-            break;
-        case Option::Tilgung:
-            e.tilgungssatz = Feldwert(option, wert);
-            break;
-        case Option::Laufzeit:
-            e.laufzeitJahre = static_cast<int>(Feldwert(option, wert));
-            break;
+            return;
         case Option::Tag:
             e.tag = Gewaehlt(kRueckzahlungstage, option, wert);
-            break;
+            return;
         case Option::Beginn: {
             const Monatsangabe beginn = LeseMonat(option, wert);
             e.anfangsMonat = beginn.monat;
             e.anfangsJahr = beginn.jahr;
-            break;
+            return;
         }
-        case Option::Zinsbindung:
-            e.zinsbindungJahre = static_cast<int>(Feldwert(option, wert));
-            break;
-        case Option::Anschlusszins:
-            e.anschlusszins = Feldwert(option, wert);
-            break;
-        case Option::Anschlussrate:
-            e.anschlussrate = Feldwert(option, wert);
-            break;
-        case Option::Anschlusstilgung:
-            e.anschlusstilgung = Feldwert(option, wert);
-            break;
-        case Option::Sondertilgung:
-            e.sondertilgungen.push_back(LeseSondertilgung(option, wert));
-            break;
-        case Option::SondertilgungJaehrlich:
-            e.sondertilgungJaehrlich = LeseJaehrlich(option, wert);
-            break;
-        case Option::Bearbeitungsentgelt:
-            e.bearbeitungsentgelt = Feldwert(option, wert);
-            break;
-        case Option::Disagio:
-            e.disagio = Feldwert(option, wert);
-            break;
-        case Option::Kontofuehrung:
-            e.kontofuehrung = Feldwert(option, wert);
-            break;
         case Option::Bezeichnung:
             e.bezeichnung = LeseBezeichnung(option, wert);
+            return;
+        case Option::Eingabe:
             break;
-        case Option::Tilgungsfrei:
-            e.tilgungsfreieJahre = static_cast<int>(Feldwert(option, wert));
+        default:
+            return;
+    }
+    const Feld feld = *option.feld;
+    std::vector<Feld>& gegeben = gegeben_[darlehen];
+    if (std::find(gegeben.begin(), gegeben.end(), feld) == gegeben.end()) {
+        gegeben.push_back(feld);
+    }
+    switch (feld) {
+        case Feld::Sondertilgung:
+            e.sondertilgungen.push_back(LeseSondertilgung(option, wert));
             break;
-        case Option::Zuschuss:
+        case Feld::SondertilgungJaehrlich:
+            e.sondertilgungJaehrlich = LeseJaehrlich(option, wert);
+            break;
+        case Feld::Tilgungszuschuss:
             e.zuschuss = LeseZuschuss(option, wert);
             break;
         default:
+            Angaben(feld).zugriff.setze(e, Feldwert(option, wert));
             break;
     }
 }
@@ -227,27 +196,25 @@ std::string Auftragsbau::Vorne(std::size_t darlehen) const {
 }
 
 Auftrag Auftragsbau::Ergebnis() const {
-    const Option raten[] = {Option::Rueckzahlung, Option::Tilgung, Option::Laufzeit};
+    // `Eingaben` always holds a repayment, so only the line tells which of
+    // the three ways to it were given.
+    const Feld raten[] = {Feld::Rueckzahlung, Feld::Tilgungssatz, Feld::Laufzeit};
     for (std::size_t i = 0; i < auftrag_.darlehen.size(); ++i) {
-        std::vector<Option> rate;
-        for (const Option option : gegeben_[i]) {
-            if (std::find(std::begin(raten), std::end(raten), option) != std::end(raten)) {
-                rate.push_back(option);
+        std::vector<Feld> rate;
+        for (const Feld feld : gegeben_[i]) {
+            if (std::find(std::begin(raten), std::end(raten), feld) != std::end(raten)) {
+                rate.push_back(feld);
             }
         }
         if (rate.size() > 1) {
-            Lehne(Vorne(i) + Name(rate[0]) + " und " + Name(rate[1]) + " schließen einander aus");
+            Lehne(Vorne(i) + Kombinationsmeldung({rate[0], rate[1], false}, Benennung::Option));
         }
         if (const auto unvereinbar = PruefeKombination(auftrag_.darlehen[i])) {
-            const std::string feld(Angaben(unvereinbar->feld).option);
-            const std::string anderes(Angaben(unvereinbar->anderes).option);
-            Lehne(Vorne(i) + (unvereinbar->braucht
-                                  ? feld + " braucht " + anderes
-                                  : feld + " und " + anderes + " schließen einander aus"));
+            Lehne(Vorne(i) + Kombinationsmeldung(*unvereinbar, Benennung::Option));
         }
     }
     if (const auto problem = PruefeDarlehen(auftrag_.darlehen)) {
-        Lehne(Vorne(problem->darlehen) + Name(OptionZumFehler(problem->fehler)) + ": " +
+        Lehne(Vorne(problem->darlehen) + std::string(OptionZumFehler(problem->fehler).name) + ": " +
               problem->meldung);
     }
     for (std::size_t i = 0; i < auftrag_.darlehen.size(); ++i) {

@@ -38,7 +38,7 @@ class Auftragsbau {
     const Umgebung& umgebung_;
     Auftrag auftrag_;
     std::size_t gewaehlt_ = 0;
-    std::vector<std::vector<Option>> gegeben_;  // per loan, in the order first given
+    std::vector<std::vector<Feld>> gegeben_;  // fields set per loan, in the order first given
 };
 
 }  // namespace vantor::cli

@@ -1,6 +1,7 @@
 #include "cli/Optionen.h"
 
 #include <array>
+#include <vector>
 
 #include "rechnung/Monatsangabe.h"
 
@@ -8,83 +9,91 @@ namespace vantor::cli {
 
 namespace {
 
-// The names of the options that set an entry field are the field table's,
-// so the two cannot drift apart (a test holds them together).
+// An option of its own, and the field whose option it follows in the help
+// (none: before all of them).
+struct EigeneOption {
+    Optionsangaben angaben;
+    std::optional<Feld> nach;
+};
+
+// The options that set no field of the table. Every field with a value for
+// the help has its option, from the table, in the table's order.
 // clang-format off
-constexpr std::array<Optionsangaben, 26> kOptionen{{
-    {Option::Szenario, "--szenario", "DATEI",
-     "Eingaben aus einer Szenario-Datei (.vantor); Optionen dahinter überschreiben ihre Werte",
-     std::nullopt, false},
-    {Option::Summe, "--summe", "BETRAG", "Vantorsumme [€]", Feld::Vantorsumme, false},
-    {Option::Zins, "--zins", "PROZENT", "Nominalzins [%] pro Jahr", Feld::Nominalzins, false},
-    {Option::Wertstellung, "--wertstellung", "monat|quartal|jahr",
-     "Wertstellung der Zinsen; Vorgabe quartal", std::nullopt, false},
-    {Option::Rueckzahlung, "--rueckzahlung", "BETRAG", "monatliche Rückzahlung [€]",
-     Feld::Rueckzahlung, false},
-    {Option::Tilgung, "--tilgung", "PROZENT",
-     "Tilgungssatz [%]: die Rate aus Anfangstilgung und Zins; statt --rueckzahlung",
-     Feld::Tilgungssatz, false},
-    {Option::Laufzeit, "--laufzeit", "JAHRE",
-     "die kleinste Rate, die das Darlehen in so vielen Jahren tilgt; statt --rueckzahlung",
-     Feld::Laufzeit, false},
-    {Option::Tag, "--tag", "erster|ultimo", "Rückzahlungstag; Vorgabe erster", std::nullopt, false},
-    {Option::Beginn, "--beginn", "MM.JJJJ", "Rückzahlungsbeginn; Vorgabe der laufende Monat",
-     std::nullopt, false},
-    {Option::Zinsbindung, "--zinsbindung", "JAHRE", "Zinsbindung: so viele Jahre gilt --zins",
-     Feld::Zinsbindung, false},
-    {Option::Anschlusszins, "--anschlusszins", "PROZENT",
-     "Zins nach der Zinsbindung; Vorgabe --zins", Feld::Anschlusszins, false},
-    {Option::Anschlussrate, "--anschlussrate", "BETRAG", "monatliche Rate nach der Zinsbindung",
-     Feld::Anschlussrate, false},
-    {Option::Anschlusstilgung, "--anschlusstilgung", "PROZENT",
-     "Tilgungssatz nach der Zinsbindung, auf die Restschuld", Feld::Anschlusstilgung, false},
-    {Option::Sondertilgung, "--sondertilgung", "MM.JJJJ=BETRAG",
-     "Sondertilgung in diesem Monat; wiederholbar, Beträge eines Monats zählen zusammen",
-     Feld::Sondertilgung, true},
-    {Option::SondertilgungJaehrlich, "--sondertilgung-jaehrlich", "BETRAG[@MM]",
-     "Sondertilgung jedes Jahr im Monat MM (1 bis 12, Vorgabe 12)", Feld::SondertilgungJaehrlich,
-     false},
-    {Option::Bearbeitungsentgelt, "--bearbeitungsentgelt", "BETRAG",
-     "Bearbeitungsentgelt [€], einmalig, mindert die Auszahlung", Feld::Bearbeitungsentgelt, false},
-    {Option::Disagio, "--disagio", "PROZENT",
-     "Disagio [%] der Vantorsumme, mindert die Auszahlung; Zinsen weiter auf die ganze Summe",
-     Feld::Disagio, false},
-    {Option::Kontofuehrung, "--kontofuehrung", "BETRAG", "Kontoführung [€] in jedem Monat des Plans",
-     Feld::Kontofuehrung, false},
-    {Option::Darlehen, "--darlehen", "N",
-     "wählt das Darlehen N (1 bis 8), das die Optionen dahinter ändern; die nächste freie Nummer "
-     "fügt eines mit den Startwerten hinzu; vor dem ersten --darlehen gilt Darlehen 1",
-     std::nullopt, true},
-    {Option::Bezeichnung, "--bezeichnung", "TEXT",
-     "Name des Darlehens, 1 bis 40 Zeichen, in der Finanzierung einmalig; Vorgabe „Darlehen N“",
-     std::nullopt, false},
-    {Option::Tilgungsfrei, "--tilgungsfrei", "JAHRE",
-     "tilgungsfreie Jahre (0 bis 10): nur die Zinsen werden gezahlt", Feld::TilgungsfreieJahre,
-     false},
-    {Option::Zuschuss, "--zuschuss", "MM.JJJJ=BETRAG",
-     "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
-     Feld::Tilgungszuschuss, false},
-    {Option::Jahresuebersicht, "--jahresuebersicht", "",
-     "eine Zeile je Kalenderjahr statt je Monat (text, csv)", std::nullopt, false},
-    {Option::Format, "--format", "text|csv|json", "Ausgabe; Vorgabe text", std::nullopt, false},
-    {Option::Version, "--version", "", "zeigt die Version", std::nullopt, false},
-    {Option::Hilfe, "--help", "", "zeigt diese Hilfe", std::nullopt, false},
+constexpr std::array<EigeneOption, 10> kEigene{{
+    {{Option::Szenario, "--szenario", "DATEI",
+      "Eingaben aus einer Szenario-Datei (.vantor); Optionen dahinter überschreiben ihre Werte",
+      std::nullopt, false}, std::nullopt},
+    {{Option::Wertstellung, "--wertstellung", "monat|quartal|jahr",
+      "Wertstellung der Zinsen; Vorgabe quartal", std::nullopt, false}, Feld::Nominalzins},
+    {{Option::Tag, "--tag", "erster|ultimo", "Rückzahlungstag; Vorgabe erster", std::nullopt, false},
+     Feld::Laufzeit},
+    {{Option::Beginn, "--beginn", "MM.JJJJ", "Rückzahlungsbeginn; Vorgabe der laufende Monat",
+      std::nullopt, false}, Feld::Laufzeit},
+    {{Option::Darlehen, "--darlehen", "N",
+      "wählt das Darlehen N (1 bis 8), das die Optionen dahinter ändern; die nächste freie Nummer "
+      "fügt eines mit den Startwerten hinzu; vor dem ersten --darlehen gilt Darlehen 1",
+      std::nullopt, true}, Feld::Kontofuehrung},
+    {{Option::Bezeichnung, "--bezeichnung", "TEXT",
+      "Name des Darlehens, 1 bis 40 Zeichen, in der Finanzierung einmalig; Vorgabe „Darlehen N“",
+      std::nullopt, false}, Feld::Kontofuehrung},
+    {{Option::Jahresuebersicht, "--jahresuebersicht", "",
+      "eine Zeile je Kalenderjahr statt je Monat (text, csv)", std::nullopt, false}, Feld::Tilgungszuschuss},
+    {{Option::Format, "--format", "text|csv|json", "Ausgabe; Vorgabe text", std::nullopt, false},
+     Feld::Tilgungszuschuss},
+    {{Option::Version, "--version", "", "zeigt die Version", std::nullopt, false},
+     Feld::Tilgungszuschuss},
+    {{Option::Hilfe, "--help", "", "zeigt diese Hilfe", std::nullopt, false}, Feld::Tilgungszuschuss},
 }};
 // clang-format on
+
+void HaengeEigeneAn(std::vector<Optionsangaben>& optionen, std::optional<Feld> nach) {
+    for (const EigeneOption& eigene : kEigene) {
+        if (eigene.nach == nach) {
+            optionen.push_back(eigene.angaben);
+        }
+    }
+}
+
+const std::vector<Optionsangaben>& Optionen() {
+    static const std::vector<Optionsangaben> optionen = [] {
+        std::vector<Optionsangaben> liste;
+        HaengeEigeneAn(liste, std::nullopt);
+        for (const Feldangaben& feld : AlleFelder()) {
+            if (feld.platzhalter.empty()) {
+                continue;
+            }
+            // Amounts of several months add up; every other input is one value.
+            liste.push_back({Option::Eingabe, feld.option, feld.platzhalter, feld.beschreibung,
+                             feld.feld, feld.feld == Feld::Sondertilgung});
+            HaengeEigeneAn(liste, feld.feld);
+        }
+        return liste;
+    }();
+    return optionen;
+}
 
 }  // namespace
 
 std::span<const Optionsangaben> AlleOptionen() {
-    return kOptionen;
+    return Optionen();
 }
 
 const Optionsangaben& AngabenDerOption(Option option) {
-    for (const Optionsangaben& angaben : kOptionen) {
+    for (const Optionsangaben& angaben : Optionen()) {
         if (angaben.option == option) {
             return angaben;
         }
     }
-    return kOptionen.front();
+    return Optionen().front();
+}
+
+const Optionsangaben& OptionDesFelds(Feld feld) {
+    for (const Optionsangaben& angaben : Optionen()) {
+        if (angaben.feld == feld) {
+            return angaben;
+        }
+    }
+    return Optionen().front();
 }
 
 std::string Erwartet(const Optionsangaben& option) {
@@ -99,21 +108,25 @@ std::string Erwartet(const Optionsangaben& option) {
             return WoerterDerWahl(kFormate);
         case Option::Beginn:
             return ErlaubteMonatsangabe();
-        case Option::Sondertilgung:
-            return "MM.JJJJ=BETRAG (" + ErlaubteMonatsangabe() + "; als BETRAG " +
-                   Erlaubt(Angaben(Feld::Sondertilgung)) + ")";
         case Option::Darlehen:
             return "eine Nummer von 1 bis " + std::to_string(kHoechsteDarlehensnummer);
         case Option::Bezeichnung:
             return "einen Namen von 1 bis 40 Zeichen";
-        case Option::Zuschuss:
+        case Option::Eingabe:
+            break;
+        default:
+            return "keinen Wert";
+    }
+    switch (*option.feld) {
+        case Feld::Sondertilgung:
+        case Feld::Tilgungszuschuss:
             return "MM.JJJJ=BETRAG (" + ErlaubteMonatsangabe() + "; als BETRAG " +
-                   Erlaubt(Angaben(Feld::Tilgungszuschuss)) + ")";
-        case Option::SondertilgungJaehrlich:
+                   Erlaubt(Angaben(*option.feld)) + ")";
+        case Feld::SondertilgungJaehrlich:
             return "BETRAG[@MM] (als BETRAG " + Erlaubt(Angaben(Feld::SondertilgungJaehrlich)) +
                    "; MM ein Monat von 1 bis 12, ohne @MM der Dezember)";
         default:
-            return option.feld ? Erlaubt(Angaben(*option.feld)) : std::string("keinen Wert");
+            return Erlaubt(Angaben(*option.feld));
     }
 }
 
@@ -132,7 +145,7 @@ bool JeDarlehen(Option option) {
 }
 
 const Optionsangaben* OptionNamens(std::string_view name) {
-    for (const Optionsangaben& angaben : kOptionen) {
+    for (const Optionsangaben& angaben : Optionen()) {
         if (angaben.name == name) {
             return &angaben;
         }

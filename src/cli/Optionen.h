@@ -19,33 +19,20 @@ inline constexpr std::array<Wahl<Format>, 3> kFormate{{
     {Format::Json, "JSON", "json"},
 }};
 
+// The options that are not one of the field table's inputs; those are
+// `Eingabe`, told apart by their field.
 enum class Option {
     Szenario,
-    Summe,
-    Zins,
     Wertstellung,
-    Rueckzahlung,
-    Tilgung,
-    Laufzeit,
     Tag,
     Beginn,
-    Zinsbindung,
-    Anschlusszins,
-    Anschlussrate,
-    Anschlusstilgung,
-    Sondertilgung,
-    SondertilgungJaehrlich,
     Jahresuebersicht,
     Format,
     Version,
     Hilfe,
-    Bearbeitungsentgelt,
-    Disagio,
-    Kontofuehrung,
     Darlehen,
     Bezeichnung,
-    Tilgungsfrei,
-    Zuschuss,
+    Eingabe,
 };
 
 // One option of the command line, in the order the help lists them.
@@ -60,6 +47,8 @@ struct Optionsangaben {
 
 std::span<const Optionsangaben> AlleOptionen();
 const Optionsangaben& AngabenDerOption(Option option);
+// The option of a field of the table.
+const Optionsangaben& OptionDesFelds(Feld feld);
 
 // Whether the option changes the loan chosen by --darlehen: every input of
 // a loan does; the scenario, the output and --darlehen itself do not.

@@ -125,7 +125,7 @@ std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& a
         LeseHorizont(*wert, auftrag.vorgaben);
     }
     if (const std::string* wert = Wert(app, "--anschlusszins")) {
-        auftrag.vorgaben.anschlusszins = Feldwert(AngabenDerOption(Option::Anschlusszins), *wert);
+        auftrag.vorgaben.anschlusszins = Feldwert(OptionDesFelds(Feld::Anschlusszins), *wert);
     }
     if (const std::string* wert = Wert(app, "--format")) {
         auftrag.format = Gewaehlt(kFormate, AngabenDerOption(Option::Format), *wert);

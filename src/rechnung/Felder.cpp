@@ -13,45 +13,90 @@ namespace {
 constexpr double kGroessterEingabebetrag = 9999999999.99;
 constexpr double kHoechstzins = 999.9999;
 
+// Rows in the order the help lists their options. Each row ends with its
+// accessor and an empty start value, which Tabelle() takes from `Eingaben`.
 // clang-format off
-constexpr std::array<Feldangaben, 17> kFelder{{
+constexpr auto kZeilen = std::to_array<Feldangaben>({
     {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
-     10, 2, true, 1.0, kGroessterEingabebetrag, false, 100000.0},
+     10, 2, true, 1.0, kGroessterEingabebetrag, false, Leer::Verboten, 1,
+     "BETRAG", "Vantorsumme [€]", Zugriff<&Eingaben::vantorsumme>(), {}},
     {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
-     3, 4, false, 0.0, kHoechstzins, false, 5.0},
+     3, 4, false, 0.0, kHoechstzins, false, Leer::Verboten, 1,
+     "PROZENT", "Nominalzins [%] pro Jahr", Zugriff<&Eingaben::nominalzins>(), {}},
     {Feld::Rueckzahlung, Feldart::Betrag, "monatl. Rückzahlung [€]", "--rueckzahlung", "rueckzahlung",
-     10, 2, true, 0.0, kGroessterEingabebetrag, false, 1000.0},
-    {Feld::AnfangsJahr, Feldart::Jahr, "Rückzahlungsbeginn Jahr", "--beginn", "beginn",
-     4, 0, false, 0.0, 9999.0, false, std::nullopt},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Verboten, 1,
+     "BETRAG", "monatliche Rückzahlung [€]", Zugriff<&Eingaben::rueckzahlung>(), {}},
     {Feld::Tilgungssatz, Feldart::Prozent, "Tilgungssatz [%]", "--tilgung", "",
-     3, 4, false, 0.0, 100.0, true, std::nullopt},
+     3, 4, false, 0.0, 100.0, true, Leer::Ungenutzt, 0,
+     "PROZENT", "Tilgungssatz [%]: die Rate aus Anfangstilgung und Zins; statt --rueckzahlung",
+     Zugriff<&Eingaben::tilgungssatz>(), {}},
     {Feld::Laufzeit, Feldart::Jahre, "Laufzeit [Jahre]", "--laufzeit", "",
-     3, 0, false, 1.0, 100.0, false, std::nullopt},
+     3, 0, false, 1.0, 100.0, false, Leer::Ungenutzt, 0,
+     "JAHRE", "die kleinste Rate, die das Darlehen in so vielen Jahren tilgt; statt --rueckzahlung",
+     Zugriff<&Eingaben::laufzeitJahre>(), {}},
+    // The year of the first month: the command line and scenarios take the
+    // month with it, and the window starts with the current year.
+    {Feld::AnfangsJahr, Feldart::Jahr, "Rückzahlungsbeginn Jahr", "--beginn", "beginn",
+     4, 0, false, 0.0, 9999.0, false, Leer::Verboten, 1, "", "", {}, {}},
     {Feld::Zinsbindung, Feldart::Jahre, "Zinsbindung [Jahre]", "--zinsbindung", "zinsbindung",
-     2, 0, false, 1.0, 99.0, false, std::nullopt},
+     2, 0, false, 1.0, 99.0, false, Leer::Ungenutzt, 1,
+     "JAHRE", "Zinsbindung: so viele Jahre gilt --zins", Zugriff<&Eingaben::zinsbindungJahre>(), {}},
     {Feld::Anschlusszins, Feldart::Prozent, "Anschlusszins [%]", "--anschlusszins", "anschlusszins",
-     3, 4, false, 0.0, kHoechstzins, false, std::nullopt},
+     3, 4, false, 0.0, kHoechstzins, false, Leer::Ungenutzt, 1,
+     "PROZENT", "Zins nach der Zinsbindung; Vorgabe --zins", Zugriff<&Eingaben::anschlusszins>(), {}},
     {Feld::Anschlussrate, Feldart::Betrag, "Anschlussrate [€]", "--anschlussrate", "anschlussrate",
-     10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 1,
+     "BETRAG", "monatliche Rate nach der Zinsbindung", Zugriff<&Eingaben::anschlussrate>(), {}},
     {Feld::Anschlusstilgung, Feldart::Prozent, "Anschlusstilgung [%]", "--anschlusstilgung",
-     "anschlusstilgung", 3, 4, false, 0.0, 100.0, true, std::nullopt},
-    {Feld::SondertilgungJaehrlich, Feldart::Betrag, "Sondertilgung p.a. [€]",
-     "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kGroessterEingabebetrag, false,
-     std::nullopt},
+     "anschlusstilgung", 3, 4, false, 0.0, 100.0, true, Leer::Ungenutzt, 1,
+     "PROZENT", "Tilgungssatz nach der Zinsbindung, auf die Restschuld",
+     Zugriff<&Eingaben::anschlusstilgung>(), {}},
     {Feld::Sondertilgung, Feldart::Betrag, "Betrag", "--sondertilgung", "sondertilgungen",
-     10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 1,
+     "MM.JJJJ=BETRAG", "Sondertilgung in diesem Monat; wiederholbar, Beträge eines Monats zählen zusammen",
+     {}, {}},
+    {Feld::SondertilgungJaehrlich, Feldart::Betrag, "Sondertilgung p.a. [€]",
+     "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kGroessterEingabebetrag,
+     false, Leer::Ungenutzt, 1,
+     "BETRAG[@MM]", "Sondertilgung jedes Jahr im Monat MM (1 bis 12, Vorgabe 12)", {}, {}},
     {Feld::Bearbeitungsentgelt, Feldart::Betrag, "Bearbeitungsentgelt [€]", "--bearbeitungsentgelt",
-     "bearbeitungsentgelt", 10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
+     "bearbeitungsentgelt", 10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
+     "BETRAG", "Bearbeitungsentgelt [€], einmalig, mindert die Auszahlung",
+     Zugriff<&Eingaben::bearbeitungsentgelt>(), {}},
     {Feld::Disagio, Feldart::Anteil, "Disagio [%]", "--disagio", "disagio",
-     2, 2, false, 0.0, 20.0, false, std::nullopt},
+     2, 2, false, 0.0, 20.0, false, Leer::Ungenutzt, 2,
+     "PROZENT", "Disagio [%] der Vantorsumme, mindert die Auszahlung; Zinsen weiter auf die ganze Summe",
+     Zugriff<&Eingaben::disagio>(), {}},
     {Feld::Kontofuehrung, Feldart::Betrag, "Kontoführung [€/Monat]", "--kontofuehrung",
-     "kontofuehrung", 3, 2, false, 0.0, 999.99, false, std::nullopt},
+     "kontofuehrung", 3, 2, false, 0.0, 999.99, false, Leer::Ungenutzt, 2,
+     "BETRAG", "Kontoführung [€] in jedem Monat des Plans", Zugriff<&Eingaben::kontofuehrung>(), {}},
     {Feld::TilgungsfreieJahre, Feldart::Jahre, "Tilgungsfreie Jahre", "--tilgungsfrei",
-     "tilgungsfrei", 2, 0, false, 0.0, 10.0, false, std::nullopt},
+     "tilgungsfrei", 2, 0, false, 0.0, 10.0, false, Leer::Null, 2,
+     "JAHRE", "tilgungsfreie Jahre (0 bis 10): nur die Zinsen werden gezahlt",
+     Zugriff<&Eingaben::tilgungsfreieJahre>(), {}},
     {Feld::Tilgungszuschuss, Feldart::Betrag, "Tilgungszuschuss [€]", "--zuschuss", "zuschuss",
-     10, 2, true, 0.0, kGroessterEingabebetrag, false, std::nullopt},
-}};
+     10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
+     "MM.JJJJ=BETRAG", "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
+     {}, {}},
+});
 // clang-format on
+
+// The rows with the start values of the inputs that always have one.
+using Zeilen = std::remove_const_t<decltype(kZeilen)>;
+
+const Zeilen& Tabelle() {
+    static const Zeilen tabelle = [] {
+        Zeilen zeilen = kZeilen;
+        const Eingaben start;
+        for (Feldangaben& zeile : zeilen) {
+            if (zeile.leer == Leer::Verboten && zeile.zugriff.lies != nullptr) {
+                zeile.startwert = zeile.zugriff.lies(start);
+            }
+        }
+        return zeilen;
+    }();
+    return tabelle;
+}
 
 bool IstZiffer(char c) {
     return c >= '0' && c <= '9';
@@ -83,16 +128,30 @@ std::string Grenze(double wert, int dezimalstellen) {
 }  // namespace
 
 const Feldangaben& Angaben(Feld feld) {
-    for (const Feldangaben& angaben : kFelder) {
+    const auto& tabelle = Tabelle();
+    for (const Feldangaben& angaben : tabelle) {
         if (angaben.feld == feld) {
             return angaben;
         }
     }
-    return kFelder.front();
+    return tabelle.front();
 }
 
 std::span<const Feldangaben> AlleFelder() {
-    return kFelder;
+    return Tabelle();
+}
+
+bool IstEinfachOptional(const Feldangaben& angaben) {
+    return angaben.leer == Leer::Ungenutzt && angaben.zugriff.lies != nullptr &&
+           angaben.zugriff.setze != nullptr;
+}
+
+std::string Objektname(const Feldangaben& angaben) {
+    std::string name = "Edt_" + std::string(angaben.schluessel);
+    if (name.size() > 4 && name[4] >= 'a' && name[4] <= 'z') {
+        name[4] = static_cast<char>(name[4] - 'a' + 'A');
+    }
+    return name;
 }
 
 bool ImBereich(const Feldangaben& angaben, double wert) {

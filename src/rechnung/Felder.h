@@ -4,6 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "rechnung/Eingaben.h"
 
 namespace vantor {
 
@@ -31,6 +34,49 @@ enum class Feld {
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };
 
+// What an empty field, a missing option or null in a scenario means.
+enum class Leer {
+    Verboten,   // the input always has a value
+    Ungenutzt,  // the input is not used (an empty std::optional)
+    Null,       // the input is 0
+};
+
+// How a field's value is read from and written to a loan's inputs, as a
+// number; empty for the inputs of several parts (a month with its amount),
+// which their readers put together themselves.
+struct Feldzugriff {
+    std::optional<double> (*lies)(const Eingaben&) = nullptr;
+    void (*setze)(Eingaben&, std::optional<double>) = nullptr;
+};
+
+// The accessor of one member of `Eingaben`: a number, or an optional one.
+template <auto Mitglied>
+constexpr Feldzugriff Zugriff() {
+    return {
+        [](const Eingaben& e) -> std::optional<double> {
+            const auto& wert = e.*Mitglied;
+            if constexpr (requires { wert.has_value(); }) {
+                return wert ? std::optional(static_cast<double>(*wert)) : std::nullopt;
+            } else {
+                return static_cast<double>(wert);
+            }
+        },
+        [](Eingaben& e, std::optional<double> wert) {
+            auto& ziel = e.*Mitglied;
+            using Typ = std::remove_cvref_t<decltype(ziel)>;
+            if constexpr (requires { ziel.reset(); }) {
+                if (wert) {
+                    ziel = static_cast<typename Typ::value_type>(*wert);
+                } else {
+                    ziel.reset();
+                }
+            } else {
+                ziel = wert ? static_cast<Typ>(*wert) : Typ{};
+            }
+        },
+    };
+}
+
 struct Feldangaben {
     Feld feld;
     Feldart art;
@@ -42,12 +88,29 @@ struct Feldangaben {
     bool gruppiert;  // thousands separators in the window
     double minimum;
     double maximum;
-    bool minimumAusgeschlossen;       // the value must be above `minimum`
-    std::optional<double> startwert;  // empty: the field starts empty ("not used")
+    bool minimumAusgeschlossen;  // the value must be above `minimum`
+    Leer leer;
+    // The scenario version that brought the key: a key of version 2 is
+    // written only when used, and makes the file a version-2 one.
+    int version;
+    std::string_view platzhalter;   // the help's name of the option's value, "" for no option
+    std::string_view beschreibung;  // the help's line on the option
+    Feldzugriff zugriff;
+    // The window's start value, `Eingaben`'s own; empty: the field starts
+    // empty ("not used", or a value the window finds, as the current year).
+    std::optional<double> startwert;
 };
 
 const Feldangaben& Angaben(Feld feld);
 std::span<const Feldangaben> AlleFelder();
+
+// A single number of a loan that may be left unused: one field, one option,
+// one scenario key, read and written through `zugriff`.
+bool IstEinfachOptional(const Feldangaben& angaben);
+
+// The window's object name of the field: "Edt_" and the key with a capital,
+// "Edt_Kontofuehrung".
+std::string Objektname(const Feldangaben& angaben);
 
 // Whether a value lies in the field's range.
 bool ImBereich(const Feldangaben& angaben, double wert);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "rechnung/Eingaben.h"
 #include "rechnung/Felder.h"
@@ -18,5 +19,14 @@ struct Unvereinbar {
 // explicitly given repayment excludes a Tilgungssatz or a Laufzeit is for the
 // caller to check: `Eingaben` always holds a repayment.)
 std::optional<Unvereinbar> PruefeKombination(const Eingaben& eingaben);
+
+// How a message names an input: by its command-line option ("--zinsbindung"),
+// its scenario key ("„zinsbindung“", the option where it has none) or its
+// label in the window ("„Zinsbindung [Jahre]“").
+enum class Benennung { Option, Schluessel, Bezeichnung };
+
+// The refusal, worded for where the inputs were given: "--anschlussrate
+// braucht --zinsbindung"; the window's as a whole sentence to the user.
+std::string Kombinationsmeldung(const Unvereinbar& unvereinbar, Benennung benennung);
 
 }  // namespace vantor

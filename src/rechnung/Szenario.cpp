@@ -252,59 +252,56 @@ Tilgungszuschuss Zuschuss(const Json& wert) {
     return Tilgungszuschuss{monat.monat, monat.jahr, betrag};
 }
 
+// The row of the field table that stands for a number under that key.
+const Feldangaben* Zahlenzeile(const std::string& name) {
+    for (const Feldangaben& angaben : AlleFelder()) {
+        if (!angaben.schluessel.empty() && angaben.schluessel == name &&
+            angaben.zugriff.setze != nullptr) {
+            return &angaben;
+        }
+    }
+    return nullptr;
+}
+
+// A number of the field table: years as a JSON number, everything else as
+// text; null where the input may be unused.
+void SetzeZahl(Eingaben& e, const Feldangaben& angaben, const std::string& ort, const Json& wert) {
+    if (wert.is_null() && angaben.leer == Leer::Ungenutzt) {
+        angaben.zugriff.setze(e, std::nullopt);
+    } else if (angaben.art == Feldart::Jahre) {
+        angaben.zugriff.setze(
+            e, Ganzzahl(ort, Erlaubt(angaben), static_cast<long long>(angaben.minimum),
+                        static_cast<long long>(angaben.maximum), wert));
+    } else {
+        angaben.zugriff.setze(e, Feldwert(angaben.feld, ort, wert));
+    }
+}
+
 // Sets one key's input; false for a key the format does not have.
 bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     const std::string ort = Genannt(name);
-    const auto feldwert = [&](Feld feld) { return Feldwert(feld, ort, wert); };
-    if (name == kVersion) {
+    if (const Feldangaben* zahl = Zahlenzeile(name)) {
+        SetzeZahl(e, *zahl, ort, wert);
+        if (zahl->feld == Feld::Rueckzahlung) {
+            e.tilgungssatz.reset();
+            e.laufzeitJahre.reset();
+        }
+    } else if (name == kVersion) {
         // checked before everything else
-    } else if (name == Schluessel(Feld::Vantorsumme)) {
-        e.vantorsumme = feldwert(Feld::Vantorsumme);
-    } else if (name == Schluessel(Feld::Nominalzins)) {
-        e.nominalzins = feldwert(Feld::Nominalzins);
     } else if (name == kWertstellung) {
         e.wertstellung = Gewaehlt(kWertstellungen, ort, wert);
-    } else if (name == Schluessel(Feld::Rueckzahlung)) {
-        e.rueckzahlung = feldwert(Feld::Rueckzahlung);
-        e.tilgungssatz.reset();
-        e.laufzeitJahre.reset();
     } else if (name == kTag) {
         e.tag = Gewaehlt(kRueckzahlungstage, ort, wert);
     } else if (name == Schluessel(Feld::AnfangsJahr)) {
         const Monatsangabe beginn = Monat(ort, wert);
         e.anfangsMonat = beginn.monat;
         e.anfangsJahr = beginn.jahr;
-    } else if (name == Schluessel(Feld::Zinsbindung)) {
-        const Feldangaben& angaben = Angaben(Feld::Zinsbindung);
-        Optional(e.zinsbindungJahre, wert, [&](const Json& w) {
-            return Ganzzahl(ort, Erlaubt(angaben), static_cast<long long>(angaben.minimum),
-                            static_cast<long long>(angaben.maximum), w);
-        });
-    } else if (name == Schluessel(Feld::Anschlusszins)) {
-        Optional(e.anschlusszins, wert, [&](const Json&) { return feldwert(Feld::Anschlusszins); });
-    } else if (name == Schluessel(Feld::Anschlussrate)) {
-        Optional(e.anschlussrate, wert, [&](const Json&) { return feldwert(Feld::Anschlussrate); });
-    } else if (name == Schluessel(Feld::Anschlusstilgung)) {
-        Optional(e.anschlusstilgung, wert,
-                 [&](const Json&) { return feldwert(Feld::Anschlusstilgung); });
     } else if (name == Schluessel(Feld::Sondertilgung)) {
         e.sondertilgungen = Sondertilgungen(wert);
     } else if (name == kJaehrlich) {
         Optional(e.sondertilgungJaehrlich, wert, Jaehrlich);
-    } else if (name == Schluessel(Feld::Bearbeitungsentgelt)) {
-        Optional(e.bearbeitungsentgelt, wert,
-                 [&](const Json&) { return feldwert(Feld::Bearbeitungsentgelt); });
-    } else if (name == Schluessel(Feld::Disagio)) {
-        Optional(e.disagio, wert, [&](const Json&) { return feldwert(Feld::Disagio); });
-    } else if (name == Schluessel(Feld::Kontofuehrung)) {
-        Optional(e.kontofuehrung, wert, [&](const Json&) { return feldwert(Feld::Kontofuehrung); });
     } else if (name == kBezeichnung) {
         e.bezeichnung = Bezeichnungstext(ort, wert);
-    } else if (name == Schluessel(Feld::TilgungsfreieJahre)) {
-        const Feldangaben& angaben = Angaben(Feld::TilgungsfreieJahre);
-        e.tilgungsfreieJahre =
-            Ganzzahl(ort, Erlaubt(angaben), static_cast<long long>(angaben.minimum),
-                     static_cast<long long>(angaben.maximum), wert);
     } else if (name == Schluessel(Feld::Tilgungszuschuss)) {
         Optional(e.zuschuss, wert, Zuschuss);
     } else {
@@ -313,25 +310,13 @@ bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     return true;
 }
 
-// An input of the basis that has no key (Tilgungssatz, Laufzeit) is named by
-// its command-line option.
-std::string Name(Feld feld) {
-    const Feldangaben& angaben = Angaben(feld);
-    return angaben.schluessel.empty() ? std::string(angaben.option) : Genannt(angaben.schluessel);
-}
-
 void PruefeVerbindungen(const Eingaben& e) {
     if (KostenUebersteigenAuszahlung(e)) {
         Lehne(kMeldungKosten);
     }
-    const auto unvereinbar = PruefeKombination(e);
-    if (!unvereinbar) {
-        return;
+    if (const auto unvereinbar = PruefeKombination(e)) {
+        Lehne(Kombinationsmeldung(*unvereinbar, Benennung::Schluessel));
     }
-    const std::string feld = Name(unvereinbar->feld);
-    const std::string anderes = Name(unvereinbar->anderes);
-    Lehne(unvereinbar->braucht ? feld + " braucht " + anderes
-                               : feld + " und " + anderes + " schließen einander aus");
 }
 
 // Where the parser stopped, as an editor shows it: line and column count
@@ -384,25 +369,22 @@ const std::vector<Schluesselregel>& Schluesselregeln() {
     static const std::vector<Schluesselregel> regeln = [] {
         std::vector<Schluesselregel> r{{Umfeld::Dokument, kVersion}};
         for (const Umfeld in : {Umfeld::Dokument, Umfeld::Darlehen}) {
-            for (const Feld feld : {Feld::Vantorsumme, Feld::Nominalzins}) {
-                r.push_back({in, Schluessel(feld)});
-            }
             r.push_back({in, kWertstellung});
-            r.push_back({in, Schluessel(Feld::Rueckzahlung)});
             r.push_back({in, kTag});
-            for (const Feld feld : {Feld::AnfangsJahr, Feld::Zinsbindung, Feld::Anschlusszins,
-                                    Feld::Anschlussrate, Feld::Anschlusstilgung}) {
-                r.push_back({in, Schluessel(feld)});
-            }
-            r.push_back(
-                {in, Schluessel(Feld::Sondertilgung), Umfeld::Keines, Umfeld::Sondertilgung});
-            r.push_back({in, kJaehrlich, Umfeld::Jaehrlich});
             r.push_back({in, kBezeichnung});
-            r.push_back({in, Schluessel(Feld::TilgungsfreieJahre)});
-            r.push_back({in, Schluessel(Feld::Tilgungszuschuss), Umfeld::Zuschuss});
-            for (const Feld feld :
-                 {Feld::Bearbeitungsentgelt, Feld::Disagio, Feld::Kontofuehrung}) {
-                r.push_back({in, Schluessel(feld)});
+            for (const Feldangaben& angaben : AlleFelder()) {
+                if (angaben.schluessel.empty()) {
+                    continue;
+                }
+                Schluesselregel regel{in, angaben.schluessel};
+                if (angaben.feld == Feld::Sondertilgung) {
+                    regel.eintrag = Umfeld::Sondertilgung;
+                } else if (angaben.feld == Feld::SondertilgungJaehrlich) {
+                    regel.objekt = Umfeld::Jaehrlich;
+                } else if (angaben.feld == Feld::Tilgungszuschuss) {
+                    regel.objekt = Umfeld::Zuschuss;
+                }
+                r.push_back(regel);
             }
         }
         r.push_back({Umfeld::Dokument, kDarlehen, Umfeld::Keines, Umfeld::Darlehen});
@@ -733,8 +715,16 @@ bool BrauchtListe(const std::vector<Eingaben>& darlehen) {
         return true;
     }
     const Eingaben& e = darlehen.front();
-    return !e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value() ||
-           e.bearbeitungsentgelt || e.disagio || e.kontofuehrung;
+    if (!e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value()) {
+        return true;
+    }
+    for (const Feldangaben& angaben : AlleFelder()) {
+        if (angaben.version >= kVersionMitDarlehen && IstEinfachOptional(angaben) &&
+            angaben.zugriff.lies(e)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -762,12 +752,36 @@ Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& ba
 
 namespace {
 
+// A number of the field table as LeseSzenario reads it; null when unused.
+Json Zahl(const Feldangaben& angaben, const std::optional<double>& wert) {
+    if (!wert) {
+        return nullptr;
+    }
+    if (angaben.art == Feldart::Jahre) {
+        return static_cast<int>(*wert);
+    }
+    return FeldwertAlsText(angaben, *wert);
+}
+
+// The single optional numbers of one scenario version, in the table's order.
+// Those of version 1 stand as null when unused, as older copies write them;
+// later ones only when used, so that a plan without them keeps its file.
+void SchreibeOptionale(Json& dokument, const Eingaben& e, int version) {
+    for (const Feldangaben& angaben : AlleFelder()) {
+        if (angaben.version != version || angaben.schluessel.empty() ||
+            !IstEinfachOptional(angaben)) {
+            continue;
+        }
+        const std::optional<double> wert = angaben.zugriff.lies(e);
+        if (wert || version == kVersionEinDarlehen) {
+            dokument[angaben.schluessel] = Zahl(angaben, wert);
+        }
+    }
+}
+
 // One loan's keys in a fixed order, after `dokument`'s.
 void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
     const auto text = [](Feld feld, double wert) { return FeldwertAlsText(Angaben(feld), wert); };
-    const auto optional = [&](Feld feld, const std::optional<double>& wert) {
-        return wert ? Json(text(feld, *wert)) : Json(nullptr);
-    };
     Json sondertilgungen = Json::array();
     for (const Sondertilgung& s : e.sondertilgungen) {
         sondertilgungen.push_back(Json{{kMonat, MonatsangabeAlsText(s.monat, s.jahr)},
@@ -788,12 +802,7 @@ void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
     dokument[Schluessel(Feld::Rueckzahlung)] = text(Feld::Rueckzahlung, e.rueckzahlung);
     dokument[kTag] = WahlZumWert(kRueckzahlungstage, e.tag).wort;
     dokument[Schluessel(Feld::AnfangsJahr)] = MonatsangabeAlsText(e.anfangsMonat, e.anfangsJahr);
-    dokument[Schluessel(Feld::Zinsbindung)] =
-        e.zinsbindungJahre ? Json(*e.zinsbindungJahre) : Json(nullptr);
-    dokument[Schluessel(Feld::Anschlusszins)] = optional(Feld::Anschlusszins, e.anschlusszins);
-    dokument[Schluessel(Feld::Anschlussrate)] = optional(Feld::Anschlussrate, e.anschlussrate);
-    dokument[Schluessel(Feld::Anschlusstilgung)] =
-        optional(Feld::Anschlusstilgung, e.anschlusstilgung);
+    SchreibeOptionale(dokument, e, kVersionEinDarlehen);
     dokument[Schluessel(Feld::Sondertilgung)] = std::move(sondertilgungen);
     dokument[kJaehrlich] = std::move(jaehrlich);
     if (mitNeuen) {
@@ -805,14 +814,7 @@ void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
         }
         dokument[Schluessel(Feld::Tilgungszuschuss)] = std::move(zuschuss);
     }
-    // Costs only when used, so that a plan without them keeps its file as it was.
-    for (const auto& [feld, wert] :
-         {std::pair{Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt},
-          std::pair{Feld::Disagio, e.disagio}, std::pair{Feld::Kontofuehrung, e.kontofuehrung}}) {
-        if (wert) {
-            dokument[Schluessel(feld)] = text(feld, *wert);
-        }
-    }
+    SchreibeOptionale(dokument, e, kVersionMitDarlehen);
 }
 
 }  // namespace

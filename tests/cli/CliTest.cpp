@@ -71,38 +71,45 @@ const char* kBeispiel =
 }  // namespace
 
 TEST(VantorCli, JsonDesBeispiels) {
-    const Lauf lauf = Starte(std::string(kBeispiel) + "--tag erster --format json");
-    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
-    const auto json = nlohmann::json::parse(lauf.ausgabe);
-    EXPECT_EQ(json["abgelehnt"], false);
-    EXPECT_EQ(json["effektivzins"].get<double>(), 5.09453369140625);
-    EXPECT_EQ(json["anfangstilgung_promille"].get<double>(), 5.8333);
-    EXPECT_EQ(json["anfangstilgung_betrag"].get<double>(), 583.33);
-    EXPECT_EQ(json["dauer"], "10 Jahre 10 Monate");
-    EXPECT_EQ(json["rueckzahlungssumme"].get<double>(), 128768.4);
-    EXPECT_EQ(json["zinssumme"].get<double>(), 28768.4);
-    EXPECT_EQ(json["restschuld"], 0);
-    ASSERT_EQ(json["zeilen"].size(), 130u);
-    const auto& erste = json["zeilen"][0];
-    EXPECT_EQ(erste["bezeichnung"], "Jan 08");
-    EXPECT_EQ(erste["saldo"], 9900000);
-    EXPECT_EQ(erste["rueckzahlung"], 100000);
-    EXPECT_EQ(erste["zinssumme"], 0);
-    EXPECT_EQ(erste["zinsen"], 0);
-    EXPECT_EQ(erste["texte"], nlohmann::json::parse(
-                                  R"(["Januar 2008", "1", "99.000,00", "1.000,00", "0,00", ""])"));
-    EXPECT_EQ(json["zeilen"][2]["saldo"], 9822542);
-    EXPECT_EQ(json["zeilen"][2]["texte"][5], "1.225,42");
+    // Both repayment days: Ultimo credits March's interest on the balance
+    // before March's repayment, so every quarter costs a little more.
+    struct Fall {
+        const char* tag;
+        double rueckzahlungssumme;
+        double zinssumme;
+        long long saldoMaerz;
+        const char* zinsenMaerz;
+    };
+    for (const Fall& fall : {Fall{"erster", 128768.4, 28768.4, 9822542, "1.225,42"},
+                             Fall{"ultimo", 129451.8, 29451.8, 9823750, "1.237,50"}}) {
+        SCOPED_TRACE(fall.tag);
+        const Lauf lauf = Starte(std::string(kBeispiel) + "--tag " + fall.tag + " --format json");
+        ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+        const auto json = nlohmann::json::parse(lauf.ausgabe);
+        EXPECT_EQ(json["abgelehnt"], false);
+        EXPECT_EQ(json["effektivzins"].get<double>(), 5.09453369140625);
+        EXPECT_EQ(json["anfangstilgung_promille"].get<double>(), 5.8333);
+        EXPECT_EQ(json["anfangstilgung_betrag"].get<double>(), 583.33);
+        EXPECT_EQ(json["dauer"], "10 Jahre 10 Monate");
+        EXPECT_EQ(json["rueckzahlungssumme"].get<double>(), fall.rueckzahlungssumme);
+        EXPECT_EQ(json["zinssumme"].get<double>(), fall.zinssumme);
+        EXPECT_EQ(json["restschuld"], 0);
+        ASSERT_EQ(json["zeilen"].size(), 130u);
+        const auto& erste = json["zeilen"][0];
+        EXPECT_EQ(erste["bezeichnung"], "Jan 08");
+        EXPECT_EQ(erste["saldo"], 9900000);
+        EXPECT_EQ(erste["rueckzahlung"], 100000);
+        EXPECT_EQ(erste["zinssumme"], 0);
+        EXPECT_EQ(erste["zinsen"], 0);
+        EXPECT_EQ(
+            erste["texte"],
+            nlohmann::json::parse(R"(["Januar 2008", "1", "99.000,00", "1.000,00", "0,00", ""])"));
+        EXPECT_EQ(json["zeilen"][2]["saldo"], fall.saldoMaerz);
+        EXPECT_EQ(json["zeilen"][2]["texte"][5], fall.zinsenMaerz);
+    }
     // Doubles are printed so that they read back as the same value.
+    const Lauf lauf = Starte(std::string(kBeispiel) + "--tag erster --format json");
     EXPECT_NE(lauf.ausgabe.find("\"rueckzahlungssumme\":128768.4,"), std::string::npos);
-}
-
-TEST(VantorCli, JsonUltimo) {
-    const Lauf lauf = Starte(std::string(kBeispiel) + "--tag ultimo --format json");
-    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
-    const auto json = nlohmann::json::parse(lauf.ausgabe);
-    EXPECT_EQ(json["rueckzahlungssumme"].get<double>(), 129451.8);
-    EXPECT_EQ(json["zinssumme"].get<double>(), 29451.8);
 }
 
 TEST(VantorCli, AblehnungMitExitcodeEins) {

@@ -156,33 +156,46 @@ TEST(Finanzierung, TilgungNegativWennDieSchuldWaechst) {
 }
 
 TEST(Finanzierung, AnschlussAendertZinsUndRate) {
+    // The start values with five years' Zinsbindung: 59.960,10 € are left
+    // after 60 repayments of 1.000 €, and the plan ends after 130 months.
     Eingaben basis;
     basis.zinsbindungJahre = 5;
     const Tilgungsplan ohne = BerechneTilgungsplan(basis);
+    ASSERT_TRUE(ohne.zinsbindung);
+    EXPECT_EQ(ohne.zinsbindung->restschuld, 5996010u);
+    EXPECT_EQ(ohne.Monate(), 130);
 
-    Eingaben hoeher = basis;
-    hoeher.anschlusszins = 7.0;
-    const Tilgungsplan mitZins = BerechneTilgungsplan(hoeher);
-    EXPECT_EQ(mitZins.zinsbindung->restschuld, ohne.zinsbindung->restschuld);
-    EXPECT_GT(mitZins.Monate(), ohne.Monate());
-    EXPECT_EQ(mitZins.zeilen[59].Saldo, ohne.zeilen[59].Saldo);
-    PruefeInvarianten(hoeher, mitZins);
-
-    Eingaben rate = basis;
-    rate.anschlussrate = 2000.0;
-    const Tilgungsplan mitRate = BerechneTilgungsplan(rate);
-    EXPECT_EQ(mitRate.zeilen[60].Rueckzahlung - mitRate.zeilen[59].Rueckzahlung, 200000);
-    PruefeInvarianten(rate, mitRate);
-
-    // The follow-up repayment from a rate: round(K × (R2 + T2) ÷ 1200).
-    Eingaben tilgung = basis;
-    tilgung.anschlusszins = 4.0;
-    tilgung.anschlusstilgung = 3.0;
-    const Tilgungsplan mitTilgung = BerechneTilgungsplan(tilgung);
-    const Betrag k = mitTilgung.zinsbindung->restschuld;
-    const auto erwartet = static_cast<std::int64_t>(std::llrint(k * 7.0L / 1200.0L));
-    EXPECT_EQ(mitTilgung.zeilen[60].Rueckzahlung - mitTilgung.zeilen[59].Rueckzahlung, erwartet);
-    PruefeInvarianten(tilgung, mitTilgung);
+    struct Fall {
+        const char* was;
+        std::optional<double> anschlusszins;
+        std::optional<double> anschlussrate;
+        std::optional<double> anschlusstilgung;
+        std::int64_t rateAb61;  // cents repaid in month 61
+        int monate;
+    };
+    const Fall faelle[] = {
+        // A higher rate from month 61: the same repayment needs 4 months more.
+        {"Anschlusszins", 7.0, std::nullopt, std::nullopt, 100000, 134},
+        {"Anschlussrate", std::nullopt, 2000.0, std::nullopt, 200000, 92},
+        // round(59.960,10 € × (4 % + 3 %) ÷ 12) = 349,77 €
+        {"Anschlusstilgung", 4.0, std::nullopt, 3.0, 34977, 313},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Eingaben e = basis;
+        e.anschlusszins = fall.anschlusszins;
+        e.anschlussrate = fall.anschlussrate;
+        e.anschlusstilgung = fall.anschlusstilgung;
+        const Tilgungsplan plan = BerechneTilgungsplan(e);
+        ASSERT_FALSE(plan.abgelehnt());
+        // The Zinsbindung itself is untouched.
+        EXPECT_EQ(plan.zinsbindung->restschuld, 5996010u);
+        EXPECT_EQ(plan.zeilen[59].Saldo, 5996010);
+        EXPECT_EQ(plan.zeilen[59].Rueckzahlung - plan.zeilen[58].Rueckzahlung, 100000);
+        EXPECT_EQ(plan.zeilen[60].Rueckzahlung - plan.zeilen[59].Rueckzahlung, fall.rateAb61);
+        EXPECT_EQ(plan.Monate(), fall.monate);
+        PruefeInvarianten(e, plan);
+    }
 }
 
 TEST(Finanzierung, EinmaligeSondertilgungen) {

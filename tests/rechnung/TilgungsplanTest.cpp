@@ -66,6 +66,13 @@ TEST(Tilgungsplan, BeispielErsterDesMonats) {
     EXPECT_EQ(e.zeilen[128].Zinsen, 1087);
     EXPECT_EQ(e.Texte(129)[Datum], "Oktober 2018");
     EXPECT_EQ(e.zeilen[129].Saldo, 0);
+    // Rows in month order, each with its plan month and calendar month.
+    EXPECT_EQ(e.zeilen[0].Monat, 1);
+    EXPECT_EQ(e.zeilen[0].Kalendermonat, 1);
+    EXPECT_EQ(e.zeilen[0].Kalenderjahr, 2008);
+    EXPECT_EQ(e.zeilen[129].Monat, 130);
+    EXPECT_EQ(e.zeilen[129].Kalendermonat, 10);
+    EXPECT_EQ(e.zeilen[129].Kalenderjahr, 2018);
 
     EXPECT_EQ(p.rueckzahlungssumme, 12876840u);
     EXPECT_EQ(p.zinssumme, 2876840u);

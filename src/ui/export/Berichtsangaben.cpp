@@ -30,6 +30,23 @@ QString Monat(int jahr, int monat, const vantor::Regionaleinstellungen& region) 
     return Text(text);
 }
 
+// The yearly special repayment, then the one-off ones.
+void HaengeSondertilgungenAn(QList<QPair<QString, QString>>& liste, const vantor::Eingaben& e,
+                             const vantor::Regionaleinstellungen& region) {
+    using vantor::Feld;
+    if (e.sondertilgungJaehrlich) {
+        liste.append({Bezeichnung(Feld::SondertilgungJaehrlich),
+                      Zahl(e.sondertilgungJaehrlich->betrag, Feld::SondertilgungJaehrlich, region) +
+                          QStringLiteral(" im ") +
+                          Text(region.langeMonatsnamen[static_cast<std::size_t>(
+                              std::clamp(e.sondertilgungJaehrlich->monat, 1, 12) - 1)])});
+    }
+    for (const vantor::Sondertilgung& s : e.sondertilgungen) {
+        liste.append({QStringLiteral("Sondertilgung ") + Monat(s.jahr, s.monat, region),
+                      Zahl(s.betrag, Feld::Sondertilgung, region)});
+    }
+}
+
 }  // namespace
 
 QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
@@ -45,35 +62,17 @@ QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
          Text(vantor::WahlZumWert(vantor::kRueckzahlungstage, e.tag).name)},
         {QStringLiteral("Rückzahlungsbeginn"), Monat(e.anfangsJahr, e.anfangsMonat, region)},
     };
-    auto optional = [&](Feld feld, const std::optional<double>& wert) {
-        if (wert) {
-            liste.append({Bezeichnung(feld), Zahl(*wert, feld, region)});
+    // Every single number that may be unused, in the table's order, the
+    // special repayments where the one-off ones stand.
+    for (const vantor::Feldangaben& angaben : vantor::AlleFelder()) {
+        if (vantor::IstEinfachOptional(angaben)) {
+            if (const auto wert = angaben.zugriff.lies(e)) {
+                liste.append({Text(angaben.bezeichnung), Zahl(*wert, angaben.feld, region)});
+            }
+        } else if (angaben.feld == Feld::Sondertilgung) {
+            HaengeSondertilgungenAn(liste, e, region);
         }
-    };
-    optional(Feld::Tilgungssatz, e.tilgungssatz);
-    if (e.laufzeitJahre) {
-        liste.append({Bezeichnung(Feld::Laufzeit), QString::number(*e.laufzeitJahre)});
     }
-    if (e.zinsbindungJahre) {
-        liste.append({Bezeichnung(Feld::Zinsbindung), QString::number(*e.zinsbindungJahre)});
-    }
-    optional(Feld::Anschlusszins, e.anschlusszins);
-    optional(Feld::Anschlussrate, e.anschlussrate);
-    optional(Feld::Anschlusstilgung, e.anschlusstilgung);
-    if (e.sondertilgungJaehrlich) {
-        liste.append({Bezeichnung(Feld::SondertilgungJaehrlich),
-                      Zahl(e.sondertilgungJaehrlich->betrag, Feld::SondertilgungJaehrlich, region) +
-                          QStringLiteral(" im ") +
-                          Text(region.langeMonatsnamen[static_cast<std::size_t>(
-                              std::clamp(e.sondertilgungJaehrlich->monat, 1, 12) - 1)])});
-    }
-    for (const vantor::Sondertilgung& s : e.sondertilgungen) {
-        liste.append({QStringLiteral("Sondertilgung ") + Monat(s.jahr, s.monat, region),
-                      Zahl(s.betrag, Feld::Sondertilgung, region)});
-    }
-    optional(Feld::Bearbeitungsentgelt, e.bearbeitungsentgelt);
-    optional(Feld::Disagio, e.disagio);
-    optional(Feld::Kontofuehrung, e.kontofuehrung);
     return liste;
 }
 

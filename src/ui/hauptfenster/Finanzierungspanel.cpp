@@ -121,16 +121,6 @@ std::optional<double> LeseBetrag(const QString& text, const QLocale& locale) {
                                          locale.decimalPoint().toStdString());
 }
 
-QString Konfliktmeldung(const vantor::Unvereinbar& konflikt) {
-    const QString feld = QStringLiteral("„%1“").arg(Bezeichnung(konflikt.feld));
-    const QString anderes = QStringLiteral("„%1“").arg(Bezeichnung(konflikt.anderes));
-    if (konflikt.braucht) {
-        return QStringLiteral("%1 gilt nur zusammen mit %2.").arg(feld, anderes);
-    }
-    return QStringLiteral("%1 und %2 schließen einander aus; bitte nur eines ausfüllen.")
-        .arg(feld, anderes);
-}
-
 }  // namespace
 
 Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monatsnamen,
@@ -390,7 +380,8 @@ Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
     vantor::Eingaben pruefen = e;
     pruefen.laufzeitJahre = Laufzeit();
     if (const auto konflikt = vantor::PruefeKombination(pruefen)) {
-        return Ergaenzt::Abgelehnt(Konfliktmeldung(*konflikt));
+        return Ergaenzt::Abgelehnt(
+            Text(vantor::Kombinationsmeldung(*konflikt, vantor::Benennung::Bezeichnung)));
     }
     return e;
 }

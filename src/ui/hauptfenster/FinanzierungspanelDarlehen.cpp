@@ -147,8 +147,10 @@ QString FinanzierungspanelDarlehen::Ergaenze(vantor::Eingaben& e) const {
     }
     e.tilgungsfreieJahre =
         Edt_TilgungsfreieJahre->IstLeer() ? 0 : Edt_TilgungsfreieJahre->GanzzahlWert();
-    const QString monat = Edt_ZuschussMonat->text().trimmed();
-    if (Edt_Tilgungszuschuss->IstLeer() && monat.isEmpty()) {
+    // Read as the command line reads it: blanks around a month are no part
+    // of it. A field of blanks only is an empty one.
+    const QString monat = Edt_ZuschussMonat->text();
+    if (Edt_Tilgungszuschuss->IstLeer() && monat.trimmed().isEmpty()) {
         e.zuschuss.reset();
         return {};
     }

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <limits>
+#include <string>
 
 #include "rechnung/Felder.h"
 #include "rechnung/Zahlformat.h"
@@ -11,6 +12,13 @@
 #include "ui/hauptfenster/Formularzeile.h"
 
 namespace {
+
+// The loan's costs, each an optional number of the field table.
+constexpr vantor::Feld kKosten[] = {
+    vantor::Feld::Bearbeitungsentgelt,
+    vantor::Feld::Disagio,
+    vantor::Feld::Kontofuehrung,
+};
 
 using vantor::ui::formular::Eingabe;
 using vantor::ui::formular::kFeldBreite;
@@ -43,37 +51,30 @@ std::optional<double> Optional(const NumerischesFeld* feld) {
 FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Kosten"));
     QFormLayout* form = vantor::ui::formular::Formular(this);
-    using vantor::Feld;
-    Edt_Bearbeitungsentgelt =
-        Eingabe(form, this, "Edt_Bearbeitungsentgelt", Feld::Bearbeitungsentgelt);
-    Edt_Disagio = Eingabe(form, this, "Edt_Disagio", Feld::Disagio);
-    Edt_Kontofuehrung = Eingabe(form, this, "Edt_Kontofuehrung", Feld::Kontofuehrung);
+    for (const vantor::Feld feld : kKosten) {
+        const std::string name = vantor::Objektname(vantor::Angaben(feld));
+        NumerischesFeld* eingabe = Eingabe(form, this, name.c_str(), feld);
+        connect(eingabe, &QLineEdit::textEdited, this, &FinanzierungspanelKosten::Geaendert);
+        Felder_.emplace_back(feld, eingabe);
+    }
     Edt_EffektivzinsPAngV =
         Anzeige(form, this, "Edt_EffektivzinsPAngV", QStringLiteral("Effektivzins (PAngV) [%]"),
                 u"#,###,###,###.##");
     Edt_GesamtbetragPAngV =
         Anzeige(form, this, "Edt_GesamtbetragPAngV", QStringLiteral("Gesamtbetrag (PAngV) [€]"),
                 u"##,###,###,###,###.##");
-    for (NumerischesFeld* feld : {Edt_Bearbeitungsentgelt, Edt_Disagio, Edt_Kontofuehrung}) {
-        connect(feld, &QLineEdit::textEdited, this, &FinanzierungspanelKosten::Geaendert);
-    }
 }
 
 QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {
-    const std::pair<const NumerischesFeld*, vantor::Feld> felder[] = {
-        {Edt_Bearbeitungsentgelt, vantor::Feld::Bearbeitungsentgelt},
-        {Edt_Disagio, vantor::Feld::Disagio},
-        {Edt_Kontofuehrung, vantor::Feld::Kontofuehrung},
-    };
-    for (const auto& [feld, art] : felder) {
+    for (const auto& [art, feld] : Felder_) {
         if (!feld->WertImBereich()) {
             return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
                 .arg(Text(vantor::Angaben(art).bezeichnung));
         }
     }
-    e.bearbeitungsentgelt = Optional(Edt_Bearbeitungsentgelt);
-    e.disagio = Optional(Edt_Disagio);
-    e.kontofuehrung = Optional(Edt_Kontofuehrung);
+    for (const auto& [art, feld] : Felder_) {
+        vantor::Angaben(art).zugriff.setze(e, Optional(feld));
+    }
     if (vantor::KostenUebersteigenAuszahlung(e)) {
         return QString::fromUtf8(vantor::kMeldungKosten) + QLatin1Char('.');
     }
@@ -81,16 +82,13 @@ QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {
 }
 
 void FinanzierungspanelKosten::SetzeEingaben(const vantor::Eingaben& e) {
-    const auto setze = [](NumerischesFeld* feld, const std::optional<double>& wert) {
-        if (wert) {
+    for (const auto& [art, feld] : Felder_) {
+        if (const auto wert = vantor::Angaben(art).zugriff.lies(e)) {
             feld->SetzeWert(*wert);
         } else {
             feld->Leere();
         }
-    };
-    setze(Edt_Bearbeitungsentgelt, e.bearbeitungsentgelt);
-    setze(Edt_Disagio, e.disagio);
-    setze(Edt_Kontofuehrung, e.kontofuehrung);
+    }
 }
 
 void FinanzierungspanelKosten::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis) {
@@ -107,5 +105,9 @@ void FinanzierungspanelKosten::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis)
 }
 
 QList<QWidget*> FinanzierungspanelKosten::Tabulatorfolge() const {
-    return {Edt_Bearbeitungsentgelt, Edt_Disagio, Edt_Kontofuehrung};
+    QList<QWidget*> folge;
+    for (const auto& [art, feld] : Felder_) {
+        folge.append(feld);
+    }
+    return folge;
 }

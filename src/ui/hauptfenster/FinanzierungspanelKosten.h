@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "rechnung/Eingaben.h"
+#include "rechnung/Felder.h"
 #include "rechnung/PAngV.h"
 
 class NumerischesFeld;
@@ -32,9 +35,8 @@ class FinanzierungspanelKosten : public QWidget {
     void Geaendert();
 
   private:
-    NumerischesFeld* Edt_Bearbeitungsentgelt = nullptr;
-    NumerischesFeld* Edt_Disagio = nullptr;
-    NumerischesFeld* Edt_Kontofuehrung = nullptr;
+    // The costs' fields, each with the input it edits, in Tab order.
+    std::vector<std::pair<vantor::Feld, NumerischesFeld*>> Felder_;
     NumerischesFeld* Edt_EffektivzinsPAngV = nullptr;
     NumerischesFeld* Edt_GesamtbetragPAngV = nullptr;
 };

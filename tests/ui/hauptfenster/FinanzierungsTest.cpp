@@ -13,10 +13,12 @@
 
 #include <QPainter>
 #include <QtTest>
+#include <map>
 
 #include "../hilfen/Element.h"
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "rechnung/Felder.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "ui/export/Berichtsangaben.h"
@@ -253,6 +255,148 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         if (gilt) {
             QCOMPARE(ergebnis->sondertilgungen.size(), std::size_t{1});
             QCOMPARE(ergebnis->sondertilgungen[0].betrag, euro);
+        }
+    }
+
+    // One table of refused combinations through the three readers: the
+    // command line names options, a scenario its keys (an input without a
+    // key comes from the basis and is named by its option), the window its
+    // labels. Inputs are written as the command line takes them.
+    void kombinationWieKommandozeile_data() {
+        QTest::addColumn<QStringList>("eingaben");  // "Feldname=Wert"
+        QTest::addColumn<QString>("kommandozeile");
+        QTest::addColumn<QString>("szenario");
+        QTest::addColumn<QString>("fenster");  // empty: the window takes them
+        QTest::newRow("Anschlusszins ohne Zinsbindung")
+            << QStringList{"Anschlusszins=4"} << "--anschlusszins braucht --zinsbindung"
+            << "„anschlusszins“ braucht „zinsbindung“"
+            << "„Anschlusszins [%]“ gilt nur zusammen mit „Zinsbindung [Jahre]“.";
+        QTest::newRow("Anschlussrate ohne Zinsbindung")
+            << QStringList{"Anschlussrate=500"} << "--anschlussrate braucht --zinsbindung"
+            << "„anschlussrate“ braucht „zinsbindung“"
+            << "„Anschlussrate [€]“ gilt nur zusammen mit „Zinsbindung [Jahre]“.";
+        QTest::newRow("Anschlusstilgung ohne Zinsbindung")
+            << QStringList{"Anschlusstilgung=2"} << "--anschlusstilgung braucht --zinsbindung"
+            << "„anschlusstilgung“ braucht „zinsbindung“"
+            << "„Anschlusstilgung [%]“ gilt nur zusammen mit „Zinsbindung [Jahre]“.";
+        QTest::newRow("Anschlussrate und Anschlusstilgung")
+            << QStringList{"Zinsbindung=10", "Anschlussrate=500", "Anschlusstilgung=2"}
+            << "--anschlussrate und --anschlusstilgung schließen einander aus"
+            << "„anschlussrate“ und „anschlusstilgung“ schließen einander aus"
+            << "„Anschlussrate [€]“ und „Anschlusstilgung [%]“ schließen einander aus; bitte "
+               "nur eines ausfüllen.";
+        QTest::newRow("Laufzeit und Anschlussrate")
+            << QStringList{"Laufzeit=20", "Zinsbindung=10", "Anschlussrate=500"}
+            << "--laufzeit und --anschlussrate schließen einander aus"
+            << "--laufzeit und „anschlussrate“ schließen einander aus"
+            << "„Laufzeit [Jahre]“ und „Anschlussrate [€]“ schließen einander aus; bitte nur "
+               "eines ausfüllen.";
+        QTest::newRow("Laufzeit und Anschlusstilgung")
+            << QStringList{"Laufzeit=20", "Zinsbindung=10", "Anschlusstilgung=2"}
+            << "--laufzeit und --anschlusstilgung schließen einander aus"
+            << "--laufzeit und „anschlusstilgung“ schließen einander aus"
+            << "„Laufzeit [Jahre]“ und „Anschlusstilgung [%]“ schließen einander aus; bitte "
+               "nur eines ausfüllen.";
+        // In the window both only feed their rate buttons.
+        QTest::newRow("Tilgungssatz und Laufzeit")
+            << QStringList{"Tilgungssatz=2", "Laufzeit=20"}
+            << "--tilgung und --laufzeit schließen einander aus"
+            << "--tilgung und --laufzeit schließen einander aus"
+            << "";
+        QTest::newRow("erlaubt") << QStringList{"Zinsbindung=10", "Anschlusszins=4",
+                                                "Anschlusstilgung=2"}
+                                 << ""
+                                 << ""
+                                 << "";
+    }
+    void kombinationWieKommandozeile() {
+        QFETCH(QStringList, eingaben);
+        QFETCH(QString, kommandozeile);
+        QFETCH(QString, szenario);
+        QFETCH(QString, fenster);
+        const std::map<QString, vantor::Feld> felder{
+            {"Tilgungssatz", vantor::Feld::Tilgungssatz},
+            {"Laufzeit", vantor::Feld::Laufzeit},
+            {"Zinsbindung", vantor::Feld::Zinsbindung},
+            {"Anschlusszins", vantor::Feld::Anschlusszins},
+            {"Anschlussrate", vantor::Feld::Anschlussrate},
+            {"Anschlusstilgung", vantor::Feld::Anschlusstilgung},
+        };
+        QStringList argumente;
+        std::string schluessel;
+        vantor::Eingaben basis;
+        Oeffne();
+        for (const QString& eingabe : eingaben) {
+            const QString name = eingabe.section(u'=', 0, 0);
+            const QString wert = eingabe.section(u'=', 1);
+            const vantor::Feldangaben& angaben = vantor::Angaben(felder.at(name));
+            argumente << QString::fromUtf8(angaben.option.data(),
+                                           static_cast<qsizetype>(angaben.option.size()))
+                      << wert;
+            if (angaben.schluessel.empty()) {
+                angaben.zugriff.setze(basis, wert.toDouble());
+            } else {
+                const bool jahre = angaben.art == vantor::Feldart::Jahre;
+                schluessel += ", \"" + std::string(angaben.schluessel) + "\": " +
+                              (jahre ? wert.toStdString() : "\"" + wert.toStdString() + "\"");
+            }
+            TippeIn(Element(("Edt_" + name).toLatin1().constData()), wert);
+        }
+
+        QProcess cli;
+        cli.start(QStringLiteral(VANTOR_CLI_PFAD), argumente);
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+                 kommandozeile.isEmpty() ? QString() : "vantor-cli: " + kommandozeile + ".\n");
+        QCOMPARE(cli.exitCode(), kommandozeile.isEmpty() ? 0 : 2);
+
+        const vantor::Szenarioergebnis gelesen =
+            vantor::LeseSzenario("{\"vantor\": 1" + schluessel + "}", basis);
+        QCOMPARE(QString::fromStdString(gelesen.Grund()), szenario);
+        QCOMPARE(static_cast<bool>(gelesen), szenario.isEmpty());
+
+        QCOMPARE(fenster_->Eingegeben().Grund(), fenster);
+    }
+
+    // The grant's month through the three readers: the panel's field, the
+    // command line and a scenario file agree on each text.
+    void zuschussmonatWieKommandozeile_data() {
+        QTest::addColumn<QString>("monat");
+        QTest::addColumn<int>("jahr");  // 0: refused
+        QTest::newRow("Monat") << "12.2030" << 2030;
+        QTest::newRow("einstelliger Monat") << "1.2031" << 2031;
+        QTest::newRow("Minus im Jahr") << "12.-0" << 0;
+        QTest::newRow("Leerzeichen im Jahr") << "12. 203" << 0;
+        QTest::newRow("Leerzeichen im Monat") << "1 .2030" << 0;
+        QTest::newRow("Leerzeichen außen") << " 12.2030 " << 0;
+        QTest::newRow("Plus") << "+1.2030" << 0;
+        QTest::newRow("Monat 13") << "13.2030" << 0;
+        QTest::newRow("Komma") << "12,2030" << 0;
+    }
+    void zuschussmonatWieKommandozeile() {
+        QFETCH(QString, monat);
+        QFETCH(int, jahr);
+        const bool gilt = jahr > 0;
+
+        QProcess cli;
+        cli.start(QStringLiteral(VANTOR_CLI_PFAD),
+                  {QStringLiteral("--zuschuss"), monat + QStringLiteral("=1000")});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode() == 0, gilt);
+
+        const std::string szenario = "{\"vantor\": 1, \"zuschuss\": {\"monat\": \"" +
+                                     monat.toStdString() + "\", \"betrag\": \"1000\"}}";
+        QCOMPARE(static_cast<bool>(vantor::LeseSzenario(szenario, vantor::Eingaben{})), gilt);
+
+        Oeffne();
+        TippeIn(Element("Edt_Tilgungszuschuss"), QStringLiteral("1000"));
+        Element<QLineEdit>("Edt_ZuschussMonat")->setText(monat);
+        const DVantor::Eingegebenes eingegeben = fenster_->Eingegeben();
+        QCOMPARE(static_cast<bool>(eingegeben), gilt);
+        if (gilt) {
+            QVERIFY(eingegeben->zuschuss.has_value());
+            QCOMPARE(eingegeben->zuschuss->jahr, jahr);
+            QCOMPARE(eingegeben->zuschuss->betrag, 1000.0);
         }
     }
 
