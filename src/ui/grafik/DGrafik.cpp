@@ -66,7 +66,7 @@ void DGrafik::ErzeugeSeite(const vantor::Reihenangaben& reihe) {
     layout->addWidget(SBX[index]);
 
     PB[index] = new Zeichenflaeche(reihe.reihe, SBX[index]);
-    PB[index]->SetzeRegion(&Region_);
+    PB[index]->SetzeRegion(&region_);
     PB[index]->setObjectName(QStringLiteral("PB_") + name);
     SBX[index]->setWidget(PB[index]);
 
@@ -109,7 +109,7 @@ void DGrafik::SetzeZeilenliste(const vantor::TZeilenliste* zeilenliste) {
 }
 
 void DGrafik::SetzeRegion(const vantor::Regionaleinstellungen& region) {
-    Region_ = region;
+    region_ = region;
     if (isVisible()) {
         PasseZeichenflaechenAn();
     }
@@ -135,7 +135,7 @@ void DGrafik::PasseZeichenflaechenAn() {
     // box speaks for every area.
     const QScrollArea* scrollbox = SBX[static_cast<std::size_t>(PC_Grafiken->currentIndex())];
     const int scrollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollbox);
-    const QSize groesse(Diagrammbreite(*Zeilenliste, PB[0]->fontMetrics(), Region_),
+    const QSize groesse(Diagrammbreite(*Zeilenliste, PB[0]->fontMetrics(), region_),
                         dg::Flaechenhoehe(scrollbox->height(), scrollbalken));
     // The scroll box keeps the area's position, so a scrolled chart stays put.
     for (Zeichenflaeche* flaeche : PB) {

@@ -35,7 +35,7 @@ class DGrafik : public QDialog {
     void SpeichereBild();
 
     const vantor::TZeilenliste* Zeilenliste = nullptr;
-    vantor::Regionaleinstellungen Region_ = vantor::Regionaleinstellungen::Deutsch();
+    vantor::Regionaleinstellungen region_ = vantor::Regionaleinstellungen::Deutsch();
 
     Registerkarten* PC_Grafiken = nullptr;
     // In the order of the series: Saldo, Rueckzahlungssumme, Zinssumme, Zinsen.

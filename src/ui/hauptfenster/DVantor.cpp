@@ -63,10 +63,10 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       heute_(heute),
-      Region_(std::move(region)) {
+      region_(std::move(region)) {
     setObjectName(QStringLiteral("Wnd_Vantor"));
     setWindowTitle(QStringLiteral("Vantor"));
-    Dokument_ = new Finanzierungsdokument(Startwerte(), this);
+    dokument_ = new Finanzierungsdokument(Startwerte(), this);
     ErzeugeSteuerelemente();
     ErzeugeMenue();
     ErzeugeAktualitaet();
@@ -77,7 +77,7 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
 DVantor::~DVantor() = default;
 
 void DVantor::SetzeStartwerte() {
-    for (const std::string& monat : Region_.langeMonatsnamen) {
+    for (const std::string& monat : region_.langeMonatsnamen) {
         CB_AnfangsMonat->addItem(AlsQString(monat));
     }
     SetzeEingaben(Startwerte());
@@ -100,8 +100,8 @@ void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
 }
 
 void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
-    Dokument_->SetzeDarlehen(std::move(darlehen));
-    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
+    dokument_->SetzeDarlehen(std::move(darlehen));
+    ZeigeDarlehen(dokument_->GewaehltesDarlehen());
     VerwerfePlan();
     if (Darlehenszahl() > 1) {
         // The panel names the loan the form edits.
@@ -114,8 +114,8 @@ DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
     if (!eingegeben) {
         return EingegebeneDarlehen::Abgelehnt(eingegeben.Grund());
     }
-    std::vector<vantor::Eingaben> darlehen = Dokument_->Darlehen();
-    darlehen[Dokument_->Gewaehlt()] = std::move(*eingegeben);
+    std::vector<vantor::Eingaben> darlehen = dokument_->Darlehen();
+    darlehen[dokument_->Gewaehlt()] = std::move(*eingegeben);
     return darlehen;
 }
 
@@ -123,7 +123,7 @@ bool DVantor::WaehleDarlehen(std::size_t stelle) {
     if (stelle >= Darlehenszahl()) {
         return false;
     }
-    if (stelle == Dokument_->Gewaehlt()) {
+    if (stelle == dokument_->Gewaehlt()) {
         return true;
     }
     Eingegebenes eingegeben = Eingegeben();
@@ -131,30 +131,30 @@ bool DVantor::WaehleDarlehen(std::size_t stelle) {
         MeldeFehler(eingegeben.Grund());
         return false;
     }
-    Dokument_->AendereGewaehltes(std::move(*eingegeben));
-    Dokument_->Waehle(stelle);
+    dokument_->AendereGewaehltes(std::move(*eingegeben));
+    dokument_->Waehle(stelle);
     // Filling the fields is no change of the user's; the plan on show
     // stays, as it belongs to all loans.
-    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
+    ZeigeDarlehen(dokument_->GewaehltesDarlehen());
     return true;
 }
 
 void DVantor::ZeigeDarlehen(const vantor::Eingaben& e) {
     Edt_Vantorsumme->SetzeWert(e.vantorsumme);
     Edt_Nominalzins->SetzeWert(e.nominalzins);
-    Wertstellung_->button(Position(vantor::kWertstellungen, e.wertstellung))->setChecked(true);
+    wertstellung_->button(Position(vantor::kWertstellungen, e.wertstellung))->setChecked(true);
     Edt_Rueckzahlung->SetzeWert(e.rueckzahlung);
-    Rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
+    rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
     CB_AnfangsMonat->setCurrentIndex(e.anfangsMonat - 1);
     Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
-    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
-    Panel_->SetzeEingaben(e);
+    panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
+    panel_->SetzeEingaben(e);
     Btn_Finanzierung->setEnabled(Darlehenszahl() == 1);
 }
 
 void DVantor::VerwerfePlan() {
-    Modell_->Erneuere([this] { Dokument_->VerwerfePlan(); }, GezeigteAnsicht());
-    Aktionen_->AktualisiereZustand();
+    modell_->Erneuere([this] { dokument_->VerwerfePlan(); }, GezeigteAnsicht());
+    aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
     for (NumerischesFeld* anzeige :
          {Edt_Effektivzins, Edt_AnfangstilgungPromille, Edt_AnfangstilgungBetrag,
@@ -162,9 +162,9 @@ void DVantor::VerwerfePlan() {
         anzeige->SetzeWert(0.0);  // shown empty
     }
     Edt_Dauer->clear();
-    Panel_->ZeigeZinsbindung(nullptr);
-    Panel_->ZeigePAngV({});
-    Panel_->ZeigeKennzahlen(nullptr);
+    panel_->ZeigeZinsbindung(nullptr);
+    panel_->ZeigePAngV({});
+    panel_->ZeigeKennzahlen(nullptr);
     ZeigeGesamtergebnisse();
     ZeigeVeraltet(false);
     SetzeGrafikMoeglich(false);
@@ -183,7 +183,7 @@ DVantor::Eingegebenes DVantor::Eingegeben() const {
                     .arg(AlsQString(std::string(vantor::Angaben(art).bezeichnung))));
         }
     }
-    return Panel_->Ergaenze(LeseEingaben());
+    return panel_->Ergaenze(LeseEingaben());
 }
 
 void DVantor::UebertrageFormular() {
@@ -192,7 +192,7 @@ void DVantor::UebertrageFormular() {
     // ones until the entries are asked for and a box says what is wrong.
     Eingegebenes eingegeben = Eingegeben();
     if (eingegeben) {
-        Dokument_->AendereGewaehltes(std::move(*eingegeben));
+        dokument_->AendereGewaehltes(std::move(*eingegeben));
     }
 }
 
@@ -208,7 +208,7 @@ void DVantor::showEvent(QShowEvent* event) {
 
 vantor::Eingaben DVantor::LeseEingaben() const {
     // The name is kept from the loan the form edits; the panel adds the rest.
-    const vantor::Eingaben& bisher = Dokument_->GewaehltesDarlehen();
+    const vantor::Eingaben& bisher = dokument_->GewaehltesDarlehen();
     vantor::Eingaben eingaben;
     eingaben.bezeichnung = bisher.bezeichnung;
     eingaben.vantorsumme = Edt_Vantorsumme->Wert();
@@ -216,11 +216,11 @@ vantor::Eingaben DVantor::LeseEingaben() const {
     // One item is always checked: the group starts with one and a radio
     // group cannot be cleared by the user.
     eingaben.wertstellung =
-        vantor::kWertstellungen[static_cast<std::size_t>(std::max(0, Wertstellung_->checkedId()))]
+        vantor::kWertstellungen[static_cast<std::size_t>(std::max(0, wertstellung_->checkedId()))]
             .wert;
     eingaben.rueckzahlung = Edt_Rueckzahlung->Wert();
     eingaben.tag = vantor::kRueckzahlungstage[static_cast<std::size_t>(
-                                                  std::max(0, Rueckzahlungstag_->checkedId()))]
+                                                  std::max(0, rueckzahlungstag_->checkedId()))]
                        .wert;
     eingaben.anfangsMonat = CB_AnfangsMonat->currentIndex() + 1;
     eingaben.anfangsJahr = Edt_AnfangsJahr->GanzzahlWert();
@@ -229,7 +229,7 @@ vantor::Eingaben DVantor::LeseEingaben() const {
 
 void DVantor::AktualisiereEffektivzins() {
     std::optional<vantor::Wertstellung> wertstellung;
-    if (const int gewaehlt = Wertstellung_->checkedId(); gewaehlt >= 0) {
+    if (const int gewaehlt = wertstellung_->checkedId(); gewaehlt >= 0) {
         wertstellung = vantor::kWertstellungen[static_cast<std::size_t>(gewaehlt)].wert;
     }
     Edt_Effektivzins->SetzeWert(vantor::Effektivzins(Edt_Nominalzins->Wert(), wertstellung));
@@ -242,7 +242,7 @@ void DVantor::MeldeFehler(const QString& text) {
 }
 
 vantor::Ansicht DVantor::GezeigteAnsicht() const {
-    return Panel_->isVisible() && Panel_->Jahresuebersicht() ? vantor::Ansicht::Jahre
+    return panel_->isVisible() && panel_->Jahresuebersicht() ? vantor::Ansicht::Jahre
                                                              : vantor::Ansicht::Monate;
 }
 
@@ -250,23 +250,23 @@ void DVantor::ZeigeFinanzierung(bool offen) {
     if (!offen && Darlehenszahl() > 1) {
         // The panel names the loan the form edits: with several it stays open.
         Btn_Finanzierung->setChecked(true);
-        Menue_->ZeigeFinanzierung(true);
+        menue_->ZeigeFinanzierung(true);
         return;
     }
-    Panel_->setVisible(offen);
+    panel_->setVisible(offen);
     SetzeBreite(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite);
-    Menue_->ZeigeFinanzierung(offen);
+    menue_->ZeigeFinanzierung(offen);
     WechsleAnsicht();
 }
 
 void DVantor::WechsleAnsicht() {
-    Modell_->Erneuere([] {}, GezeigteAnsicht());
-    Aktionen_->SetzeAnsicht(GezeigteAnsicht());
+    modell_->Erneuere([] {}, GezeigteAnsicht());
+    aktionen_->SetzeAnsicht(GezeigteAnsicht());
     PasseSpaltenbreitenAn();
 }
 
 void DVantor::SetzeRateAusTilgungssatz() {
-    const auto tilgungssatz = Panel_->Tilgungssatz();
+    const auto tilgungssatz = panel_->Tilgungssatz();
     if (!tilgungssatz) {
         MeldeFehler(QStringLiteral("Bitte zuerst „Tilgungssatz [%]“ ausfüllen."));
         return;
@@ -274,17 +274,17 @@ void DVantor::SetzeRateAusTilgungssatz() {
     const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
     UebertrageFormular();
-    Szenario_->MarkiereGeaendert();
+    szenario_->MarkiereGeaendert();
     MarkiereVeraltet();
 }
 
 void DVantor::SetzeRateFuerLaufzeit() {
-    const auto laufzeit = Panel_->Laufzeit();
+    const auto laufzeit = panel_->Laufzeit();
     if (!laufzeit) {
         MeldeFehler(QStringLiteral("Bitte zuerst „Laufzeit [Jahre]“ ausfüllen."));
         return;
     }
-    Finanzierungspanel::Ergaenzt ergaenzt = Panel_->Ergaenze(LeseEingaben());
+    Finanzierungspanel::Ergaenzt ergaenzt = panel_->Ergaenze(LeseEingaben());
     if (!ergaenzt) {
         MeldeFehler(ergaenzt.Grund());
         return;
@@ -301,7 +301,7 @@ void DVantor::SetzeRateFuerLaufzeit() {
     }
     Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
     UebertrageFormular();
-    Szenario_->MarkiereGeaendert();
+    szenario_->MarkiereGeaendert();
     MarkiereVeraltet();
 }
 
@@ -312,8 +312,8 @@ void DVantor::Berechne() {
     }
     vantor::Eingaben eingaben = LeseEingaben();
     AktualisiereEffektivzins();
-    if (Panel_->isVisible()) {
-        Finanzierungspanel::Ergaenzt ergaenzt = Panel_->Ergaenze(eingaben);
+    if (panel_->isVisible()) {
+        Finanzierungspanel::Ergaenzt ergaenzt = panel_->Ergaenze(eingaben);
         if (!ergaenzt) {
             MeldeFehler(ergaenzt.Grund());
             return;
@@ -321,22 +321,22 @@ void DVantor::Berechne() {
         eingaben = std::move(*ergaenzt);
     }
     // Worked out aside: a refused plan leaves the table showing the last one.
-    vantor::Tilgungsplan& rechnung = Dokument_->Rechnung();
+    vantor::Tilgungsplan& rechnung = dokument_->Rechnung();
     vantor::BerechneTilgungsplan(eingaben, rechnung);
     if (rechnung.abgelehnt()) {
-        Dokument_->RechnungAbgelehnt();
+        dokument_->RechnungAbgelehnt();
         QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
                             AlsQString(vantor::Meldung(rechnung)), QMessageBox::Ok, this);
         if (rechnung.mindestrate > 0) {
             warnung.setInformativeText(
                 QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
-                    .arg(AlsQString(vantor::BetragAlsText(rechnung.mindestrate, Region_))));
+                    .arg(AlsQString(vantor::BetragAlsText(rechnung.mindestrate, region_))));
         }
         warnung.exec();
     } else {
-        ZeigePlan([&] { Dokument_->UebernimmRechnung(eingaben); });
+        ZeigePlan([&] { dokument_->UebernimmRechnung(eingaben); });
     }
-    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Dokument_->Veraltet());
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !dokument_->Veraltet());
 }
 
 void DVantor::BerechneGesamt() {
@@ -367,37 +367,37 @@ void DVantor::BerechneGesamt() {
         warnung.exec();
         return;
     }
-    Dokument_->UebernimmGesamtplan(std::move(gesamt), std::move(*eingegeben));
+    dokument_->UebernimmGesamtplan(std::move(gesamt), std::move(*eingegeben));
     ZeigeVeraltet(false);
-    ZeigeAnsicht(Panel_->Darlehen().Ansicht());
+    ZeigeAnsicht(panel_->Darlehen().Ansicht());
 }
 
 void DVantor::ZeigeAnsicht(int ansicht) {
-    if (!Dokument_->Gesamt()) {
+    if (!dokument_->Gesamt()) {
         return;
     }
-    ansicht = std::clamp(ansicht, 0, static_cast<int>(Dokument_->DarlehenDesGesamtplans().size()));
-    Panel_->Darlehen().SetzeAnsicht(ansicht);
-    const bool veraltet = Dokument_->Veraltet();
-    ZeigePlan([&] { Dokument_->ZeigeAnsicht(ansicht); });
+    ansicht = std::clamp(ansicht, 0, static_cast<int>(dokument_->DarlehenDesGesamtplans().size()));
+    panel_->Darlehen().SetzeAnsicht(ansicht);
+    const bool veraltet = dokument_->Veraltet();
+    ZeigePlan([&] { dokument_->ZeigeAnsicht(ansicht); });
     // Another view of the same calculation is no newer than it.
     ZeigeVeraltet(veraltet);
-    Aktionen_->AktualisiereZustand();
-    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !Dokument_->Veraltet());
+    aktionen_->AktualisiereZustand();
+    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !dokument_->Veraltet());
 }
 
 template <typename Aenderung>
 void DVantor::ZeigePlan(Aenderung&& aenderung) {
     const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
-    Modell_->Erneuere(aenderung, GezeigteAnsicht());
-    Aktionen_->AktualisiereZustand();
+    modell_->Erneuere(aenderung, GezeigteAnsicht());
+    aktionen_->AktualisiereZustand();
     PasseSpaltenbreitenAn();
     Grd_Rueckzahlungsplan->scrollToTop();
     if (bisher.isValid()) {
-        Grd_Rueckzahlungsplan->setCurrentIndex(Modell_->index(0, bisher.column()));
+        Grd_Rueckzahlungsplan->setCurrentIndex(modell_->index(0, bisher.column()));
     }
 
-    const vantor::Tilgungsplan& plan = Dokument_->Plan();
+    const vantor::Tilgungsplan& plan = dokument_->Plan();
     const vantor::Planwerte werte{plan};
     for (const auto& [anzeige, ergebnis] :
          {std::pair{Edt_AnfangstilgungPromille, vantor::Ergebnis::AnfangstilgungPromille},
@@ -407,18 +407,18 @@ void DVantor::ZeigePlan(Aenderung&& aenderung) {
         anzeige->SetzeWert(vantor::Ergebniszahl(ergebnis, werte).value_or(0.0));
     }
     Edt_Dauer->setText(AlsQString(vantor::Ergebnistext(vantor::Ergebnis::Dauer, werte)));
-    Panel_->ZeigeZinsbindung(&plan);
-    Panel_->ZeigePAngV(Dokument_->PAngV());
-    Panel_->ZeigeKennzahlen(&plan, ZeigtGesamt());
+    panel_->ZeigeZinsbindung(&plan);
+    panel_->ZeigePAngV(dokument_->PAngV());
+    panel_->ZeigeKennzahlen(&plan, ZeigtGesamt());
     ZeigeGesamtergebnisse();
     ZeigeVeraltet(false);
 }
 
 void DVantor::ZeigeGesamtergebnisse() {
     const bool gesamt = ZeigtGesamt();
-    Gesamtanzeige_->Zeige(gesamt ? &*Dokument_->Gesamt() : nullptr,
-                          Dokument_->DarlehenDesGesamtplans(), Region_);
-    Gesamtanzeige_->setVisible(gesamt);
+    gesamtanzeige_->Zeige(gesamt ? &*dokument_->Gesamt() : nullptr,
+                          dokument_->DarlehenDesGesamtplans(), region_);
+    gesamtanzeige_->setVisible(gesamt);
 }
 
 void DVantor::PasseSpaltenbreitenAn() {
@@ -426,7 +426,7 @@ void DVantor::PasseSpaltenbreitenAn() {
     // that no digit is cut off. The widest text of a column of figures is its
     // largest value's, digits being all alike wide; the month column's is the
     // widest month name with the last year.
-    const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
+    const vantor::Tabellenansicht& ansicht = modell_->Ansicht();
     const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
     const int rand =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grd_Rueckzahlungsplan) +
@@ -440,7 +440,7 @@ void DVantor::PasseSpaltenbreitenAn() {
         const bool neu = i >= (jahre ? kJahresspalten.size() : kMonatsspalten.size());
         int breite = neu ? kNeueSpalte : jahre ? kJahresspalten[i] : kMonatsspalten[i];
         QString laengster = AlsQString(ansicht.GroessterText(spalte));
-        if (!jahre && spalte == 0 && Dokument_->Plan().Monate() > 0) {
+        if (!jahre && spalte == 0 && dokument_->Plan().Monate() > 0) {
             laengster = BreitesterMonat();
         }
         if (!laengster.isEmpty()) {
@@ -463,7 +463,7 @@ void DVantor::PasseTabellenbreiteAn() {
     // reaches a hundred million euros. The window grows no wider than the
     // screen (on a screen narrower than the window itself that bound helps
     // nothing); what is left scrolls sideways with the month held in view.
-    const vantor::Tabellenansicht& ansicht = Modell_->Ansicht();
+    const vantor::Tabellenansicht& ansicht = modell_->Ansicht();
     int noetig = 2 * Grd_Rueckzahlungsplan->frameWidth() +
                  style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Rueckzahlungsplan);
     for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
@@ -479,10 +479,10 @@ void DVantor::PasseTabellenbreiteAn() {
             zugabe = std::min(zugabe, platz);
         }
     }
-    if (zugabe == Tabellenzugabe_) {
+    if (zugabe == tabellenzugabe_) {
         return;
     }
-    Tabellenzugabe_ = zugabe;
+    tabellenzugabe_ = zugabe;
     Grd_Rueckzahlungsplan->resize(kTabellenbreite + zugabe, Grd_Rueckzahlungsplan->height());
     OrdneKnoepfeAn();
     SetzeBreite(FinanzierungOffen() ? kFensterBreite + Finanzierungspanel::kBreite + 8
@@ -492,7 +492,7 @@ void DVantor::PasseTabellenbreiteAn() {
 QString DVantor::BreitesterMonat() const {
     const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
     std::array<bool, 12> kommtVor{};
-    const vantor::Tilgungsplan& plan = Dokument_->Plan();
+    const vantor::Tilgungsplan& plan = dokument_->Plan();
     for (const vantor::TZeile& zeile : plan.zeilen) {
         kommtVor[static_cast<std::size_t>(zeile.Kalendermonat - 1)] = true;
         if (std::all_of(kommtVor.begin(), kommtVor.end(), [](bool b) { return b; })) {
@@ -507,7 +507,7 @@ QString DVantor::BreitesterMonat() const {
             continue;
         }
         std::string text;
-        vantor::HaengeKalendermonatAn(text, letztesJahr, monat, vantor::Monatsform::Lang, Region_);
+        vantor::HaengeKalendermonatAn(text, letztesJahr, monat, vantor::Monatsform::Lang, region_);
         const QString kandidat = AlsQString(text);
         if (const double b = masse.horizontalAdvance(kandidat); b > breite) {
             breite = b;
@@ -522,7 +522,7 @@ void DVantor::ZeigeGrafik() {
         return;
     }
     DGrafik grafik(this);
-    grafik.SetzeRegion(Region_);
+    grafik.SetzeRegion(region_);
     grafik.SetzeZeilenliste(&Zeilen());
     if (Plan().zinsbindung) {
         grafik.SetzeZinsbindung(Plan().zinsbindung->monate);
@@ -535,11 +535,11 @@ vantor::Verlauf DVantor::GezeigterVerlauf() const {
         return vantor::VerlaufAus(Plan());
     }
     // One series per loan, stacked to the whole's debt.
-    const vantor::Gesamtplan& gesamt = *Dokument_->Gesamt();
+    const vantor::Gesamtplan& gesamt = *dokument_->Gesamt();
     std::vector<vantor::Darlehensplan> plaene;
     for (std::size_t i = 0; i < gesamt.darlehen.size(); ++i) {
         plaene.push_back(
-            {vantor::Bezeichnung(Dokument_->DarlehenDesGesamtplans()[i], i), &gesamt.darlehen[i]});
+            {vantor::Bezeichnung(dokument_->DarlehenDesGesamtplans()[i], i), &gesamt.darlehen[i]});
     }
     return vantor::VerlaufAus(plaene);
 }
@@ -548,8 +548,8 @@ void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    DVerlauf verlauf(GezeigterVerlauf(), Region_, this);
-    verlauf.SetzeDateinamen(QFileInfo(Szenario_->Pfad()).completeBaseName());
+    DVerlauf verlauf(GezeigterVerlauf(), region_, this);
+    verlauf.SetzeDateinamen(QFileInfo(szenario_->Pfad()).completeBaseName());
     verlauf.exec();
 }
 

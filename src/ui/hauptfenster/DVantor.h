@@ -47,17 +47,17 @@ class DVantor : public QWidget {
 
     // The table and the plan it shows, for commands that work on the table.
     QTableView* Tabelle() const { return Grd_Rueckzahlungsplan; }
-    const vantor::Tilgungsplan& Plan() const { return Dokument_->Plan(); }
+    const vantor::Tilgungsplan& Plan() const { return dokument_->Plan(); }
     // The rows of the last successful plan; empty after a refused one.
-    const vantor::TZeilenliste& Zeilen() const { return Dokument_->Zeilen(); }
+    const vantor::TZeilenliste& Zeilen() const { return dokument_->Zeilen(); }
     // The names and separators the window's texts are made with.
-    const vantor::Regionaleinstellungen& Region() const { return Region_; }
+    const vantor::Regionaleinstellungen& Region() const { return region_; }
     // The inputs of the plan the table shows; empty before the first plan.
     const std::optional<vantor::Eingaben>& EingabenDesPlans() const {
-        return Dokument_->EingabenDesPlans();
+        return dokument_->EingabenDesPlans();
     }
     // The financing the window edits, with its file and its plan.
-    const Finanzierungsdokument& Dokument() const { return *Dokument_; }
+    const Finanzierungsdokument& Dokument() const { return *dokument_; }
 
     // What the user entered, the financing panel's inputs with it whether
     // the panel is open or not, or why the entries cannot be used.
@@ -77,8 +77,8 @@ class DVantor : public QWidget {
     // clears the plan as SetzeEingaben does.
     void SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen);
     // The loan the form and the panel edit, by its place.
-    std::size_t GewaehltesDarlehen() const { return Dokument_->Gewaehlt(); }
-    std::size_t Darlehenszahl() const { return Dokument_->Darlehen().size(); }
+    std::size_t GewaehltesDarlehen() const { return dokument_->Gewaehlt(); }
+    std::size_t Darlehenszahl() const { return dokument_->Darlehen().size(); }
     // Keeps the form's values in the loan edited so far and puts the chosen
     // one's into the fields; false, with a "Fehler" box, when the entries
     // cannot be kept.
@@ -93,7 +93,7 @@ class DVantor : public QWidget {
     // Where the window is put when it is first shown, instead of the centre.
     void SetzeFensterposition(QPoint ort);
 
-    Szenarioverwaltung& Szenario() const { return *Szenario_; }
+    Szenarioverwaltung& Szenario() const { return *szenario_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -156,7 +156,7 @@ class DVantor : public QWidget {
     // 0: the whole financing, n: its n-th loan.
     void ZeigeAnsicht(int ansicht);
     // Whether the table shows the whole of several loans.
-    bool ZeigtGesamt() const { return Dokument_->ZeigtGesamt(); }
+    bool ZeigtGesamt() const { return dokument_->ZeigtGesamt(); }
     // Puts the document's plan on show, the change running inside the
     // table's reset; then the results.
     template <typename Aenderung>
@@ -174,18 +174,18 @@ class DVantor : public QWidget {
     QString BreitesterMonat() const;
 
     QDate heute_;
-    vantor::Regionaleinstellungen Region_;
+    vantor::Regionaleinstellungen region_;
     // The loans, the file and the plan. The chosen loan's entries live in
     // the fields and go into the document whenever they change.
-    Finanzierungsdokument* Dokument_ = nullptr;
-    Tabellenaktionen* Aktionen_ = nullptr;
-    PlanModell* Modell_ = nullptr;
+    Finanzierungsdokument* dokument_ = nullptr;
+    Tabellenaktionen* aktionen_ = nullptr;
+    PlanModell* modell_ = nullptr;
     bool zentriert_ = false;
-    int Tabellenzugabe_ = 0;  // pixels the table is wider than the seed's
+    int tabellenzugabe_ = 0;  // pixels the table is wider than the seed's
     QLabel* Lbl_Veraltet = nullptr;
-    QWidget* Inhalt_ = nullptr;  // everything below the menu bar
-    Hauptmenue* Menue_ = nullptr;
-    Szenarioverwaltung* Szenario_ = nullptr;
+    QWidget* inhalt_ = nullptr;  // everything below the menu bar
+    Hauptmenue* menue_ = nullptr;
+    Szenarioverwaltung* szenario_ = nullptr;
 
     QGroupBox* GB_Gebrauchsanweisung = nullptr;
     QLabel* Lbl_Gebrauchsanweisung1 = nullptr;
@@ -196,11 +196,11 @@ class DVantor : public QWidget {
     QLabel* Lbl_Nominalzins = nullptr;
     NumerischesFeld* Edt_Nominalzins = nullptr;
     QGroupBox* RG_WertstellungZins = nullptr;
-    QButtonGroup* Wertstellung_ = nullptr;
+    QButtonGroup* wertstellung_ = nullptr;
     QLabel* Lbl_Rueckzahlung = nullptr;
     NumerischesFeld* Edt_Rueckzahlung = nullptr;
     QGroupBox* RG_Rueckzahlungstag = nullptr;
-    QButtonGroup* Rueckzahlungstag_ = nullptr;
+    QButtonGroup* rueckzahlungstag_ = nullptr;
     QGroupBox* GB_Rueckzahlungsbeginn = nullptr;
     QComboBox* CB_AnfangsMonat = nullptr;
     NumerischesFeld* Edt_AnfangsJahr = nullptr;
@@ -218,9 +218,9 @@ class DVantor : public QWidget {
     QPushButton* Btn_Grafik = nullptr;
     QPushButton* Btn_Verlauf = nullptr;
     QToolButton* Btn_Finanzierung = nullptr;
-    Finanzierungspanel* Panel_ = nullptr;
-    Gesamtergebnisanzeige* Gesamtanzeige_ = nullptr;
-    QPointer<DVergleich> Vergleich_;  // open beside the window, or none
+    Finanzierungspanel* panel_ = nullptr;
+    Gesamtergebnisanzeige* gesamtanzeige_ = nullptr;
+    QPointer<DVergleich> vergleich_;  // open beside the window, or none
 
   public:
     // The area below the menu bar, without the financing panel.

@@ -38,33 +38,33 @@ void DVantor::ErzeugeAktualitaet() {
         connect(feld, &QLineEdit::returnPressed, this, &DVantor::BerechneAusFeld);
     }
     // A repayment typed by hand no longer follows from the Tilgungssatz.
-    connect(Edt_Rueckzahlung, &QLineEdit::textEdited, Panel_,
+    connect(Edt_Rueckzahlung, &QLineEdit::textEdited, panel_,
             &Finanzierungspanel::LeereTilgungssatz);
-    for (QButtonGroup* gruppe : {Wertstellung_, Rueckzahlungstag_}) {
+    for (QButtonGroup* gruppe : {wertstellung_, rueckzahlungstag_}) {
         connect(gruppe, &QButtonGroup::idClicked, this, &DVantor::MarkiereVeraltet);
     }
     connect(CB_AnfangsMonat, &QComboBox::activated, this, &DVantor::MarkiereVeraltet);
-    connect(Panel_, &Finanzierungspanel::Geaendert, this, &DVantor::MarkiereVeraltet);
-    connect(Panel_, &Finanzierungspanel::BerechnenGewuenscht, this, &DVantor::BerechneAusFeld);
-    Aktionen_->SetzeVorpruefung([this] { return FrageVorAusgabe(); });
+    connect(panel_, &Finanzierungspanel::Geaendert, this, &DVantor::MarkiereVeraltet);
+    connect(panel_, &Finanzierungspanel::BerechnenGewuenscht, this, &DVantor::BerechneAusFeld);
+    aktionen_->SetzeVorpruefung([this] { return FrageVorAusgabe(); });
 }
 
 void DVantor::MarkiereVeraltet() {
-    if (!EingabenDesPlans() || Dokument_->Veraltet()) {
+    if (!EingabenDesPlans() || dokument_->Veraltet()) {
         return;  // no plan on show, or already marked
     }
     ZeigeVeraltet(true);
 }
 
 void DVantor::ZeigeVeraltet(bool veraltet) {
-    Dokument_->SetzeVeraltet(veraltet);
+    dokument_->SetzeVeraltet(veraltet);
     SetzeAusgegraut(Grd_Rueckzahlungsplan, veraltet);
     for (QWidget* anzeige : GB_Info->findChildren<QLineEdit*>()) {
         if (anzeige != Edt_Effektivzins) {  // follows the rate and crediting at once
             SetzeAusgegraut(anzeige, veraltet);
         }
     }
-    Panel_->SetzeVeraltet(veraltet);
+    panel_->SetzeVeraltet(veraltet);
     if (veraltet) {
         const QRect flaeche = Grd_Rueckzahlungsplan->viewport()->geometry();
         Lbl_Veraltet->setGeometry(flaeche.left(), flaeche.bottom() - 21, flaeche.width(), 22);
@@ -75,7 +75,7 @@ void DVantor::ZeigeVeraltet(bool veraltet) {
 }
 
 bool DVantor::FrageVorAusgabe() {
-    if (!Dokument_->Veraltet()) {
+    if (!dokument_->Veraltet()) {
         return true;
     }
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Vantor"),
@@ -93,7 +93,7 @@ bool DVantor::FrageVorAusgabe() {
         return false;
     }
     Berechne();
-    return !Dokument_->Veraltet();
+    return !dokument_->Veraltet();
 }
 
 void DVantor::BerechneAusFeld() {

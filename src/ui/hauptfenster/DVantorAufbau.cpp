@@ -195,25 +195,25 @@ void DVantor::ErzeugeFinanzierung() {
     Btn_Finanzierung->setCheckable(true);
     Btn_Finanzierung->setFocusPolicy(Qt::StrongFocus);  // last on the Tab path
     Btn_Finanzierung->setAccessibleName(QStringLiteral("Finanzierung"));
-    Panel_ = Platziere(new Finanzierungspanel(Region_.langeMonatsnamen, this), "GB_Finanzierung",
+    panel_ = Platziere(new Finanzierungspanel(region_.langeMonatsnamen, this), "GB_Finanzierung",
                        {kFensterBreite, 8, Finanzierungspanel::kBreite, 665});
-    Panel_->setStyleSheet(QLatin1String(kRahmenstil));
-    Panel_->hide();
+    panel_->setStyleSheet(QLatin1String(kRahmenstil));
+    panel_->hide();
     // With several loans the panel stays open: the whole's figures go into
     // its second column, below the loans, as tall as their rows ask.
-    Gesamtanzeige_ = new Gesamtergebnisanzeige(Panel_);
+    gesamtanzeige_ = new Gesamtergebnisanzeige(panel_);
     {
-        const QRect darlehen = Panel_->Darlehen().geometry();
-        Gesamtanzeige_->move(darlehen.left(), darlehen.bottom() + 12);
-        Gesamtanzeige_->setFixedWidth(darlehen.width());
-        Gesamtanzeige_->SetzeHoechsteHoehe(Panel_->height() - 8 - Gesamtanzeige_->y());
+        const QRect darlehen = panel_->Darlehen().geometry();
+        gesamtanzeige_->move(darlehen.left(), darlehen.bottom() + 12);
+        gesamtanzeige_->setFixedWidth(darlehen.width());
+        gesamtanzeige_->SetzeHoechsteHoehe(panel_->height() - 8 - gesamtanzeige_->y());
     }
-    Gesamtanzeige_->hide();
+    gesamtanzeige_->hide();
     connect(Btn_Finanzierung, &QToolButton::toggled, this, &DVantor::ZeigeFinanzierung);
-    connect(Panel_, &Finanzierungspanel::RateAusTilgungssatz, this,
+    connect(panel_, &Finanzierungspanel::RateAusTilgungssatz, this,
             &DVantor::SetzeRateAusTilgungssatz);
-    connect(Panel_, &Finanzierungspanel::RateFuerLaufzeit, this, &DVantor::SetzeRateFuerLaufzeit);
-    connect(Panel_, &Finanzierungspanel::JahresuebersichtGeaendert, this, &DVantor::WechsleAnsicht);
+    connect(panel_, &Finanzierungspanel::RateFuerLaufzeit, this, &DVantor::SetzeRateFuerLaufzeit);
+    connect(panel_, &Finanzierungspanel::JahresuebersichtGeaendert, this, &DVantor::WechsleAnsicht);
 }
 
 void DVantor::ErzeugeEingaben() {
@@ -228,15 +228,15 @@ void DVantor::ErzeugeEingaben() {
     RG_WertstellungZins =
         Auswahl(this, "RG_WertstellungZins", QStringLiteral("Wertstellung der Zinsen"),
                 {QStringLiteral("Monat"), QStringLiteral("Quartal"), QStringLiteral("Jahr")},
-                {8, 184, 241, 41}, Wertstellung_);
-    connect(Wertstellung_, &QButtonGroup::idClicked, this, &DVantor::AktualisiereEffektivzins);
+                {8, 184, 241, 41}, wertstellung_);
+    connect(wertstellung_, &QButtonGroup::idClicked, this, &DVantor::AktualisiereEffektivzins);
     Lbl_Rueckzahlung = Beschriftung(this, "Lbl_Rueckzahlung",
                                     QStringLiteral("monatl. Rückzahlung [€]"), {8, 235, 115, 13});
     Edt_Rueckzahlung = Eingabefeld(this, "Edt_Rueckzahlung", vantor::Feld::Rueckzahlung,
                                    {144, 232, 105, 21}, Lbl_Rueckzahlung);
     RG_Rueckzahlungstag = Auswahl(this, "RG_Rueckzahlungstag", QStringLiteral("Rückzahlungstag"),
                                   {QStringLiteral("1. des Monats"), QStringLiteral("Ultimo")},
-                                  {8, 256, 241, 41}, Rueckzahlungstag_);
+                                  {8, 256, 241, 41}, rueckzahlungstag_);
 
     GB_Rueckzahlungsbeginn = Platziere(new QGroupBox(QStringLiteral("Rückzahlungsbeginn"), this),
                                        "GB_Rueckzahlungsbeginn", {8, 304, 241, 49});
@@ -302,9 +302,9 @@ void DVantor::ErzeugeCopyright() {
 void DVantor::ErzeugeTabelle() {
     Grd_Rueckzahlungsplan =
         Platziere(new QTableView(this), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
-    Modell_ = new PlanModell(Dokument_->Plan(), Region_, this);
-    Grd_Rueckzahlungsplan->setModel(Modell_);
-    Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*Modell_, Grd_Rueckzahlungsplan));
+    modell_ = new PlanModell(dokument_->Plan(), region_, this);
+    Grd_Rueckzahlungsplan->setModel(modell_);
+    Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*modell_, Grd_Rueckzahlungsplan));
     Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
     Grd_Rueckzahlungsplan->setFocusPolicy(Qt::StrongFocus);
     Grd_Rueckzahlungsplan->setTabKeyNavigation(false);
@@ -320,19 +320,19 @@ void DVantor::ErzeugeTabelle() {
     zeilen->setSectionResizeMode(QHeaderView::Fixed);
     // Where the columns still scroll sideways, the month stays in view.
     new FesteDatumsspalte(*Grd_Rueckzahlungsplan);
-    Aktionen_ = new Tabellenaktionen(*Grd_Rueckzahlungsplan, *Dokument_, Region_);
+    aktionen_ = new Tabellenaktionen(*Grd_Rueckzahlungsplan, *dokument_, region_);
 }
 
 void DVantor::LegeTabulatorfolgeFest() {
     QList<QWidget*> folge = {
         Edt_Vantorsumme,
         Edt_Nominalzins,
-        Wertstellung_->button(0),
-        Wertstellung_->button(1),
-        Wertstellung_->button(2),
+        wertstellung_->button(0),
+        wertstellung_->button(1),
+        wertstellung_->button(2),
         Edt_Rueckzahlung,
-        Rueckzahlungstag_->button(0),
-        Rueckzahlungstag_->button(1),
+        rueckzahlungstag_->button(0),
+        rueckzahlungstag_->button(1),
         CB_AnfangsMonat,
         Edt_AnfangsJahr,
         Btn_Berechne,
@@ -341,8 +341,8 @@ void DVantor::LegeTabulatorfolgeFest() {
         Btn_Verlauf,
         Btn_Finanzierung,
     };
-    folge.append(Panel_->Tabulatorfolge());
-    folge.append(Gesamtanzeige_->Tabulatorziel());
+    folge.append(panel_->Tabulatorfolge());
+    folge.append(gesamtanzeige_->Tabulatorziel());
     for (qsizetype i = 1; i < folge.size(); ++i) {
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     }

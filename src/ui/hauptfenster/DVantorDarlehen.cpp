@@ -17,7 +17,7 @@ QString AlsQString(const std::string& text) {
 }  // namespace
 
 void DVantor::VerbindeDarlehen() {
-    FinanzierungspanelDarlehen& leiste = Panel_->Darlehen();
+    FinanzierungspanelDarlehen& leiste = panel_->Darlehen();
     connect(&leiste, &FinanzierungspanelDarlehen::DarlehenGewaehlt, this,
             &DVantor::WaehleDarlehenAusListe);
     connect(&leiste, &FinanzierungspanelDarlehen::HinzufuegenGewuenscht, this,
@@ -31,7 +31,7 @@ void DVantor::VerbindeDarlehen() {
 
 QStringList DVantor::Darlehensnamen() const {
     QStringList namen;
-    const std::vector<vantor::Eingaben>& darlehen = Dokument_->Darlehen();
+    const std::vector<vantor::Eingaben>& darlehen = dokument_->Darlehen();
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         namen << AlsQString(vantor::Bezeichnung(darlehen[i], i));
     }
@@ -41,12 +41,12 @@ QStringList DVantor::Darlehensnamen() const {
 void DVantor::WaehleDarlehenAusListe(int stelle) {
     if (stelle < 0 || !WaehleDarlehen(static_cast<std::size_t>(stelle))) {
         // The list goes back to the loan still edited.
-        Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
+        panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
     }
 }
 
 void DVantor::FuegeDarlehenHinzu() {
-    std::vector<vantor::Eingaben> mehr = Dokument_->Darlehen();
+    std::vector<vantor::Eingaben> mehr = dokument_->Darlehen();
     mehr.push_back(Startwerte());
     if (const auto problem = vantor::PruefeDarlehen(mehr);
         problem && problem->fehler == vantor::Darlehensfehler::ZuViele) {
@@ -58,10 +58,10 @@ void DVantor::FuegeDarlehenHinzu() {
         MeldeFehler(eingegeben.Grund());
         return;
     }
-    Dokument_->AendereGewaehltes(std::move(*eingegeben));
-    Dokument_->FuegeHinzu();
-    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
-    Szenario_->MarkiereGeaendert();
+    dokument_->AendereGewaehltes(std::move(*eingegeben));
+    dokument_->FuegeHinzu();
+    ZeigeDarlehen(dokument_->GewaehltesDarlehen());
+    szenario_->MarkiereGeaendert();
     MarkiereVeraltet();
 }
 
@@ -70,7 +70,7 @@ void DVantor::EntferneDarlehen() {
         return;
     }
     const QString name =
-        AlsQString(vantor::Bezeichnung(Dokument_->GewaehltesDarlehen(), GewaehltesDarlehen()));
+        AlsQString(vantor::Bezeichnung(dokument_->GewaehltesDarlehen(), GewaehltesDarlehen()));
     QMessageBox frage(
         QMessageBox::Question, QStringLiteral("Vantor"),
         QStringLiteral("Soll das Darlehen „%1“ mit seinen Eingaben entfernt werden?").arg(name),
@@ -79,17 +79,17 @@ void DVantor::EntferneDarlehen() {
     if (frage.exec() != QMessageBox::Yes) {
         return;
     }
-    Dokument_->EntferneGewaehltes();
+    dokument_->EntferneGewaehltes();
     // The plan on show still counts the removed loan.
     VerwerfePlan();
-    Panel_->Darlehen().SetzeAnsicht(0);
-    ZeigeDarlehen(Dokument_->GewaehltesDarlehen());
-    Szenario_->MarkiereGeaendert();
+    panel_->Darlehen().SetzeAnsicht(0);
+    ZeigeDarlehen(dokument_->GewaehltesDarlehen());
+    szenario_->MarkiereGeaendert();
 }
 
 void DVantor::BenenneDarlehen(const QString& bezeichnung) {
     // Only the names, so that no other loan's problem hides theirs.
-    const std::vector<vantor::Eingaben>& darlehen = Dokument_->Darlehen();
+    const std::vector<vantor::Eingaben>& darlehen = dokument_->Darlehen();
     const std::size_t gewaehlt = GewaehltesDarlehen();
     std::vector<vantor::Eingaben> umbenannt(darlehen.size());
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
@@ -101,15 +101,15 @@ void DVantor::BenenneDarlehen(const QString& bezeichnung) {
     }
     if (const auto problem = vantor::PruefeDarlehen(umbenannt)) {
         MeldeFehler(QStringLiteral("„Bezeichnung“: %1.").arg(AlsQString(problem->meldung)));
-        Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(gewaehlt));
-        Panel_->Darlehen().SetzeEingaben(darlehen[gewaehlt]);
+        panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(gewaehlt));
+        panel_->Darlehen().SetzeEingaben(darlehen[gewaehlt]);
         return;
     }
     vantor::Eingaben benannt = darlehen[gewaehlt];
     benannt.bezeichnung = std::move(umbenannt[gewaehlt].bezeichnung);
-    Dokument_->AendereGewaehltes(std::move(benannt));
-    const int ansicht = Panel_->Darlehen().Ansicht();
-    Panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(gewaehlt));
-    Panel_->Darlehen().SetzeAnsicht(ansicht);
-    Szenario_->MarkiereGeaendert();
+    dokument_->AendereGewaehltes(std::move(benannt));
+    const int ansicht = panel_->Darlehen().Ansicht();
+    panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(gewaehlt));
+    panel_->Darlehen().SetzeAnsicht(ansicht);
+    szenario_->MarkiereGeaendert();
 }

@@ -25,15 +25,15 @@ void DVantor::ErzeugeMenue() {
     // The controls were laid out on the window. A content area below the
     // menu bar takes them with their places, so that none moves against
     // another and the layout stays as it was measured.
-    Inhalt_ = new QWidget(this);
-    Inhalt_->setObjectName(QStringLiteral("Wgt_Inhalt"));
+    inhalt_ = new QWidget(this);
+    inhalt_->setObjectName(QStringLiteral("Wgt_Inhalt"));
     for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (kind != Inhalt_) {
-            kind->setParent(Inhalt_);
+        if (kind != inhalt_) {
+            kind->setParent(inhalt_);
         }
     }
 
-    Szenario_ = new Szenarioverwaltung(*this, *Dokument_,
+    szenario_ = new Szenarioverwaltung(*this, *dokument_,
                                        [this]() -> std::optional<std::vector<vantor::Eingaben>> {
                                            EingegebeneDarlehen eingegeben = Finanzierung();
                                            if (!eingegeben) {
@@ -45,28 +45,28 @@ void DVantor::ErzeugeMenue() {
 
     // Exports are named after the scenario they were made from.
     // The report ends with the "Verlauf" charts.
-    Aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
-        return Verlaufsbilder(GezeigterVerlauf(), Region_, QSize(1600, 900));
+    aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
+        return Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900));
     });
-    Aktionen_->SetzeNamensquelle(
-        [this] { return QFileInfo(Szenario_->Pfad()).completeBaseName(); });
+    aktionen_->SetzeNamensquelle(
+        [this] { return QFileInfo(szenario_->Pfad()).completeBaseName(); });
 
-    Menue_ = new Hauptmenue(*Aktionen_, this);
-    connect(Menue_, &Hauptmenue::NeuGewaehlt, this, &DVantor::Neu);
-    connect(Menue_, &Hauptmenue::OeffnenGewaehlt, this, &DVantor::Oeffne);
-    connect(Menue_, &Hauptmenue::ZuletztGeoeffnetGewaehlt, this,
+    menue_ = new Hauptmenue(*aktionen_, this);
+    connect(menue_, &Hauptmenue::NeuGewaehlt, this, &DVantor::Neu);
+    connect(menue_, &Hauptmenue::OeffnenGewaehlt, this, &DVantor::Oeffne);
+    connect(menue_, &Hauptmenue::ZuletztGeoeffnetGewaehlt, this,
             &DVantor::OeffneZuletztGeoeffnetes);
-    connect(Menue_, &Hauptmenue::SpeichernGewaehlt, Szenario_, &Szenarioverwaltung::Speichere);
-    connect(Menue_, &Hauptmenue::SpeichernUnterGewaehlt, Szenario_,
+    connect(menue_, &Hauptmenue::SpeichernGewaehlt, szenario_, &Szenarioverwaltung::Speichere);
+    connect(menue_, &Hauptmenue::SpeichernUnterGewaehlt, szenario_,
             &Szenarioverwaltung::SpeichereUnter);
-    connect(Menue_, &Hauptmenue::BeendenGewaehlt, this, &QWidget::close);
-    connect(Menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
-    connect(Menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
-    connect(Menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
-    connect(Menue_, &Hauptmenue::VergleichGewaehlt, this, &DVantor::ZeigeVergleich);
-    connect(Menue_, &Hauptmenue::OnlineInformationenGewaehlt, this, &DVantor::OeffneDownloadseite);
-    connect(Menue_, &Hauptmenue::UeberGewaehlt, this, &DVantor::ZeigeUeberVantor);
-    connect(Szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, Menue_,
+    connect(menue_, &Hauptmenue::BeendenGewaehlt, this, &QWidget::close);
+    connect(menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
+    connect(menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
+    connect(menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
+    connect(menue_, &Hauptmenue::VergleichGewaehlt, this, &DVantor::ZeigeVergleich);
+    connect(menue_, &Hauptmenue::OnlineInformationenGewaehlt, this, &DVantor::OeffneDownloadseite);
+    connect(menue_, &Hauptmenue::UeberGewaehlt, this, &DVantor::ZeigeUeberVantor);
+    connect(szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, menue_,
             &Hauptmenue::ZeigeZuletztGeoeffnet);
 
     // What the user does to an input, not what the program puts there: the
@@ -74,18 +74,18 @@ void DVantor::ErzeugeMenue() {
     for (NumerischesFeld* feld :
          {Edt_Vantorsumme, Edt_Nominalzins, Edt_Rueckzahlung, Edt_AnfangsJahr}) {
         connect(feld, &QLineEdit::textEdited, this, &DVantor::UebertrageFormular);
-        connect(feld, &QLineEdit::textEdited, Szenario_, &Szenarioverwaltung::MarkiereGeaendert);
+        connect(feld, &QLineEdit::textEdited, szenario_, &Szenarioverwaltung::MarkiereGeaendert);
     }
-    for (QButtonGroup* gruppe : {Wertstellung_, Rueckzahlungstag_}) {
+    for (QButtonGroup* gruppe : {wertstellung_, rueckzahlungstag_}) {
         connect(gruppe, &QButtonGroup::idClicked, this, &DVantor::UebertrageFormular);
-        connect(gruppe, &QButtonGroup::idClicked, Szenario_,
+        connect(gruppe, &QButtonGroup::idClicked, szenario_,
                 &Szenarioverwaltung::MarkiereGeaendert);
     }
     connect(CB_AnfangsMonat, &QComboBox::activated, this, &DVantor::UebertrageFormular);
-    connect(CB_AnfangsMonat, &QComboBox::activated, Szenario_,
+    connect(CB_AnfangsMonat, &QComboBox::activated, szenario_,
             &Szenarioverwaltung::MarkiereGeaendert);
-    connect(Panel_, &Finanzierungspanel::Geaendert, this, &DVantor::UebertrageFormular);
-    connect(Panel_, &Finanzierungspanel::Geaendert, Szenario_,
+    connect(panel_, &Finanzierungspanel::Geaendert, this, &DVantor::UebertrageFormular);
+    connect(panel_, &Finanzierungspanel::Geaendert, szenario_,
             &Szenarioverwaltung::MarkiereGeaendert);
 
     SetzeBreite(kFensterBreite);
@@ -93,16 +93,16 @@ void DVantor::ErzeugeMenue() {
 
 void DVantor::SetzeBreite(int breite) {
     // A table widened for its columns pushes the panel to the right.
-    breite += Tabellenzugabe_;
-    Panel_->move(kFensterBreite + Tabellenzugabe_, Panel_->y());
-    const int menuehoehe = Menue_->sizeHint().height();
-    Menue_->setGeometry(0, 0, breite, menuehoehe);
-    Inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
+    breite += tabellenzugabe_;
+    panel_->move(kFensterBreite + tabellenzugabe_, panel_->y());
+    const int menuehoehe = menue_->sizeHint().height();
+    menue_->setGeometry(0, 0, breite, menuehoehe);
+    inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
     setFixedSize(breite, menuehoehe + kFensterHoehe);
 }
 
 void DVantor::ZeigeVergleich() {
-    if (!Vergleich_) {
+    if (!vergleich_) {
         // The inputs as they are when the offer is added, named by their file.
         auto aktuelles = [this]() -> DVergleich::Aktuelles {
             // Every loan of the financing makes the offer.
@@ -110,22 +110,22 @@ void DVantor::ZeigeVergleich() {
             if (!eingegeben) {
                 return DVergleich::Aktuelles::Abgelehnt(eingegeben.Grund());
             }
-            const QString name = Szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
-                                                             : Angebotsname(Szenario_->Pfad());
+            const QString name = szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
+                                                             : Angebotsname(szenario_->Pfad());
             return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
         };
-        Vergleich_ = new DVergleich(aktuelles, Region_, this);
-        Vergleich_->setAttribute(Qt::WA_DeleteOnClose);
+        vergleich_ = new DVergleich(aktuelles, region_, this);
+        vergleich_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    Vergleich_->show();
-    Vergleich_->raise();
-    Vergleich_->activateWindow();
+    vergleich_->show();
+    vergleich_->raise();
+    vergleich_->activateWindow();
 }
 
 void DVantor::SetzeGrafikMoeglich(bool moeglich) {
     Btn_Grafik->setEnabled(moeglich);
     Btn_Verlauf->setEnabled(moeglich);
-    Menue_->SetzeGrafikMoeglich(moeglich);
+    menue_->SetzeGrafikMoeglich(moeglich);
 }
 
 bool DVantor::FinanzierungOffen() const {
@@ -142,18 +142,18 @@ void DVantor::SetzeFensterposition(QPoint ort) {
 }
 
 void DVantor::Neu() {
-    if (!Szenario_->DarfVerwerfen()) {
+    if (!szenario_->DarfVerwerfen()) {
         return;
     }
     SetzeEingaben(Startwerte());
-    Szenario_->Uebernimm(QString());
+    szenario_->Uebernimm(QString());
 }
 
 void DVantor::Oeffne() {
-    if (!Szenario_->DarfVerwerfen()) {
+    if (!szenario_->DarfVerwerfen()) {
         return;
     }
-    const QString pfad = WaehleQuelle(this, QStringLiteral("Öffnen"), Szenario_->Ordner(),
+    const QString pfad = WaehleQuelle(this, QStringLiteral("Öffnen"), szenario_->Ordner(),
                                       QStringLiteral("Vantor-Szenarien (*.vantor)"));
     if (!pfad.isEmpty()) {
         OeffneSzenario(pfad);
@@ -161,13 +161,13 @@ void DVantor::Oeffne() {
 }
 
 void DVantor::OeffneZuletztGeoeffnetes(const QString& pfad) {
-    if (Szenario_->DarfVerwerfen()) {
+    if (szenario_->DarfVerwerfen()) {
         OeffneSzenario(pfad);
     }
 }
 
 void DVantor::OeffneSzenario(const QString& pfad) {
-    auto darlehen = Szenario_->Lies(pfad, Startwerte());
+    auto darlehen = szenario_->Lies(pfad, Startwerte());
     if (!darlehen) {
         return;
     }
@@ -180,12 +180,12 @@ void DVantor::OeffneSzenario(const QString& pfad) {
     if (mitFinanzierung) {
         SetzeFinanzierungOffen(true);
     }
-    Szenario_->Uebernimm(pfad);
+    szenario_->Uebernimm(pfad);
     Berechne();
 }
 
 void DVantor::closeEvent(QCloseEvent* event) {
-    if (Szenario_->DarfVerwerfen()) {
+    if (szenario_->DarfVerwerfen()) {
         event->accept();
     } else {
         event->ignore();

@@ -217,16 +217,16 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     Lbl_Hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl_Hinweis->setForegroundRole(QPalette::PlaceholderText);
 
-    Kosten_ = new FinanzierungspanelKosten(this);
-    Kosten_->setGeometry(kSpalte, 20, kKostenBreite - kLinks, Kosten_->sizeHint().height());
+    kosten_ = new FinanzierungspanelKosten(this);
+    kosten_->setGeometry(kSpalte, 20, kKostenBreite - kLinks, kosten_->sizeHint().height());
     // Placed now rather than when first shown, so that the fields have their
     // places even while the panel is closed.
-    Kosten_->layout()->activate();
+    kosten_->layout()->activate();
     // The loans below the costs, where the column has room.
-    Darlehen_ = new FinanzierungspanelDarlehen(this);
-    Darlehen_->setGeometry(kSpalte, Kosten_->geometry().bottom() + 16, kKostenBreite - kLinks,
-                           Darlehen_->sizeHint().height());
-    Darlehen_->layout()->activate();
+    darlehen_ = new FinanzierungspanelDarlehen(this);
+    darlehen_->setGeometry(kSpalte, kosten_->geometry().bottom() + 16, kKostenBreite - kLinks,
+                           darlehen_->sizeHint().height());
+    darlehen_->layout()->activate();
 
     connect(Btn_RateAusTilgungssatz, &QPushButton::clicked, this,
             &Finanzierungspanel::RateAusTilgungssatz);
@@ -252,8 +252,8 @@ void Finanzierungspanel::MeldeAenderungen() {
     connect(Grd_Sondertilgungen, &QTableWidget::itemChanged, this, &Finanzierungspanel::Geaendert);
     connect(Btn_Hinzufuegen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
     connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::Geaendert);
-    connect(Kosten_, &FinanzierungspanelKosten::Geaendert, this, &Finanzierungspanel::Geaendert);
-    connect(Darlehen_, &FinanzierungspanelDarlehen::Geaendert, this,
+    connect(kosten_, &FinanzierungspanelKosten::Geaendert, this, &Finanzierungspanel::Geaendert);
+    connect(darlehen_, &FinanzierungspanelDarlehen::Geaendert, this,
             &Finanzierungspanel::Geaendert);
 }
 
@@ -289,8 +289,8 @@ void Finanzierungspanel::SetzeEingaben(const vantor::Eingaben& e) {
                                           : std::nullopt);
     CB_SondertilgungMonat->setCurrentIndex(
         e.sondertilgungJaehrlich ? e.sondertilgungJaehrlich->monat - 1 : 11);
-    Kosten_->SetzeEingaben(e);
-    Darlehen_->SetzeEingaben(e);
+    kosten_->SetzeEingaben(e);
+    darlehen_->SetzeEingaben(e);
 
     // Written as a user types them, so that Ergaenze reads them back.
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
@@ -369,10 +369,10 @@ Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
         sondertilgung.betrag = *betrag;
         e.sondertilgungen.push_back(sondertilgung);
     }
-    if (QString fehler = Kosten_->Ergaenze(e); !fehler.isEmpty()) {
+    if (QString fehler = kosten_->Ergaenze(e); !fehler.isEmpty()) {
         return Ergaenzt::Abgelehnt(std::move(fehler));
     }
-    if (QString fehler = Darlehen_->Ergaenze(e); !fehler.isEmpty()) {
+    if (QString fehler = darlehen_->Ergaenze(e); !fehler.isEmpty()) {
         return Ergaenzt::Abgelehnt(std::move(fehler));
     }
     // Tilgungssatz and Laufzeit only feed their rate buttons, so both may be
@@ -444,11 +444,11 @@ QList<QWidget*> Finanzierungspanel::Tabulatorfolge() const {
         Edt_Anschlussrate,     Edt_Anschlusstilgung,    Edt_SondertilgungJaehrlich,
         CB_SondertilgungMonat, Grd_Sondertilgungen,     Btn_Hinzufuegen,
         Btn_Entfernen,         Chk_Jahresuebersicht};
-    folge.append(Kosten_->Tabulatorfolge());
-    folge.append(Darlehen_->Tabulatorfolge());
+    folge.append(kosten_->Tabulatorfolge());
+    folge.append(darlehen_->Tabulatorfolge());
     return folge;
 }
 
 void Finanzierungspanel::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis) {
-    Kosten_->ZeigePAngV(ergebnis);
+    kosten_->ZeigePAngV(ergebnis);
 }

@@ -62,7 +62,7 @@ class Finanzierungspanel : public QGroupBox {
     void LeereTilgungssatz();
 
     // The financing's loans and the view of the results.
-    FinanzierungspanelDarlehen& Darlehen() const { return *Darlehen_; }
+    FinanzierungspanelDarlehen& Darlehen() const { return *darlehen_; }
 
     // The panel's controls in Tab order.
     QList<QWidget*> Tabulatorfolge() const;
@@ -100,8 +100,8 @@ class Finanzierungspanel : public QGroupBox {
     NumerischesFeld* Edt_TilgungZinsbindung = nullptr;
     NumerischesFeld* Edt_RatenZinsbindung = nullptr;
     QCheckBox* Chk_Jahresuebersicht = nullptr;
-    FinanzierungspanelKosten* Kosten_ = nullptr;
-    FinanzierungspanelDarlehen* Darlehen_ = nullptr;
+    FinanzierungspanelKosten* kosten_ = nullptr;
+    FinanzierungspanelDarlehen* darlehen_ = nullptr;
     QLineEdit* Edt_Schuldenfrei = nullptr;
     QLineEdit* Edt_AnfangstilgungProzent = nullptr;
     QLabel* Lbl_Hinweis = nullptr;

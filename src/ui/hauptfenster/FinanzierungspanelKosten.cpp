@@ -55,7 +55,7 @@ FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(pa
         const std::string name = vantor::Objektname(vantor::Angaben(feld));
         NumerischesFeld* eingabe = Eingabe(form, this, name.c_str(), feld);
         connect(eingabe, &QLineEdit::textEdited, this, &FinanzierungspanelKosten::Geaendert);
-        Felder_.emplace_back(feld, eingabe);
+        felder_.emplace_back(feld, eingabe);
     }
     Edt_EffektivzinsPAngV =
         Anzeige(form, this, "Edt_EffektivzinsPAngV", QStringLiteral("Effektivzins (PAngV) [%]"),
@@ -66,13 +66,13 @@ FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(pa
 }
 
 QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {
-    for (const auto& [art, feld] : Felder_) {
+    for (const auto& [art, feld] : felder_) {
         if (!feld->WertImBereich()) {
             return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
                 .arg(Text(vantor::Angaben(art).bezeichnung));
         }
     }
-    for (const auto& [art, feld] : Felder_) {
+    for (const auto& [art, feld] : felder_) {
         vantor::Angaben(art).zugriff.setze(e, Optional(feld));
     }
     if (vantor::KostenUebersteigenAuszahlung(e)) {
@@ -82,7 +82,7 @@ QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {
 }
 
 void FinanzierungspanelKosten::SetzeEingaben(const vantor::Eingaben& e) {
-    for (const auto& [art, feld] : Felder_) {
+    for (const auto& [art, feld] : felder_) {
         if (const auto wert = vantor::Angaben(art).zugriff.lies(e)) {
             feld->SetzeWert(*wert);
         } else {
@@ -106,7 +106,7 @@ void FinanzierungspanelKosten::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis)
 
 QList<QWidget*> FinanzierungspanelKosten::Tabulatorfolge() const {
     QList<QWidget*> folge;
-    for (const auto& [art, feld] : Felder_) {
+    for (const auto& [art, feld] : felder_) {
         folge.append(feld);
     }
     return folge;

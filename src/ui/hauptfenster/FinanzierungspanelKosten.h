@@ -36,7 +36,7 @@ class FinanzierungspanelKosten : public QWidget {
 
   private:
     // The costs' fields, each with the input it edits, in Tab order.
-    std::vector<std::pair<vantor::Feld, NumerischesFeld*>> Felder_;
+    std::vector<std::pair<vantor::Feld, NumerischesFeld*>> felder_;
     NumerischesFeld* Edt_EffektivzinsPAngV = nullptr;
     NumerischesFeld* Edt_GesamtbetragPAngV = nullptr;
 };

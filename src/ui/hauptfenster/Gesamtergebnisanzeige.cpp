@@ -25,21 +25,21 @@ Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
     setObjectName(QStringLiteral("GB_Gesamt"));
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(2, 4, 2, 4);
-    Rollbereich_ = new QScrollArea(this);
-    Rollbereich_->setFrameShape(QFrame::NoFrame);
-    Rollbereich_->setWidgetResizable(true);
-    Rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Rollbereich_->setAccessibleName(title());
-    aussen->addWidget(Rollbereich_);
-    Inhalt_ = new QWidget;
-    Rollbereich_->setWidget(Inhalt_);
-    Raster_ = new QGridLayout(Inhalt_);
-    Raster_->setContentsMargins(6, 2, 6, 2);
-    Raster_->setHorizontalSpacing(12);
-    Raster_->setVerticalSpacing(2);
-    Raster_->setColumnStretch(0, 1);
-    for (QLabel** titel : {&TitelBelastung_, &TitelRestschuld_}) {
-        *titel = new QLabel(Inhalt_);
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setWidgetResizable(true);
+    rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollbereich_->setAccessibleName(title());
+    aussen->addWidget(rollbereich_);
+    inhalt_ = new QWidget;
+    rollbereich_->setWidget(inhalt_);
+    raster_ = new QGridLayout(inhalt_);
+    raster_->setContentsMargins(6, 2, 6, 2);
+    raster_->setHorizontalSpacing(12);
+    raster_->setVerticalSpacing(2);
+    raster_->setColumnStretch(0, 1);
+    for (QLabel** titel : {&titelBelastung_, &titelRestschuld_}) {
+        *titel = new QLabel(inhalt_);
         QFont fett = (*titel)->font();
         fett.setBold(true);
         (*titel)->setFont(fett);
@@ -49,21 +49,21 @@ Gesamtergebnisanzeige::Gesamtergebnisanzeige(QWidget* parent)
 
 void Gesamtergebnisanzeige::FuegeUeberschriftHinzu(QLabel* titel, const QString& text) {
     titel->setText(text);
-    Raster_->addWidget(titel, Zeilen_++, 0, 1, 2);
+    raster_->addWidget(titel, zeilen_++, 0, 1, 2);
     titel->show();
 }
 
 void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QString& wert) {
-    if (Benutzt_ == Paare_.size()) {
-        auto* links = new QLabel(Inhalt_);
-        auto* rechts = new QLabel(Inhalt_);
+    if (benutzt_ == paare_.size()) {
+        auto* links = new QLabel(inhalt_);
+        auto* rechts = new QLabel(inhalt_);
         rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rechts->setTextInteractionFlags(Qt::TextSelectableByMouse);
         links->setBuddy(rechts);
-        Paare_.emplace_back(links, rechts);
+        paare_.emplace_back(links, rechts);
     }
     // A text that stays (the same financing worked out again) costs nothing.
-    const auto [links, rechts] = Paare_[Benutzt_++];
+    const auto [links, rechts] = paare_[benutzt_++];
     // Long names (up to 40 characters) wrap rather than being cut; short
     // texts do without the costlier wrapping layout.
     links->setWordWrap(bezeichnung.size() > 20);
@@ -71,30 +71,30 @@ void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QS
     rechts->setText(wert);
     // A screen reader reads each figure with its label.
     rechts->setAccessibleName(bezeichnung);
-    Raster_->addWidget(links, Zeilen_, 0);
-    Raster_->addWidget(rechts, Zeilen_, 1);
+    raster_->addWidget(links, zeilen_, 0);
+    raster_->addWidget(rechts, zeilen_, 1);
     links->show();
     rechts->show();
-    ++Zeilen_;
+    ++zeilen_;
 }
 
 void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
                                   const std::vector<vantor::Eingaben>& darlehen,
                                   const vantor::Regionaleinstellungen& region) {
-    while (QLayoutItem* element = Raster_->takeAt(0)) {
+    while (QLayoutItem* element = raster_->takeAt(0)) {
         delete element;  // the label stays, for the next rows
     }
-    Zeilen_ = 0;
-    Benutzt_ = 0;
+    zeilen_ = 0;
+    benutzt_ = 0;
     if (g != nullptr) {
         const QString euro = QStringLiteral(" €");
-        FuegeUeberschriftHinzu(TitelBelastung_, QStringLiteral("Monatliche Belastung"));
+        FuegeUeberschriftHinzu(titelBelastung_, QStringLiteral("Monatliche Belastung"));
         for (const vantor::Belastungsphase& phase : g->belastung) {
             FuegeZeileHinzu(Text(vantor::AbText(phase)),
                             Text(vantor::BetragAlsText(phase.betrag, region)) + euro);
         }
         if (!g->zinsbindungen.empty()) {
-            FuegeUeberschriftHinzu(TitelRestschuld_, QStringLiteral("Restschuld nach Zinsbindung"));
+            FuegeUeberschriftHinzu(titelRestschuld_, QStringLiteral("Restschuld nach Zinsbindung"));
             for (const vantor::Zinsbindungsschuld& ende : g->zinsbindungen) {
                 FuegeZeileHinzu(QStringLiteral("%1 (%2)").arg(
                                     Text(vantor::Darlehensnamen(darlehen, ende)),
@@ -104,16 +104,16 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
         }
     }
     // Labels out of use keep no text, as if they were not there.
-    if (Zeilen_ == 0) {
-        TitelBelastung_->hide();
-        TitelBelastung_->clear();
+    if (zeilen_ == 0) {
+        titelBelastung_->hide();
+        titelBelastung_->clear();
     }
     if (g == nullptr || g->zinsbindungen.empty()) {
-        TitelRestschuld_->hide();
-        TitelRestschuld_->clear();
+        titelRestschuld_->hide();
+        titelRestschuld_->clear();
     }
-    for (std::size_t i = Benutzt_; i < Paare_.size(); ++i) {
-        for (QLabel* label : {Paare_[i].first, Paare_[i].second}) {
+    for (std::size_t i = benutzt_; i < paare_.size(); ++i) {
+        for (QLabel* label : {paare_[i].first, paare_[i].second}) {
             label->hide();
             label->clear();
         }
@@ -122,23 +122,23 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
 }
 
 QWidget* Gesamtergebnisanzeige::Tabulatorziel() const {
-    return Rollbereich_;
+    return rollbereich_;
 }
 
 void Gesamtergebnisanzeige::SetzeHoechsteHoehe(int hoehe) {
-    Hoechstens_ = hoehe;
+    hoechstens_ = hoehe;
     PasseHoeheAn();
 }
 
 void Gesamtergebnisanzeige::PasseHoeheAn() {
     // As tall as the rows ask, then a scroll bar.
-    Raster_->invalidate();
+    raster_->invalidate();
     layout()->invalidate();
     // The group's title and frame, and the margins around its scroll area.
     const QMargins gruppe = contentsMargins();
     const QMargins innen = layout()->contentsMargins();
     const int rahmen = gruppe.top() + gruppe.bottom() + innen.top() + innen.bottom() +
-                       2 * Rollbereich_->frameWidth();
-    const int noetig = Inhalt_->sizeHint().height() + rahmen;
-    setFixedHeight(std::min(noetig, Hoechstens_));
+                       2 * rollbereich_->frameWidth();
+    const int noetig = inhalt_->sizeHint().height() + rahmen;
+    setFixedHeight(std::min(noetig, hoechstens_));
 }

@@ -36,15 +36,15 @@ class Gesamtergebnisanzeige : public QGroupBox {
 
     void PasseHoeheAn();
 
-    QScrollArea* Rollbereich_ = nullptr;
-    QWidget* Inhalt_ = nullptr;
-    QGridLayout* Raster_ = nullptr;
-    int Zeilen_ = 0;
+    QScrollArea* rollbereich_ = nullptr;
+    QWidget* inhalt_ = nullptr;
+    QGridLayout* raster_ = nullptr;
+    int zeilen_ = 0;
     // Labels are kept from one financing to the next: "Berechne" only
     // changes their texts, and new ones are made only for more rows.
-    QLabel* TitelBelastung_ = nullptr;
-    QLabel* TitelRestschuld_ = nullptr;
-    std::vector<std::pair<QLabel*, QLabel*>> Paare_;
-    std::size_t Benutzt_ = 0;
-    int Hoechstens_ = QWIDGETSIZE_MAX;
+    QLabel* titelBelastung_ = nullptr;
+    QLabel* titelRestschuld_ = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> paare_;
+    std::size_t benutzt_ = 0;
+    int hoechstens_ = QWIDGETSIZE_MAX;
 };

@@ -125,13 +125,13 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Lbl_Hinweis->setAlignment(Qt::AlignCenter);
     spalte->addWidget(Lbl_Hinweis, 1);
 
-    Ergebnisse_ = new QWidget(this);
-    auto* ergebnisse = new QVBoxLayout(Ergebnisse_);
+    ergebnisse_ = new QWidget(this);
+    auto* ergebnisse = new QVBoxLayout(ergebnisse_);
     ergebnisse->setContentsMargins(0, 0, 0, 0);
-    Lbl_Horizont = new QLabel(Ergebnisse_);
+    Lbl_Horizont = new QLabel(ergebnisse_);
     Lbl_Horizont->setObjectName(QStringLiteral("Lbl_Horizont"));
     ergebnisse->addWidget(Lbl_Horizont);
-    Tbl_Vergleich = new QTableWidget(Ergebnisse_);
+    Tbl_Vergleich = new QTableWidget(ergebnisse_);
     Tbl_Vergleich->setObjectName(QStringLiteral("Tbl_Vergleich"));
     Tbl_Vergleich->setAccessibleName(QStringLiteral("Vergleich"));
     Tbl_Vergleich->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -142,21 +142,21 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Tbl_Vergleich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tbl_Vergleich->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ergebnisse->addWidget(Tbl_Vergleich);
-    auto* erklaert = new QLabel(QString::fromUtf16(kBestErklaert), Ergebnisse_);
+    auto* erklaert = new QLabel(QString::fromUtf16(kBestErklaert), ergebnisse_);
     ergebnisse->addWidget(erklaert);
-    Lbl_Saetze = new QLabel(Ergebnisse_);
+    Lbl_Saetze = new QLabel(ergebnisse_);
     Lbl_Saetze->setObjectName(QStringLiteral("Lbl_Saetze"));
     Lbl_Saetze->setTextFormat(Qt::PlainText);
     Lbl_Saetze->setWordWrap(true);
     Lbl_Saetze->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ergebnisse->addWidget(Lbl_Saetze);
-    Chv_Restschuld = new QChartView(new QChart, Ergebnisse_);
+    Chv_Restschuld = new QChartView(new QChart, ergebnisse_);
     Chv_Restschuld->setObjectName(QStringLiteral("Chv_Restschuld"));
     Chv_Restschuld->setAccessibleName(QStringLiteral("Restschuld der Angebote"));
     Chv_Restschuld->setRenderHint(QPainter::Antialiasing);
     Chv_Restschuld->setMinimumHeight(260);
     ergebnisse->addWidget(Chv_Restschuld, 1);
-    spalte->addWidget(Ergebnisse_, 1);
+    spalte->addWidget(ergebnisse_, 1);
 
     auto* knoepfe = new QHBoxLayout;
     Btn_Csv = Knopf(this, "Btn_Csv", QStringLiteral("Exportieren als &CSV…"));
@@ -301,14 +301,14 @@ void DVergleich::Vergleiche() {
 void DVergleich::ZeigeHinweis(const QString& hinweis) {
     Lbl_Hinweis->setText(hinweis);
     Lbl_Hinweis->show();
-    Ergebnisse_->hide();
+    ergebnisse_->hide();
     Btn_Csv->setEnabled(false);
     Btn_Pdf->setEnabled(false);
 }
 
 void DVergleich::ZeigeTabelle(const vantor::Vergleich& vergleich) {
     Lbl_Hinweis->hide();
-    Ergebnisse_->show();
+    ergebnisse_->show();
     Btn_Csv->setEnabled(true);
     Btn_Pdf->setEnabled(true);
 

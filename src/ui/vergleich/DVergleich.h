@@ -70,7 +70,7 @@ class DVergleich : public QDialog {
     QComboBox* CB_Horizont = nullptr;
     NumerischesFeld* Edt_Anschlusszins = nullptr;
     QLabel* Lbl_Hinweis = nullptr;
-    QWidget* Ergebnisse_ = nullptr;
+    QWidget* ergebnisse_ = nullptr;
     QLabel* Lbl_Horizont = nullptr;
     QTableWidget* Tbl_Vergleich = nullptr;
     QLabel* Lbl_Saetze = nullptr;
