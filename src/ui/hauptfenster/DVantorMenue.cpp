@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 
@@ -14,6 +15,9 @@
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/DVantor.h"
+
+#include <QScreen>
+#include <algorithm>
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
@@ -98,7 +102,18 @@ void DVantor::SetzeBreite(int breite) {
     const int menuehoehe = menue_->sizeHint().height();
     menue_->setGeometry(0, 0, breite, menuehoehe);
     inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
+    const int rahmen = frameGeometry().width() - width();
     setFixedSize(breite, menuehoehe + kFensterHoehe);
+    // A window that grew past the screen's right edge moves left, so that
+    // the panel and the last columns are not out of reach.
+    const QScreen* bildschirm = screen();
+    if (isVisible() && bildschirm != nullptr) {
+        const QRect frei = bildschirm->availableGeometry();
+        const int ueberstand = frameGeometry().x() + breite + rahmen - 1 - frei.right();
+        if (ueberstand > 0) {
+            move(std::max(frei.left(), pos().x() - ueberstand), pos().y());
+        }
+    }
 }
 
 void DVantor::ZeigeVergleich() {

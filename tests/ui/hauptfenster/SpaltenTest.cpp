@@ -97,6 +97,10 @@ class SpaltenTest : public vantor::testhilfen::GuiTestfall {
         const int platz = fenster_->screen()->availableGeometry().width();
         QVERIFY(fenster_->width() > 737);
         QVERIFY(fenster_->frameGeometry().width() <= platz);
+        // Grown from the centre, the window moved left rather than past the
+        // screen's right edge.
+        QVERIFY(fenster_->frameGeometry().right() <=
+                fenster_->screen()->availableGeometry().right());
         const bool quer = tabelle->horizontalScrollBar()->maximum() > 0;
         QCOMPARE(Datumsspalte()->isVisible(), quer);
         if (quer) {
