@@ -71,6 +71,13 @@ QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
             }
         } else if (angaben.feld == Feld::Sondertilgung) {
             HaengeSondertilgungenAn(liste, e, region);
+        } else if (angaben.feld == Feld::TilgungsfreieJahre && e.tilgungsfreieJahre > 0) {
+            liste.append({Text(angaben.bezeichnung), QString::number(e.tilgungsfreieJahre)});
+        } else if (angaben.feld == Feld::Tilgungszuschuss && e.zuschuss) {
+            liste.append({Text(angaben.bezeichnung),
+                          Zahl(e.zuschuss->betrag, Feld::Tilgungszuschuss, region) +
+                              QStringLiteral(" im ") +
+                              Monat(e.zuschuss->jahr, e.zuschuss->monat, region)});
         }
     }
     return liste;

@@ -16,6 +16,7 @@
 #include "../hilfen/GuiTestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/export/Berichtsangaben.h"
 #include "ui/hauptfenster/DVantor.h"
 
 namespace {
@@ -53,6 +54,7 @@ class ExportTest : public vantor::testhilfen::GuiTestfall {
     void pdfIstEinBerichtMitAllenSeiten();
     void berichtNenntDenEffektivzinsNachPAngV();
     void berichtEinerFinanzierung();
+    void berichtNenntFreieJahreUndZuschuss();
     void druckenGehtDurchDenGewaehltenDrucker();
     void abbrechenSpeichertNichts();
     void speicherfehlerNenntDenGrundUndHinterlaesstNichts_data();
@@ -252,6 +254,22 @@ void ExportTest::berichtEinerFinanzierung() {
              "2009 14.000,00 2.000,00 4.235,25 9.764,75 80.943,86",
          }) {
         QVERIFY2(text.contains(QString::fromUtf8(zeile)), zeile);
+    }
+}
+
+// Free years and a grant are inputs of the report as much as the others.
+void ExportTest::berichtNenntFreieJahreUndZuschuss() {
+    vantor::Eingaben e = fenster_->Startwerte();
+    e.tilgungsfreieJahre = 2;
+    e.zuschuss = vantor::Tilgungszuschuss{12, 2009, 15000.0};
+    const auto liste = EingabenAlsText(e, vantor::Regionaleinstellungen::Deutsch());
+    QVERIFY(liste.contains(qMakePair(QStringLiteral("Tilgungsfreie Jahre"), QStringLiteral("2"))));
+    QVERIFY(liste.contains(qMakePair(QStringLiteral("Tilgungszuschuss [€]"),
+                                     QStringLiteral("15.000,00 im Dezember 2009"))));
+    const auto ohne =
+        EingabenAlsText(fenster_->Startwerte(), vantor::Regionaleinstellungen::Deutsch());
+    for (const auto& [bezeichnung, text] : ohne) {
+        QVERIFY2(!bezeichnung.startsWith(QStringLiteral("Tilgungs")), qPrintable(bezeichnung));
     }
 }
 
