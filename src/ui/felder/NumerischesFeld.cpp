@@ -145,6 +145,8 @@ void NumerischesFeld::focusInEvent(QFocusEvent* event) {
 
 void NumerischesFeld::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // Once the field was left, its point is the point.
+    vorlaeufigerPunkt_ = false;
     if (inBearbeitung_ && !VerlaesstFenster(event->reason())) {
         BeendeBearbeitung();
     }
@@ -165,6 +167,55 @@ void NumerischesFeld::BeendeBearbeitung() {
     Anzeigen();
 }
 
+bool NumerischesFeld::TippeVorlaeufigenPunkt(const QKeyEvent& event) {
+    const vantor::ui::Zahlzeichen zeichen = Zeichen();
+    const QString bisher = text();
+    const bool ziffer = event.text().size() == 1 && event.text().front().isDigit();
+    const bool amEnde = !hasSelectedText() && cursorPosition() == bisher.size();
+    if (!amEnde || event.modifiers() != Qt::NoModifier || zeichen.dezimal.isEmpty()) {
+        vorlaeufigerPunkt_ = false;
+        return false;
+    }
+    // Typed at the end of the whole digits, a '.' that the mask refuses as a
+    // thousands separator is taken as the point, as the command line reads
+    // "1234.5".
+    if (event.text() == QStringLiteral(".") && zeichen.tausender == event.text() &&
+        maske_.gruppiert && maske_.dezimalstellen == 2 && !bisher.isEmpty() &&
+        bisher.back().isDigit() && !bisher.contains(zeichen.dezimal) &&
+        !WirdAngenommen(bisher + event.text())) {
+        insert(zeichen.dezimal);
+        vorlaeufigerPunkt_ = text() != bisher;
+        return true;
+    }
+    if (!ziffer) {
+        vorlaeufigerPunkt_ = false;
+        return false;
+    }
+    // A third digit behind that point shows it separated thousands after all,
+    // as in "100.000": the digits become whole ones again.
+    const qsizetype punkt = bisher.lastIndexOf(zeichen.dezimal);
+    if (!vorlaeufigerPunkt_ || punkt < 0 ||
+        bisher.size() - punkt - zeichen.dezimal.size() != maske_.dezimalstellen) {
+        return false;
+    }
+    QString ganz = bisher.left(punkt) + bisher.mid(punkt + zeichen.dezimal.size()) + event.text();
+    ganz.remove(zeichen.tausender);
+    vorlaeufigerPunkt_ = false;
+    if (!WirdAngenommen(ganz, true)) {
+        return false;
+    }
+    selectAll();
+    insert(ganz);
+    return true;
+}
+
+bool NumerischesFeld::WirdAngenommen(const QString& ganzerText, bool alsGetippt) const {
+    const int ende = static_cast<int>(ganzerText.size());
+    return vantor::ui::PruefeEingabe(ganzerText, ende, alsGetippt ? 0 : ende - 1, ende, maske_,
+                                     Zeichen())
+        .has_value();
+}
+
 void NumerischesFeld::keyPressEvent(QKeyEvent* event) {
     if (isReadOnly()) {
         if (AendertText(event)) {
@@ -181,6 +232,10 @@ void NumerischesFeld::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers().testFlag(Qt::KeypadModifier) &&
         (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
         insert(Zeichen().dezimal);
+        event->accept();
+        return;
+    }
+    if (TippeVorlaeufigenPunkt(*event)) {
         event->accept();
         return;
     }

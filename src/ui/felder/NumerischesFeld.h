@@ -47,6 +47,12 @@ class NumerischesFeld : public QLineEdit {
 
   private:
     vantor::ui::Zahlzeichen Zeichen() const;
+    // A '.' typed where no thousands separator can stand yet, and the digits
+    // after it; true when the key was handled.
+    bool TippeVorlaeufigenPunkt(const QKeyEvent& event);
+    // Whether the mask admits the text; its last character counts as typed,
+    // or all of it.
+    bool WirdAngenommen(const QString& ganzerText, bool alsGetippt = false) const;
     void Anzeigen();
     void BeendeBearbeitung();
     // Shows the range error and keeps the focus here. Returns whether the
@@ -63,5 +69,6 @@ class NumerischesFeld : public QLineEdit {
     bool leerErlaubt_ = false;
     bool inBearbeitung_ = false;
     bool meldet_ = false;
-    QString letzterText_;  // before the edit the validator is looking at
+    bool vorlaeufigerPunkt_ = false;  // the point was typed as '.' and may still separate thousands
+    QString letzterText_;             // before the edit the validator is looking at
 };

@@ -89,12 +89,23 @@ void NumerischesFeldTest::tippen_data() {
     QTest::newRow("Buchstaben abgewiesen") << betrag << "1a2b3"
                                            << "123"
                                            << "123,00" << 123.0;
-    QTest::newRow("Punkt an falscher Stelle") << betrag << "1.5"
-                                              << "15"
-                                              << "15,00" << 15.0;
+    // A '.' is the point where no thousands separator can stand, as on the
+    // command line; three digits behind it make it a separator after all.
+    QTest::newRow("Punkt wie auf der Kommandozeile") << betrag << "1.5"
+                                                     << "1,5"
+                                                     << "1,50" << 1.5;
+    QTest::newRow("Punkt hinter Tausendern") << betrag << "1234.56"
+                                             << "1.234,56"
+                                             << "1.234,56" << 1234.56;
     QTest::newRow("Punkt an richtiger Stelle") << betrag << "1.000"
                                                << "1.000"
                                                << "1.000,00" << 1000.0;
+    QTest::newRow("Punkte als Tausender") << betrag << "1.234.567"
+                                          << "1.234.567"
+                                          << "1.234.567,00" << 1234567.0;
+    QTest::newRow("Punkt und Komma") << betrag << "100.000,5"
+                                     << "100.000,5"
+                                     << "100.000,50" << 100000.5;
     QTest::newRow("zweites Komma abgewiesen") << betrag << "1,2,3"
                                               << "1,23"
                                               << "1,23" << 1.23;
