@@ -209,13 +209,8 @@ Info Infozeilen(const Tilgungsplan& plan, const Eingaben& eingaben, double effek
     if (eingaben.tilgungssatz || eingaben.laufzeitJahre) {
         zeile(Ergebnis::RueckzahlungMonatlich);
     }
-    for (const Ergebnis ergebnis : kInfoErgebnisse) {
+    for (const Ergebnis ergebnis : Infoergebnisse(plan)) {
         zeile(ergebnis);
-    }
-    if (plan.zinsbindung) {
-        for (const Ergebnis ergebnis : kZinsbindungsergebnisse) {
-            zeile(ergebnis);
-        }
     }
     return info;
 }
@@ -300,10 +295,6 @@ void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungs
     HaengeZeilenAn(ausgabe, plan);
 }
 
-std::string Monatstext(int monat, int jahr) {
-    return MonatsangabeAlsText(monat, jahr);
-}
-
 }  // namespace
 
 bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
@@ -386,7 +377,7 @@ bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darleh
             for (std::size_t i = 0; i < g.belastung.size(); ++i) {
                 ziel += i > 0 ? "," : "";
                 JsonObjekt phase(ziel);
-                phase.Text("ab", Monatstext(g.belastung[i].monat, g.belastung[i].jahr));
+                phase.Text("ab", MonatsangabeAlsText(g.belastung[i].monat, g.belastung[i].jahr));
                 phase.Ganzzahl("betrag", g.belastung[i].betrag);
             }
             ziel += ']';
@@ -396,7 +387,7 @@ bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darleh
                 const Zinsbindungsschuld& ende = g.zinsbindungen[i];
                 enden += i > 0 ? "," : "";
                 JsonObjekt eintrag(enden);
-                eintrag.Text("monat", Monatstext(ende.monat, ende.jahr));
+                eintrag.Text("monat", MonatsangabeAlsText(ende.monat, ende.jahr));
                 eintrag.Ganzzahl("restschuld", ende.restschuld);
                 std::string& namen = eintrag.Feld("darlehen");
                 namen += '[';

@@ -99,6 +99,15 @@ std::span<const Ergebnisangaben> AlleErgebnisse() {
     return kErgebnisse;
 }
 
+std::vector<Ergebnis> Infoergebnisse(const Tilgungsplan& plan) {
+    std::vector<Ergebnis> liste(std::begin(kInfoErgebnisse), std::end(kInfoErgebnisse));
+    if (plan.zinsbindung) {
+        liste.insert(liste.end(), std::begin(kZinsbindungsergebnisse),
+                     std::end(kZinsbindungsergebnisse));
+    }
+    return liste;
+}
+
 bool HatErgebnis(Ergebnis ergebnis, const Planwerte& werte) {
     return Wert(ergebnis, werte).has_value();
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rechnung/PAngV.h"
 #include "rechnung/Regionaleinstellungen.h"
@@ -81,6 +82,9 @@ inline constexpr Ergebnis kGesamtergebnisse[] = {
 // The figures borrowers quote.
 inline constexpr Ergebnis kSchuldnerkennzahlen[] = {Ergebnis::Schuldenfrei,
                                                     Ergebnis::AnfangstilgungProzent};
+
+// The info box's figures of a plan, and the Zinsbindung's where it has one.
+std::vector<Ergebnis> Infoergebnisse(const Tilgungsplan& plan);
 
 // Whether the plan has the figure: the Zinsbindung's only with one, the
 // PAngV figures only where the rate was found.

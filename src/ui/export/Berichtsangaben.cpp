@@ -96,13 +96,8 @@ QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingabe
         liste.append({Text(vantor::Angaben(ergebnis).bezeichnung),
                       Text(vantor::Ergebnistext(ergebnis, werte, region, true)).trimmed()});
     };
-    for (const Ergebnis ergebnis : vantor::kInfoErgebnisse) {
+    for (const Ergebnis ergebnis : vantor::Infoergebnisse(plan)) {
         zeile(ergebnis);
-    }
-    if (plan.zinsbindung) {
-        for (const Ergebnis ergebnis : vantor::kZinsbindungsergebnisse) {
-            zeile(ergebnis);
-        }
     }
     for (const Ergebnis ergebnis : vantor::kSchuldnerkennzahlen) {
         zeile(ergebnis);

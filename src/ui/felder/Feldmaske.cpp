@@ -15,4 +15,10 @@ QString Feldmaske(const Feldangaben& angaben) {
     return ganz + QLatin1Char('.') + QString(angaben.dezimalstellen, QLatin1Char('#'));
 }
 
+QString AusserhalbDesBereichs(Feld feld) {
+    const std::string_view name = Angaben(feld).bezeichnung;
+    return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
+        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 }  // namespace vantor::ui

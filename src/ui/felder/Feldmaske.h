@@ -11,4 +11,8 @@ namespace vantor::ui {
 // e.g. "#,###,###,###.##" for an amount.
 QString Feldmaske(const Feldangaben& angaben);
 
+// Why entries cannot be used while the field's value is out of its range:
+// "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs."
+QString AusserhalbDesBereichs(Feld feld);
+
 }  // namespace vantor::ui

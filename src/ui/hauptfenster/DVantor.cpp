@@ -29,6 +29,7 @@
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/export/Tabellenaktionen.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
@@ -178,9 +179,7 @@ DVantor::Eingegebenes DVantor::Eingegeben() const {
                                     std::pair{Edt_Rueckzahlung, vantor::Feld::Rueckzahlung},
                                     std::pair{Edt_AnfangsJahr, vantor::Feld::AnfangsJahr}}) {
         if (!feld->WertImBereich()) {
-            return Eingegebenes::Abgelehnt(
-                QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-                    .arg(AlsQString(std::string(vantor::Angaben(art).bezeichnung))));
+            return Eingegebenes::Abgelehnt(vantor::ui::AusserhalbDesBereichs(art));
         }
     }
     return panel_->Ergaenze(LeseEingaben());

@@ -326,19 +326,16 @@ bool Finanzierungspanel::Jahresuebersicht() const {
 }
 
 Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) const {
-    for (const NumerischesFeld* feld :
-         {Edt_Tilgungssatz, Edt_Laufzeit, Edt_Zinsbindung, Edt_Anschlusszins, Edt_Anschlussrate,
-          Edt_Anschlusstilgung, Edt_SondertilgungJaehrlich}) {
+    using vantor::Feld;
+    for (const auto& [feld, art] :
+         {std::pair{Edt_Tilgungssatz, Feld::Tilgungssatz}, std::pair{Edt_Laufzeit, Feld::Laufzeit},
+          std::pair{Edt_Zinsbindung, Feld::Zinsbindung},
+          std::pair{Edt_Anschlusszins, Feld::Anschlusszins},
+          std::pair{Edt_Anschlussrate, Feld::Anschlussrate},
+          std::pair{Edt_Anschlusstilgung, Feld::Anschlusstilgung},
+          std::pair{Edt_SondertilgungJaehrlich, Feld::SondertilgungJaehrlich}}) {
         if (!feld->WertImBereich()) {
-            const QLabel* label = nullptr;
-            for (const QLabel* l : findChildren<QLabel*>()) {
-                if (l->buddy() == feld) {
-                    label = l;
-                }
-            }
-            return Ergaenzt::Abgelehnt(
-                QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-                    .arg(label != nullptr ? label->text() : feld->objectName()));
+            return Ergaenzt::Abgelehnt(vantor::ui::AusserhalbDesBereichs(art));
         }
     }
     if (!Edt_Zinsbindung->IstLeer()) {

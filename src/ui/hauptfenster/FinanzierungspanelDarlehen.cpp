@@ -141,8 +141,7 @@ QString FinanzierungspanelDarlehen::Ergaenze(vantor::Eingaben& e) const {
          {std::pair{Edt_TilgungsfreieJahre, vantor::Feld::TilgungsfreieJahre},
           std::pair{Edt_Tilgungszuschuss, vantor::Feld::Tilgungszuschuss}}) {
         if (!feld->WertImBereich()) {
-            return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-                .arg(Text(vantor::Angaben(art).bezeichnung));
+            return vantor::ui::AusserhalbDesBereichs(art);
         }
     }
     e.tilgungsfreieJahre =

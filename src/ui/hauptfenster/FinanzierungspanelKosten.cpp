@@ -68,8 +68,7 @@ FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(pa
 QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {
     for (const auto& [art, feld] : felder_) {
         if (!feld->WertImBereich()) {
-            return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-                .arg(Text(vantor::Angaben(art).bezeichnung));
+            return vantor::ui::AusserhalbDesBereichs(art);
         }
     }
     for (const auto& [art, feld] : felder_) {
