@@ -1,7 +1,9 @@
 #include "rechnung/Verlauf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "rechnung/Zahlformat.h"
 
@@ -118,6 +120,61 @@ std::vector<Betrag> Achsenteilung(Betrag maximum, int hoechstensStriche) {
         teilung.push_back(teilung.back() + schritt);
     }
     return teilung;
+}
+
+std::array<Balkenteil, 3> Balkenteile(const Jahresanteile& jahr) {
+    const auto zinsen = static_cast<std::int64_t>(jahr.zinsen);
+    const std::int64_t tilgungOben = zinsen + std::max<std::int64_t>(jahr.tilgung, 0);
+    const Balkenteil tilgung =
+        jahr.tilgung >= 0 ? Balkenteil{zinsen, tilgungOben} : Balkenteil{jahr.tilgung, 0};
+    return {Balkenteil{0, zinsen}, tilgung,
+            Balkenteil{tilgungOben, tilgungOben + static_cast<std::int64_t>(jahr.sondertilgung)}};
+}
+
+std::vector<int> Stuetzstellen(std::span<const Betrag> werte, Betrag toleranz) {
+    const int n = static_cast<int>(werte.size());
+    if (n <= 2) {
+        std::vector<int> alle(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            alle[static_cast<std::size_t>(i)] = i;
+        }
+        return alle;
+    }
+    // Split each stretch at its farthest month until every month lies close
+    // enough to its stretch's chord.
+    std::vector<bool> behalten(static_cast<std::size_t>(n), false);
+    behalten.front() = true;
+    behalten.back() = true;
+    std::vector<std::pair<int, int>> offen{{0, n - 1}};
+    const auto wert = [&werte](int i) {
+        return static_cast<double>(werte[static_cast<std::size_t>(i)]);
+    };
+    while (!offen.empty()) {
+        const auto [a, b] = offen.back();
+        offen.pop_back();
+        double weiteste = static_cast<double>(toleranz);
+        int wo = -1;
+        for (int i = a + 1; i < b; ++i) {
+            const double sehne = wert(a) + (wert(b) - wert(a)) * (i - a) / (b - a);
+            const double abstand = std::abs(wert(i) - sehne);
+            if (abstand > weiteste) {
+                weiteste = abstand;
+                wo = i;
+            }
+        }
+        if (wo >= 0) {
+            behalten[static_cast<std::size_t>(wo)] = true;
+            offen.emplace_back(a, wo);
+            offen.emplace_back(wo, b);
+        }
+    }
+    std::vector<int> stellen;
+    for (int i = 0; i < n; ++i) {
+        if (behalten[static_cast<std::size_t>(i)]) {
+            stellen.push_back(i);
+        }
+    }
+    return stellen;
 }
 
 std::string EuroText(Betrag cent, const Regionaleinstellungen& region) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -65,6 +66,24 @@ Kalendermonat MonatDesVerlaufs(const Verlauf& verlauf, int monat);
 // Round steps of an amount axis from 0 to at least `maximum`, with at most
 // `hoechstensStriche` steps: 1, 2 or 5 × a power of ten euros.
 std::vector<Betrag> Achsenteilung(Betrag maximum, int hoechstensStriche);
+
+// One part of a year's stacked bar, in cents: from `unten` to `oben`.
+struct Balkenteil {
+    std::int64_t unten = 0;
+    std::int64_t oben = 0;
+};
+
+// A year's bar as Zinsen, Tilgung and Sondertilgung: Zinsen from 0 up, the
+// Tilgung on them, the Sondertilgung on top; a Tilgung below 0 (the debt
+// grew) hangs from the axis down and leaves the Sondertilgung on the Zinsen.
+std::array<Balkenteil, 3> Balkenteile(const Jahresanteile& jahr);
+
+// The months a debt curve needs to be drawn: the first, the last and those
+// without which the straight line between their neighbours would be off by
+// more than `toleranz` cents somewhere. Drawn through these alone, the curve
+// differs from the whole by less than a pixel when `toleranz` is a pixel's
+// worth, and keeps its steps (a Sondertilgung) sharp.
+std::vector<int> Stuetzstellen(std::span<const Betrag> werte, Betrag toleranz);
 
 // "100.000 €": whole euros of an axis label, with thousands separators.
 std::string EuroText(Betrag cent, const Regionaleinstellungen& region);

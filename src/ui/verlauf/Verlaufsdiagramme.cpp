@@ -1,7 +1,6 @@
 #include "ui/verlauf/Verlaufsdiagramme.h"
 
 #include <QAreaSeries>
-#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -13,18 +12,20 @@
 #include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
-#include <QStackedBarSeries>
 #include <QToolTip>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/verlauf/Betragsgitter.h"
+#include "ui/verlauf/Jahresbalken.h"
 
 namespace {
 
 constexpr int kHoechstensBetragsstriche = 6;
-constexpr int kHoechstensJahresbeschriftungen = 12;
+constexpr int kHoechstensJahresbeschriftungen = 8;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -64,10 +65,13 @@ QCategoryAxis* Betragsachse(vantor::Betrag unten, vantor::Betrag oben,
     }
     achse->setStartValue(-Euro(tief));
     achse->setRange(-Euro(tief), Euro(hoch.back()));
+    // The level lines come from a Betragsgitter, the zero line among them.
+    achse->setGridLineVisible(false);
+    achse->setLineVisible(false);
     return achse;
 }
 
-// Years every 1, 2, 5, 10, 20 or 50 years, so that at most a dozen labels show.
+// Years every 1, 2, 5, 10, 20 or 50 years, so that at most eight labels show.
 int Jahresschritt(int jahre) {
     for (const int schritt : {1, 2, 5, 10, 20, 50}) {
         if ((jahre + schritt - 1) / schritt <= kHoechstensJahresbeschriftungen) {
@@ -124,19 +128,28 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
     }
     zeit->setStartValue(0);
     zeit->setRange(0, std::max(1, n));
+    // The amounts' lines are what the eye follows; upright ones every few
+    // years would only cross the curve.
+    zeit->setGridLineVisible(false);
+    zeit->setLineVisible(false);  // the Betragsgitter's zero line stands there
     diagramm->addAxis(zeit, Qt::AlignBottom);
     QCategoryAxis* betrag = Betragsachse(0, verlauf.hoechsteRestschuld, region);
     diagramm->addAxis(betrag, Qt::AlignLeft);
+    new Betragsgitter(diagramm, *betrag);
 
     // One line for one loan; for several, each loan an area on top of those before it.
     std::vector<vantor::Betrag> unten(static_cast<std::size_t>(n) + 1, 0);
+    // A thousandth of the axis is below a pixel of any window's chart; the
+    // hover reads the exact figures from the plan, not from the line.
+    const vantor::Betrag toleranz = verlauf.hoechsteRestschuld / 1000;
     QLineSeries* vorige = nullptr;
     for (const vantor::Verlaufsreihe& reihe : verlauf.reihen) {
         auto* linie = new QLineSeries;
-        QList<QPointF> punkte;
-        punkte.reserve(n + 1);
         for (int m = 0; m <= n; ++m) {
             unten[static_cast<std::size_t>(m)] += reihe.restschuld[static_cast<std::size_t>(m)];
+        }
+        QList<QPointF> punkte;
+        for (const int m : vantor::Stuetzstellen(unten, toleranz)) {
             punkte.append(QPointF(m, Euro(unten[static_cast<std::size_t>(m)])));
         }
         linie->replace(punkte);
@@ -235,75 +248,63 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
                        const vantor::Regionaleinstellungen& region) {
     auto* diagramm = new QChart;
     Gestalte(diagramm, QStringLiteral("Zinsen und Tilgung im Jahr"));
-    auto* zinsen = new QBarSet(QStringLiteral("Zinsen"));
-    auto* tilgung = new QBarSet(QStringLiteral("Tilgung"));
-    auto* sonder = new QBarSet(QStringLiteral("Sondertilgung"));
-    zinsen->setColor(QColor(0xe0, 0x8a, 0x1e));
-    tilgung->setColor(QColor(0x1f, 0x5f, 0xa8));
-    sonder->setColor(QColor(0x3c, 0xa0, 0x5a));
-    for (QBarSet* satz : {zinsen, tilgung, sonder}) {
-        satz->setPen(Qt::NoPen);
-    }
-    vantor::Betrag hoch = 0;
-    vantor::Betrag tief = 0;
-    // Each set filled at once: appended value by value, every set would tell
-    // its series of every single bar.
-    QList<qreal> zinsWerte;
-    QList<qreal> tilgungsWerte;
-    QList<qreal> sonderWerte;
-    for (const vantor::Jahresanteile& jahr : verlauf.jahre) {
-        zinsWerte.append(Euro(jahr.zinsen));
-        tilgungsWerte.append(static_cast<double>(jahr.tilgung) / 100.0);
-        sonderWerte.append(Euro(jahr.sondertilgung));
-        const auto plus = static_cast<vantor::Betrag>(std::max<std::int64_t>(jahr.tilgung, 0));
-        const auto minus = static_cast<vantor::Betrag>(std::max<std::int64_t>(-jahr.tilgung, 0));
-        hoch = std::max(hoch, jahr.zinsen + plus + jahr.sondertilgung);
-        tief = std::max(tief, minus);
-    }
-    zinsen->append(zinsWerte);
-    tilgung->append(tilgungsWerte);
-    sonder->append(sonderWerte);
-    auto* balken = new QStackedBarSeries;
-    balken->append(zinsen);
-    balken->append(tilgung);
-    balken->append(sonder);
-    balken->setBarWidth(0.8);
-    diagramm->addSeries(balken);
-
-    // Bar i stands at x = i; the years are labelled under their bars, every
-    // one or every few so that the labels do not crowd.
     const int n = static_cast<int>(verlauf.jahre.size());
+
+    std::vector<Jahresbalken::Balken> balken;
+    balken.reserve(verlauf.jahre.size());
+    std::int64_t hoch = 0;
+    std::int64_t tief = 0;
+    for (const vantor::Jahresanteile& jahr : verlauf.jahre) {
+        balken.push_back(vantor::Balkenteile(jahr));
+        for (const vantor::Balkenteil& teil : balken.back()) {
+            hoch = std::max(hoch, teil.oben);
+            tief = std::min(tief, teil.unten);
+        }
+    }
+
+    // The years are labelled under their bars, every one or every few so
+    // that the labels do not crowd.
     const int schritt = Jahresschritt(n);
     auto* zeit = new QCategoryAxis;
     zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     zeit->setGridLineVisible(false);
+    zeit->setLineVisible(false);  // the Betragsgitter draws the zero line
     for (int i = 0; i < n; ++i) {
         const int jahr = verlauf.jahre[static_cast<std::size_t>(i)].jahr;
         if (jahr % schritt == 0 || schritt == 1) {
             zeit->append(QString::number(jahr), i);
         }
     }
-    diagramm->addAxis(zeit, Qt::AlignBottom);
-    balken->attachAxis(zeit);
     zeit->setStartValue(-0.5);
     zeit->setRange(-0.5, n - 0.5);
-    QCategoryAxis* betrag = Betragsachse(tief, hoch, region);
+    diagramm->addAxis(zeit, Qt::AlignBottom);
+    QCategoryAxis* betrag =
+        Betragsachse(static_cast<vantor::Betrag>(-tief), static_cast<vantor::Betrag>(hoch), region);
     diagramm->addAxis(betrag, Qt::AlignLeft);
-    balken->attachAxis(betrag);
+    new Betragsgitter(diagramm, *betrag);
 
-    QObject::connect(
-        balken, &QStackedBarSeries::hovered, diagramm,
-        [jahre = verlauf.jahre, region](bool drin, int i, QBarSet*) {
-            if (!drin || i < 0 || i >= static_cast<int>(jahre.size())) {
-                QToolTip::hideText();
-                return;
-            }
+    // The legend's three entries: series without points in the bars' colours.
+    const std::array<QColor, 3> farben{QColor(0xe0, 0x8a, 0x1e), QColor(0x1f, 0x5f, 0xa8),
+                                       QColor(0x3c, 0xa0, 0x5a)};
+    const std::array<QString, 3> namen{QStringLiteral("Zinsen"), QStringLiteral("Tilgung"),
+                                       QStringLiteral("Sondertilgung")};
+    for (std::size_t t = 0; t < farben.size(); ++t) {
+        auto* eintrag = new QAreaSeries(new QLineSeries);
+        eintrag->setName(namen[t]);
+        eintrag->setColor(farben[t]);
+        eintrag->setPen(Qt::NoPen);
+        diagramm->addSeries(eintrag);
+        eintrag->attachAxis(zeit);
+        eintrag->attachAxis(betrag);
+    }
+
+    const QRectF werte(QPointF(zeit->min(), betrag->min()), QPointF(zeit->max(), betrag->max()));
+    new Jahresbalken(
+        diagramm, std::move(balken), farben, werte, [jahre = verlauf.jahre, region](int i) {
             const vantor::Jahresanteile& j = jahre[static_cast<std::size_t>(i)];
-            QToolTip::showText(
-                QCursor::pos(),
-                QStringLiteral("%1\nZinsen: %2\nTilgung: %3\nSondertilgung: %4")
-                    .arg(QString::number(j.jahr), EuroMitCent(j.zinsen, region),
-                         VorzeichenEuro(j.tilgung, region), EuroMitCent(j.sondertilgung, region)));
+            return QStringLiteral("%1\nZinsen: %2\nTilgung: %3\nSondertilgung: %4")
+                .arg(QString::number(j.jahr), EuroMitCent(j.zinsen, region),
+                     VorzeichenEuro(j.tilgung, region), EuroMitCent(j.sondertilgung, region));
         });
     return diagramm;
 }

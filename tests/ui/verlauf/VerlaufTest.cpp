@@ -1,11 +1,13 @@
 // The "Verlauf" window's two charts, read back from their items and pixels.
-#include <QBarSet>
+#include <QAbstractSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
-#include <QStackedBarSeries>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "../hilfen/Element.h"
@@ -13,7 +15,9 @@
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/datei/Dateiwahl.h"
 #include "ui/verlauf/DVerlauf.h"
+#include "ui/verlauf/Jahresbalken.h"
 #include "ui/verlauf/Verlaufsdiagramme.h"
 
 using vantor::testhilfen::Element;
@@ -124,16 +128,81 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY2(qRed(rot) > 150 && qGreen(rot) < 110 && qBlue(rot) < 110,
                  qPrintable(QString::number(rot, 16)));
 
-        // The bars: one per calendar year, the legend names the three parts.
+        // The bars wait for their tab; chosen, it shows them at once.
+        QVERIFY(fenster.findChild<QChartView*>(QStringLiteral("Chv_Jahre")) == nullptr);
+        Element<QTabBar>(fenster, "Tab_Verlauf")->setCurrentIndex(1);
         auto* jahre = Element<QChartView>(fenster, "Chv_Jahre");
-        const auto* balken =
-            qobject_cast<QStackedBarSeries*>(jahre->chart()->series().constFirst());
-        QCOMPARE(balken->count(), 3);
-        QCOMPARE(balken->barSets()[0]->label(), QStringLiteral("Zinsen"));
-        QCOMPARE(balken->barSets()[1]->label(), QStringLiteral("Tilgung"));
-        QCOMPARE(balken->barSets()[2]->label(), QStringLiteral("Sondertilgung"));
-        QCOMPARE(balken->barSets()[0]->count(), static_cast<int>(plan.jahre.size()));
-        QCOMPARE(balken->barSets()[0]->at(0), static_cast<double>(plan.jahre[0].zinsen) / 100.0);
+        QVERIFY(jahre->isVisible());
+        QVERIFY(!restschuld->isVisible());
+        QStringList legende;
+        for (QAbstractSeries* reihe : jahre->chart()->series()) {
+            legende << reihe->name();
+        }
+        QCOMPARE(legende, (QStringList{QStringLiteral("Zinsen"), QStringLiteral("Tilgung"),
+                                       QStringLiteral("Sondertilgung")}));
+
+        // The first year's bar: its three parts in their colours, stacked
+        // from the axis up, and its figures under the pointer, not between bars.
+        QChart* jahresDiagramm = jahre->chart();
+        const QImage balken = jahre->grab().toImage();
+        auto* x = qobject_cast<QCategoryAxis*>(jahresDiagramm->axes(Qt::Horizontal).constFirst());
+        auto* y = qobject_cast<QCategoryAxis*>(jahresDiagramm->axes(Qt::Vertical).constFirst());
+        const QRectF flaeche = jahresDiagramm->plotArea();
+        const auto ort = [&](double jahr, double cent) {
+            return QPointF(
+                flaeche.left() + (jahr - x->min()) / (x->max() - x->min()) * flaeche.width(),
+                flaeche.bottom() -
+                    (cent / 100.0 - y->min()) / (y->max() - y->min()) * flaeche.height());
+        };
+        const vantor::Jahresanteile erstes = vantor::VerlaufAus(plan).jahre.front();
+        const auto mitte = [&](double unten, double oben) {
+            return ort(0, (unten + oben) / 2).toPoint();
+        };
+        const double zinsen = static_cast<double>(erstes.zinsen);
+        const double getilgt = zinsen + static_cast<double>(erstes.tilgung);
+        QCOMPARE(balken.pixel(mitte(0, zinsen)), qRgb(0xe0, 0x8a, 0x1e));
+        QCOMPARE(balken.pixel(mitte(zinsen, getilgt)), qRgb(0x1f, 0x5f, 0xa8));
+        QCOMPARE(balken.pixel(mitte(getilgt, getilgt + static_cast<double>(erstes.sondertilgung))),
+                 qRgb(0x3c, 0xa0, 0x5a));
+        Jahresbalken* stapel = nullptr;
+        for (QGraphicsItem* item : jahre->scene()->items()) {
+            if (auto* b = dynamic_cast<Jahresbalken*>(item); b != nullptr) {
+                stapel = b;
+            }
+        }
+        QVERIFY(stapel != nullptr);
+        QCOMPARE(stapel->JahrAn(mitte(0, zinsen)), 0);
+        QCOMPARE(stapel->JahrAn(ort(0.5, zinsen / 2)), -1);
+    }
+
+    // The PNG holds both charts, the yearly one too when its tab was never opened.
+    void pngMitBeidenDiagrammen() {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("Verlauf.png"));
+        AktuelleDateiwahl() = [pfad](QWidget*, const QString&, const QString&, const QString&) {
+            return pfad;
+        };
+        DVerlauf fenster(vantor::VerlaufAus(vantor::BerechneTilgungsplan(Paar())),
+                         vantor::Regionaleinstellungen::Deutsch(), nullptr);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        Element<QPushButton>(fenster, "Btn_Png")->click();
+        AktuelleDateiwahl() = nullptr;
+        const QImage bild(pfad);
+        const QSize diagramm = Element<QChartView>(fenster, "Chv_Restschuld")->size();
+        QCOMPARE(bild.size(), QSize(diagramm.width(), 2 * diagramm.height()));
+        const auto zaehle = [&bild](int von, int bis, QRgb farbe) {
+            int n = 0;
+            for (int y = von; y < bis; ++y) {
+                for (int x = 0; x < bild.width(); ++x) {
+                    n += bild.pixel(x, y) == farbe ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        const QRgb zinsen = qRgb(0xe0, 0x8a, 0x1e);
+        QCOMPARE(zaehle(0, diagramm.height(), zinsen), 0);
+        QVERIFY(zaehle(diagramm.height(), bild.height(), zinsen) > 1000);
     }
 
     void bilderFuerDenBericht() {

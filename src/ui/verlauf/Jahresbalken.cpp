@@ -1,0 +1,107 @@
+#include "ui/verlauf/Jahresbalken.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QGraphicsSceneHoverEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+constexpr double kHalbeBreite = 0.4;  // of a year's width: gaps between the bars
+
+double Euro(std::int64_t cent) {
+    return static_cast<double>(cent) / 100.0;
+}
+
+}  // namespace
+
+Jahresbalken::Jahresbalken(QChart* diagramm, std::vector<Balken> balken,
+                           std::array<QColor, 3> farben, QRectF werte, Hinweis hinweis)
+    : QGraphicsItem(diagramm),
+      diagramm_(diagramm),
+      balken_(std::move(balken)),
+      farben_(farben),
+      werte_(werte),
+      hinweis_(std::move(hinweis)),
+      flaeche_(diagramm->plotArea()) {
+    // Above the grid and axis lines, below the legend, as a series stands.
+    setZValue(4);
+    setAcceptHoverEvents(true);
+    QObject::connect(diagramm, &QChart::plotAreaChanged, diagramm, [this](const QRectF& neu) {
+        prepareGeometryChange();
+        flaeche_ = neu;
+    });
+}
+
+QPointF Jahresbalken::Ort(double x, double euro) const {
+    return {flaeche_.left() + (x - werte_.left()) / werte_.width() * flaeche_.width(),
+            flaeche_.bottom() - (euro - werte_.top()) / werte_.height() * flaeche_.height()};
+}
+
+void Jahresbalken::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->save();
+    painter->setClipRect(flaeche_);
+    for (std::size_t t = 0; t < farben_.size(); ++t) {
+        for (std::size_t i = 0; i < balken_.size(); ++i) {
+            const vantor::Balkenteil& teil = balken_[i][t];
+            if (teil.oben == teil.unten) {
+                continue;
+            }
+            const double mitte = static_cast<double>(i);
+            // Edges on whole pixels, so that parts stacked on each other meet
+            // without a seam and bars of the same width stay the same width.
+            const QPointF links = Ort(mitte - kHalbeBreite, Euro(teil.oben));
+            const QPointF rechts = Ort(mitte + kHalbeBreite, Euro(teil.unten));
+            const QRect rechteck(QPoint(static_cast<int>(std::lround(links.x())),
+                                        static_cast<int>(std::lround(links.y()))),
+                                 QPoint(static_cast<int>(std::lround(rechts.x())) - 1,
+                                        static_cast<int>(std::lround(rechts.y())) - 1));
+            painter->fillRect(rechteck, farben_[t]);
+        }
+    }
+    painter->restore();
+}
+
+int Jahresbalken::JahrAn(QPointF ort) const {
+    if (!flaeche_.contains(ort) || balken_.empty()) {
+        return -1;
+    }
+    const double x =
+        werte_.left() + (ort.x() - flaeche_.left()) / flaeche_.width() * werte_.width();
+    const long i = std::lround(x);
+    if (i < 0 || i >= static_cast<long>(balken_.size()) ||
+        std::abs(x - static_cast<double>(i)) > kHalbeBreite) {
+        return -1;
+    }
+    // Only over the bar itself, from its lowest part's foot to its top.
+    const Balken& b = balken_[static_cast<std::size_t>(i)];
+    std::int64_t unten = 0;
+    std::int64_t oben = 0;
+    for (const vantor::Balkenteil& teil : b) {
+        unten = std::min(unten, teil.unten);
+        oben = std::max(oben, teil.oben);
+    }
+    const double obenY = Ort(0, Euro(oben)).y();
+    const double untenY = Ort(0, Euro(unten)).y();
+    return ort.y() >= obenY - 1 && ort.y() <= untenY + 1 ? static_cast<int>(i) : -1;
+}
+
+void Jahresbalken::hoverMoveEvent(QGraphicsSceneHoverEvent* ereignis) {
+    const int jahr = JahrAn(ereignis->pos());
+    if (jahr == gezeigt_) {
+        return;
+    }
+    gezeigt_ = jahr;
+    if (jahr < 0) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(QCursor::pos(), hinweis_(jahr));
+    }
+}
+
+void Jahresbalken::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+    gezeigt_ = -1;
+    QToolTip::hideText();
+}
