@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -45,6 +46,22 @@ DVerlauf::DVerlauf(vantor::Verlauf verlauf, vantor::Regionaleinstellungen region
         }
         seiten_->setCurrentIndex(seite);
     });
+    // As a QTabWidget pages: Ctrl+Tab and Ctrl+Bild ab forward, with Shift
+    // or Bild auf back.
+    const auto blaettere = [this](int schritt) {
+        Tab_Verlauf->setCurrentIndex(
+            (Tab_Verlauf->currentIndex() + schritt + Tab_Verlauf->count()) % Tab_Verlauf->count());
+    };
+    for (const QKeySequence& taste :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}) {
+        connect(new QShortcut(taste, this), &QShortcut::activated, this,
+                [blaettere] { blaettere(1); });
+    }
+    for (const QKeySequence& taste : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+        connect(new QShortcut(taste, this), &QShortcut::activated, this,
+                [blaettere] { blaettere(-1); });
+    }
     auto* reiter = new QVBoxLayout;
     reiter->setSpacing(0);
     reiter->addWidget(Tab_Verlauf);

@@ -1,10 +1,8 @@
 #include "ui/verlauf/Jahresbalken.h"
 
 #include <QChart>
-#include <QCursor>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -88,20 +86,18 @@ int Jahresbalken::JahrAn(QPointF ort) const {
     return ort.y() >= obenY - 1 && ort.y() <= untenY + 1 ? static_cast<int>(i) : -1;
 }
 
+// The bar under the pointer becomes the item's tool tip, which the view
+// shows, moves and hides as for any item; between the bars there is none.
 void Jahresbalken::hoverMoveEvent(QGraphicsSceneHoverEvent* ereignis) {
     const int jahr = JahrAn(ereignis->pos());
     if (jahr == gezeigt_) {
         return;
     }
     gezeigt_ = jahr;
-    if (jahr < 0) {
-        QToolTip::hideText();
-    } else {
-        QToolTip::showText(QCursor::pos(), hinweis_(jahr));
-    }
+    setToolTip(jahr < 0 ? QString() : hinweis_(jahr));
 }
 
 void Jahresbalken::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
     gezeigt_ = -1;
-    QToolTip::hideText();
+    setToolTip(QString());
 }

@@ -4,7 +4,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -12,7 +11,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -139,6 +137,10 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
 
     // One line for one loan; for several, each loan an area on top of those before it.
     std::vector<vantor::Betrag> unten(static_cast<std::size_t>(n) + 1, 0);
+    vantor::Verlauf zeitachse;  // what a month's name needs, without the series
+    zeitachse.anfangsJahr = verlauf.anfangsJahr;
+    zeitachse.anfangsMonat = verlauf.anfangsMonat;
+    zeitachse.monate = verlauf.monate;
     // A thousandth of the axis is below a pixel of any window's chart; the
     // hover reads the exact figures from the plan, not from the line.
     const vantor::Betrag toleranz = verlauf.hoechsteRestschuld / 1000;
@@ -168,24 +170,27 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
         diagramm->addSeries(gezeigt);
         gezeigt->attachAxis(zeit);
         gezeigt->attachAxis(betrag);
-        const std::size_t k = static_cast<std::size_t>(&reihe - verlauf.reihen.data());
-        QObject::connect(
-            linie, &QLineSeries::hovered, diagramm,
-            [verlauf, region, name, k](const QPointF& punkt, bool drin) {
-                if (!drin) {
-                    QToolTip::hideText();
-                    return;
-                }
-                const std::vector<vantor::Betrag>& werte = verlauf.reihen[k].restschuld;
-                const int m = std::clamp(static_cast<int>(std::lround(punkt.x())), 0,
-                                         static_cast<int>(werte.size()) - 1);
-                QToolTip::showText(
-                    QCursor::pos(),
-                    QStringLiteral("%1, %2: %3")
-                        .arg(name,
-                             m == 0 ? QStringLiteral("Beginn") : Monatsname(verlauf, m, region),
-                             EuroMitCent(werte[static_cast<std::size_t>(m)], region)));
-            });
+        // The month under the pointer becomes the chart's tool tip, which its
+        // view shows and moves as for any item. Shown by hand instead, the
+        // view's own tool tip handling hid it again when the pointer rested.
+        const auto zeigeMonat = [diagramm, werte = reihe.restschuld, zeitachse, region, name](
+                                    const QPointF& punkt, bool drin) {
+            if (!drin) {
+                diagramm->setToolTip(QString());
+                return;
+            }
+            const int m = std::clamp(static_cast<int>(std::lround(punkt.x())), 0,
+                                     static_cast<int>(werte.size()) - 1);
+            diagramm->setToolTip(
+                QStringLiteral("%1, %2: %3")
+                    .arg(name, m == 0 ? QStringLiteral("Beginn") : Monatsname(zeitachse, m, region),
+                         EuroMitCent(werte[static_cast<std::size_t>(m)], region)));
+        };
+        if (auto* flaeche = qobject_cast<QAreaSeries*>(gezeigt); flaeche != nullptr) {
+            QObject::connect(flaeche, &QAreaSeries::hovered, diagramm, zeigeMonat);
+        } else {
+            QObject::connect(linie, &QLineSeries::hovered, diagramm, zeigeMonat);
+        }
     }
 
     // Each Zinsbindung's end: a point on the debt, a dashed line down to the

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include "../hilfen/Element.h"
@@ -38,6 +39,16 @@ vantor::Eingaben Paar() {
     e.zinsbindungJahre = 15;
     e.sondertilgungJaehrlich = vantor::JaehrlicheSondertilgung{5000.0, 12};
     return e;
+}
+
+// The tool tip where the pointer rests at `ort` of the chart.
+QString HinweisAn(QChartView* ansicht, QPointF ort) {
+    const QPoint punkt = ansicht->mapFromScene(ort);
+    QTest::mouseMove(ansicht->viewport(), punkt - QPoint(1, 0));
+    QTest::mouseMove(ansicht->viewport(), punkt);
+    QHelpEvent frage(QEvent::ToolTip, punkt, ansicht->viewport()->mapToGlobal(punkt));
+    QCoreApplication::sendEvent(ansicht->viewport(), &frage);
+    return QToolTip::text();
 }
 
 QStringList Beschriftungen(QCategoryAxis* achse) {
@@ -91,6 +102,28 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
                  vantor::Betrag{38000000 + 10000000} - (38000000 - bank.zeilen[11].Saldo));
     }
 
+    // With several loans each area tells its own loan's debt.
+    void hinweiseDerFlaechen() {
+        const vantor::Tilgungsplan bank = vantor::BerechneTilgungsplan(Paar());
+        vantor::Eingaben kfw;
+        kfw.anfangsJahr = 2027;
+        kfw.anfangsMonat = 1;
+        const vantor::Tilgungsplan zweiter = vantor::BerechneTilgungsplan(kfw);
+        const std::vector<vantor::Darlehensplan> beide{{"Bank", &bank}, {"KfW", &zweiter}};
+        DVerlauf fenster(vantor::VerlaufAus(beide), vantor::Regionaleinstellungen::Deutsch(),
+                         nullptr);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        auto* ansicht = Element<QChartView>(fenster, "Chv_Restschuld");
+        const double bankEuro = static_cast<double>(bank.zeilen[59].Saldo) / 100.0;
+        const double kfwEuro = static_cast<double>(zweiter.zeilen[59].Saldo) / 100.0;
+        QVERIFY(HinweisAn(ansicht, ansicht->chart()->mapToPosition(QPointF(60, bankEuro / 2)))
+                    .startsWith(QStringLiteral("Bank, Dezember 2031: ")));
+        QVERIFY(
+            HinweisAn(ansicht, ansicht->chart()->mapToPosition(QPointF(60, bankEuro + kfwEuro / 2)))
+                .startsWith(QStringLiteral("KfW, Dezember 2031: ")));
+    }
+
     // German amounts on the axes, the Zinsbindung's end labelled inside the
     // plot, and the marker drawn where it belongs.
     void diagrammeDesFensters() {
@@ -128,12 +161,24 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY2(qRed(rot) > 150 && qGreen(rot) < 110 && qBlue(rot) < 110,
                  qPrintable(QString::number(rot, 16)));
 
+        // Resting on the curve shows that month's exact debt.
+        const vantor::Betrag nachHundert = plan.zeilen[99].Saldo;
+        QCOMPARE(HinweisAn(restschuld, diagramm->mapToPosition(
+                                           QPointF(100, static_cast<double>(nachHundert) / 100.0))),
+                 QStringLiteral("Restschuld, April 2035: %1 €")
+                     .arg(QString::fromStdString(vantor::BetragAlsText(nachHundert))));
+
         // The bars wait for their tab; chosen, it shows them at once.
         QVERIFY(fenster.findChild<QChartView*>(QStringLiteral("Chv_Jahre")) == nullptr);
         Element<QTabBar>(fenster, "Tab_Verlauf")->setCurrentIndex(1);
         auto* jahre = Element<QChartView>(fenster, "Chv_Jahre");
         QVERIFY(jahre->isVisible());
         QVERIFY(!restschuld->isVisible());
+        // Ctrl+Tab pages as in any tabbed window, there and back.
+        QTest::keyClick(&fenster, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(restschuld->isVisible());
+        QTest::keyClick(&fenster, Qt::Key_PageDown, Qt::ControlModifier);
+        QVERIFY(jahre->isVisible());
         QStringList legende;
         for (QAbstractSeries* reihe : jahre->chart()->series()) {
             legende << reihe->name();
@@ -171,8 +216,13 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
             }
         }
         QVERIFY(stapel != nullptr);
-        QCOMPARE(stapel->JahrAn(mitte(0, zinsen)), 0);
-        QCOMPARE(stapel->JahrAn(ort(0.5, zinsen / 2)), -1);
+        // Resting on a bar shows its year's figures; between bars nothing.
+        const auto hinweisAn = [jahre](QPointF ort) { return HinweisAn(jahre, ort); };
+        QCOMPARE(hinweisAn(mitte(0, zinsen)),
+                 QStringLiteral("2027\nZinsen: 13.184,99 €\nTilgung: 7.215,01 €\n"
+                                "Sondertilgung: 5.000,00 €"));
+        hinweisAn(ort(0.5, zinsen / 2));
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // The PNG holds both charts, the yearly one too when its tab was never opened.
