@@ -7,8 +7,29 @@
 #include <QScrollBar>
 #include <QTableView>
 
+namespace {
+
+// The held column draws its selection as the table does: in the focused
+// colours while the table has the focus. A view without the focus of its
+// own would draw it in the unfocused colours beside the table's.
+class Spaltenansicht : public QTableView {
+  public:
+    explicit Spaltenansicht(QTableView& tabelle) : QTableView(&tabelle), tabelle_(tabelle) {}
+
+  protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override {
+        QTableView::initViewItemOption(option);
+        option->state.setFlag(QStyle::State_Active, tabelle_.hasFocus() && isActiveWindow());
+    }
+
+  private:
+    QTableView& tabelle_;
+};
+
+}  // namespace
+
 FesteDatumsspalte::FesteDatumsspalte(QTableView& tabelle) : QObject(&tabelle), tabelle_(tabelle) {
-    spalte_ = new QTableView(&tabelle_);
+    spalte_ = new Spaltenansicht(tabelle_);
     // No object name: the window's named controls are its own; screen
     // readers find it by the title of the column it shows.
     spalte_->setModel(tabelle_.model());
@@ -61,6 +82,8 @@ FesteDatumsspalte::FesteDatumsspalte(QTableView& tabelle) : QObject(&tabelle), t
 bool FesteDatumsspalte::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show) {
         Ordne();
+    } else if (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut) {
+        spalte_->viewport()->update();  // its selection's colours follow the table's focus
     }
     return QObject::eventFilter(objekt, ereignis);
 }

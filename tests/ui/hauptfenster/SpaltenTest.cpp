@@ -79,8 +79,31 @@ class SpaltenTest : public vantor::testhilfen::GuiTestfall {
 
         // A cell reached by the keys is never hidden under the month.
         tabelle->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
         tabelle->setCurrentIndex(tabelle->model()->index(tabelle->rowAt(0), 1));
         QVERIFY(tabelle->visualRect(tabelle->currentIndex()).left() >= datum->width());
+
+        // The selected row's month in the table's focused colour, as the
+        // rest of the row; without the focus both in the unfocused one
+        // (made distinct here: this style's two are the same).
+        QPalette palette = tabelle->palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xb0, 0xb0, 0xb0));
+        tabelle->setPalette(palette);
+        datum->setPalette(palette);
+        tabelle->selectRow(tabelle->rowAt(0) + 2);
+        const auto farben = [&] {
+            const QImage bild = tabelle->grab().toImage();
+            const int y =
+                tabelle->visualRect(tabelle->currentIndex()).top() + 2 + tabelle->viewport()->y();
+            return std::pair{QColor(bild.pixel(datum->x() + datum->width() / 2, y)),
+                             QColor(bild.pixel(datum->x() + datum->width() + 6, y))};
+        };
+        const QColor aktiv = palette.color(QPalette::Active, QPalette::Highlight);
+        QCOMPARE(farben(), std::pair(aktiv, aktiv));
+        Element("Btn_Berechne")->setFocus();
+        const QColor ohneFokus = palette.color(QPalette::Inactive, QPalette::Highlight);
+        QCOMPARE(farben(), std::pair(ohneFokus, ohneFokus));
+        tabelle->setFocus();
 
         // Wide enough again, the overlay goes.
         tabelle->resize(1400, tabelle->height());
