@@ -39,6 +39,9 @@ QPointF Jahresbalken::Ort(double x, double euro) const {
 }
 
 void Jahresbalken::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (werte_.width() <= 0 || werte_.height() <= 0) {
+        return;  // no span to map onto: nothing to draw
+    }
     painter->save();
     painter->setClipRect(flaeche_);
     for (std::size_t t = 0; t < farben_.size(); ++t) {
@@ -63,7 +66,7 @@ void Jahresbalken::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 }
 
 int Jahresbalken::JahrAn(QPointF ort) const {
-    if (!flaeche_.contains(ort) || balken_.empty()) {
+    if (!flaeche_.contains(ort) || balken_.empty() || werte_.width() <= 0 || werte_.height() <= 0) {
         return -1;
     }
     const double x =
