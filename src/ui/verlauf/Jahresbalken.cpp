@@ -1,6 +1,5 @@
 #include "ui/verlauf/Jahresbalken.h"
 
-#include <QChart>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 #include <cmath>
@@ -17,33 +16,20 @@ double Euro(std::int64_t cent) {
 
 Jahresbalken::Jahresbalken(QChart* diagramm, std::vector<Balken> balken,
                            std::array<QColor, 3> farben, QRectF werte, Hinweis hinweis)
-    : QGraphicsItem(diagramm),
-      diagramm_(diagramm),
+    // Above the grid and axis lines, below the legend, as a series stands.
+    : Plotelement(diagramm, werte, 4),
       balken_(std::move(balken)),
       farben_(farben),
-      werte_(werte),
-      hinweis_(std::move(hinweis)),
-      flaeche_(diagramm->plotArea()) {
-    // Above the grid and axis lines, below the legend, as a series stands.
-    setZValue(4);
+      hinweis_(std::move(hinweis)) {
     setAcceptHoverEvents(true);
-    QObject::connect(diagramm, &QChart::plotAreaChanged, diagramm, [this](const QRectF& neu) {
-        prepareGeometryChange();
-        flaeche_ = neu;
-    });
-}
-
-QPointF Jahresbalken::Ort(double x, double euro) const {
-    return {flaeche_.left() + (x - werte_.left()) / werte_.width() * flaeche_.width(),
-            flaeche_.bottom() - (euro - werte_.top()) / werte_.height() * flaeche_.height()};
 }
 
 void Jahresbalken::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (werte_.width() <= 0 || werte_.height() <= 0) {
-        return;  // no span to map onto: nothing to draw
+    if (!HatSpanne()) {
+        return;
     }
     painter->save();
-    painter->setClipRect(flaeche_);
+    painter->setClipRect(Flaeche());
     for (std::size_t t = 0; t < farben_.size(); ++t) {
         for (std::size_t i = 0; i < balken_.size(); ++i) {
             const vantor::Balkenteil& teil = balken_[i][t];
@@ -66,11 +52,10 @@ void Jahresbalken::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 }
 
 int Jahresbalken::JahrAn(QPointF ort) const {
-    if (!flaeche_.contains(ort) || balken_.empty() || werte_.width() <= 0 || werte_.height() <= 0) {
+    if (!Flaeche().contains(ort) || balken_.empty() || !HatSpanne()) {
         return -1;
     }
-    const double x =
-        werte_.left() + (ort.x() - flaeche_.left()) / flaeche_.width() * werte_.width();
+    const double x = WertX(ort.x());
     const long i = std::lround(x);
     if (i < 0 || i >= static_cast<long>(balken_.size()) ||
         std::abs(x - static_cast<double>(i)) > kHalbeBreite) {

@@ -1,22 +1,20 @@
 #pragma once
 
 #include <QColor>
-#include <QGraphicsItem>
 #include <QRectF>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "rechnung/Verlauf.h"
-
-class QChart;
+#include "ui/verlauf/Plotelement.h"
 
 // Each calendar year's stacked bar, painted as one item over a chart's plot
 // area. A century of years makes 300 bar parts; as Qt Charts' own bar items
 // (one object each) they cost several times the rest of the chart to build,
 // lay out, paint and destroy, so the chart keeps its axes, legend and title
 // and this item draws the bars: year i centred on x = i, amounts in euros.
-class Jahresbalken : public QGraphicsItem {
+class Jahresbalken : public Plotelement {
   public:
     using Balken = std::array<vantor::Balkenteil, 3>;
     using Hinweis = std::function<QString(int jahr)>;  // a year's tool tip
@@ -26,7 +24,6 @@ class Jahresbalken : public QGraphicsItem {
     Jahresbalken(QChart* diagramm, std::vector<Balken> balken, std::array<QColor, 3> farben,
                  QRectF werte, Hinweis hinweis);
 
-    QRectF boundingRect() const override { return flaeche_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // The bar of year `i` at the plot's position `ort`, or -1.
@@ -37,13 +34,8 @@ class Jahresbalken : public QGraphicsItem {
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* ereignis) override;
 
   private:
-    QPointF Ort(double x, double euro) const;
-
-    QChart* diagramm_;
     std::vector<Balken> balken_;
     std::array<QColor, 3> farben_;
-    QRectF werte_;
     Hinweis hinweis_;
-    QRectF flaeche_;
     int gezeigt_ = -1;
 };
