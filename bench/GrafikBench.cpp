@@ -28,13 +28,8 @@ class GrafikBench : public vantor::testhilfen::GuiTestfall {
         const vantor::TZeilenliste zeilen = Plan1200();
         QVERIFY(zeilen.Count() == 1200);
         const QSize flaeche(dg::Flaechenbreite(zeilen.Count()), 530);
-        const double maximum = dg::Maximalwert(zeilen, reihe);
-        const Diagramm diagramm{zeilen,
-                                reihe,
-                                flaeche,
-                                maximum,
-                                dg::CentProPixel(maximum, dg::Plothoehe(flaeche.height())),
-                                QColor(0xef, 0xef, 0xef)};
+        const Diagramm diagramm =
+            FuellendesDiagramm(zeilen, reihe, flaeche, QColor(0xef, 0xef, 0xef));
         QImage bild(flaeche, QImage::Format_RGB32);
         QBENCHMARK {
             QPainter painter(&bild);

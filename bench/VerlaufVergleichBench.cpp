@@ -29,13 +29,7 @@ void BM_Grafik_Diagramm1200(benchmark::State& state) {
     const vantor::TZeilenliste zeilen = vantor::testhilfen::Plan1200();
     const vantor::Reihe reihe = vantor::kReihen[0].reihe;
     const QSize flaeche(dg::Flaechenbreite(zeilen.Count()), 530);
-    const double maximum = dg::Maximalwert(zeilen, reihe);
-    const Diagramm diagramm{zeilen,
-                            reihe,
-                            flaeche,
-                            maximum,
-                            dg::CentProPixel(maximum, dg::Plothoehe(flaeche.height())),
-                            QColor(0xef, 0xef, 0xef)};
+    const Diagramm diagramm = FuellendesDiagramm(zeilen, reihe, flaeche, QColor(0xef, 0xef, 0xef));
     QImage bild(flaeche, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&bild);

@@ -13,6 +13,17 @@
 
 namespace dg = vantor::diagramm;
 
+Diagramm FuellendesDiagramm(const vantor::TZeilenliste& zeilen, vantor::Reihe reihe, QSize flaeche,
+                            QColor beschriftungsgrund) {
+    const double maximalwert = dg::Maximalwert(zeilen, reihe);
+    return Diagramm{zeilen,
+                    reihe,
+                    flaeche,
+                    maximalwert,
+                    dg::CentProPixel(maximalwert, dg::Plothoehe(flaeche.height())),
+                    beschriftungsgrund};
+}
+
 namespace {
 
 int Vorzeichen(int wert) {

@@ -30,6 +30,11 @@ struct Diagramm {
 // The marker's colour: its own, apart from the bars' red and the lines' black.
 inline constexpr QRgb kZinsbindungsfarbe = 0xff0060c0;
 
+// The chart of a series filling its drawing area: its largest value reaches
+// the top of the plot. Month names German, no Zinsbindung marker.
+Diagramm FuellendesDiagramm(const vantor::TZeilenliste& zeilen, vantor::Reihe reihe, QSize flaeche,
+                            QColor beschriftungsgrund);
+
 void ZeichneDiagramm(QPainter& painter, const Diagramm& diagramm);
 
 // Width of a drawing area for the rows: what the bars need, and more where

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-#include "rechnung/Diagrammskala.h"
 #include "ui/grafik/Diagramm.h"
-
-namespace dg = vantor::diagramm;
 
 Zeichenflaeche::Zeichenflaeche(vantor::Reihe reihe, QWidget* parent)
     : QWidget(parent), reihe_(reihe) {
@@ -37,9 +34,10 @@ void Zeichenflaeche::paintEvent(QPaintEvent* /*event*/) {
     if (zeilen_ == nullptr) {
         return;
     }
-    const double maximalwert = dg::Maximalwert(*zeilen_, reihe_);
-    const double centProPixel = dg::CentProPixel(maximalwert, dg::Plothoehe(height()));
+    Diagramm diagramm =
+        FuellendesDiagramm(*zeilen_, reihe_, size(), palette().color(QPalette::Button));
+    diagramm.region = region_;
+    diagramm.zinsbindungMonate = zinsbindung_;
     QPainter painter(this);
-    ZeichneDiagramm(painter, Diagramm{*zeilen_, reihe_, size(), maximalwert, centProPixel,
-                                      palette().color(QPalette::Button), region_, zinsbindung_});
+    ZeichneDiagramm(painter, diagramm);
 }

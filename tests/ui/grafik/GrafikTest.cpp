@@ -501,13 +501,8 @@ class GrafikTest : public vantor::testhilfen::GuiTestfall {
         namespace dg = vantor::diagramm;
         const TZeilenliste liste = Plan130();
         const QSize groesse(dg::Flaechenbreite(liste.Count()), 300);
-        const double maximum = dg::Maximalwert(liste, reihe);
-        const Diagramm diagramm{liste,
-                                reihe,
-                                groesse,
-                                maximum,
-                                dg::CentProPixel(maximum, dg::Plothoehe(groesse.height())),
-                                QColor(0xf0, 0xf0, 0xf0)};
+        const Diagramm diagramm =
+            FuellendesDiagramm(liste, reihe, groesse, QColor(0xf0, 0xf0, 0xf0));
         const auto male = [&](bool beschnitten) {
             QImage bild(groesse + QSize(20, 10), format);
             bild.fill(Qt::magenta);
