@@ -40,7 +40,6 @@ void Finanzierungsdokument::UebernimmPfad(const QString& pfad) {
     const bool warGeaendert = geaendert_;
     pfad_ = pfad;
     geaendert_ = false;
-    emit PfadGeaendert(pfad_);
     if (warGeaendert) {
         emit GeaendertGeaendert(false);
     }
@@ -55,11 +54,7 @@ void Finanzierungsdokument::MarkiereGeaendert() {
 }
 
 void Finanzierungsdokument::SetzeVeraltet(bool veraltet) {
-    if (veraltet_ == veraltet) {
-        return;
-    }
     veraltet_ = veraltet;
-    emit VeraltetGeaendert(veraltet);
 }
 
 void Finanzierungsdokument::UebernimmRechnung(const vantor::Eingaben& eingaben) {

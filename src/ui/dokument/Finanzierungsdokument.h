@@ -82,15 +82,13 @@ class Finanzierungsdokument : public QObject {
     // Shows the whole (0) or one loan of the last calculation of several;
     // the number is kept within the loans.
     void ZeigeAnsicht(int ansicht);
-    // The changes of the plan on show (these three and UebernimmRechnung) run
-    // inside the table model's reset.
     // No plan on show any more.
     void VerwerfePlan();
+    // The changes of the plan on show (UebernimmRechnung, UebernimmGesamtplan,
+    // ZeigeAnsicht, VerwerfePlan) run inside the table model's reset.
 
   signals:
     void GeaendertGeaendert(bool geaendert);
-    void PfadGeaendert(const QString& pfad);
-    void VeraltetGeaendert(bool veraltet);
 
   private:
     vantor::Eingaben startwerte_;
