@@ -307,19 +307,19 @@ bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double eff
     return ausgabe.Ende();
 }
 
-bool SchreibeGesamtText(const Gesamtplan& g, const std::vector<Eingaben>& darlehen,
-                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
-                        Ansicht ansicht, const Abnehmer& abnehmer) {
+bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abnehmer) {
+    const Gesamtplan& g = stand.plaene;
+    const std::vector<Eingaben>& darlehen = stand.darlehen;
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(g.gesamt, ansicht));
-    const Info info = GesamtErgebnisse(g, darlehen, pangvGesamt, Regionaleinstellungen::Deutsch());
+    const Info info =
+        GesamtErgebnisse(g, darlehen, stand.pangvGesamt, Regionaleinstellungen::Deutsch());
     std::string& text = ausgabe.Text();
     HaengeInfoAn(text, info);
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         text += "\nDarlehen " + std::to_string(i + 1) + ": " + Bezeichnung(darlehen[i], i);
         const std::size_t breite = HaengeInfoAn(
-            text,
-            Infozeilen(g.darlehen[i], darlehen[i], einzeln.effektivzinsen[i], einzeln.pangv[i]));
+            text, Infozeilen(g.darlehen[i], darlehen[i], stand.effektivzinsen[i], stand.pangv[i]));
         HaengeKennzahlenAn(text, g.darlehen[i], breite);
     }
     return ausgabe.Ende();
@@ -337,15 +337,9 @@ bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErge
     return ausgabe.Ende();
 }
 
-std::string GesamtMeldung(const Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
-    const std::size_t i = g.abgelehntesDarlehen;
-    return "Darlehen " + std::to_string(i + 1) + " (" + Bezeichnung(darlehen[i], i) +
-           "): " + Meldung(g.gesamt);
-}
-
-bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darlehen,
-                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
-                        const Abnehmer& abnehmer) {
+bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
+    const Gesamtplan& g = stand.plaene;
+    const std::vector<Eingaben>& darlehen = stand.darlehen;
     Stueckweise ausgabe(abnehmer);
     std::string& json = ausgabe.Text();
     {
@@ -353,14 +347,14 @@ bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darleh
         const Tilgungsplan& plan = g.gesamt;
         objekt.Wahrheit("abgelehnt", plan.abgelehnt());
         if (plan.abgelehnt()) {
-            objekt.Text("meldung", GesamtMeldung(g, darlehen));
+            objekt.Text("meldung", stand.Meldung());
             objekt.Feld("effektivzins") += "null";
-            HaengePAngVAn(objekt, pangvGesamt);
+            HaengePAngVAn(objekt, stand.pangvGesamt);
         } else {
             // The whole has no nominal rate of its own: these figures belong
             // to its loans. The rate by PAngV is that of all flows together.
             objekt.Feld("effektivzins") += "null";
-            HaengePAngVAn(objekt, pangvGesamt);
+            HaengePAngVAn(objekt, stand.pangvGesamt);
             objekt.Feld("anfangstilgung_promille") += "null";
             objekt.Feld("anfangstilgung_betrag") += "null";
             objekt.Feld("anfangstilgung_prozent") += "null";
@@ -408,8 +402,8 @@ bool SchreibeGesamtJson(const Gesamtplan& g, const std::vector<Eingaben>& darleh
             liste += i > 0 ? "," : "";
             JsonObjekt eintrag(liste);
             eintrag.Text("bezeichnung", Bezeichnung(darlehen[i], i));
-            HaengePlanfelderAn(ausgabe, eintrag, g.darlehen[i], einzeln.effektivzinsen[i],
-                               einzeln.pangv[i]);
+            HaengePlanfelderAn(ausgabe, eintrag, g.darlehen[i], stand.effektivzinsen[i],
+                               stand.pangv[i]);
         }
         liste += ']';
     }

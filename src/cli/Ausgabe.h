@@ -6,6 +6,7 @@
 #include "rechnung/Eingaben.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
+#include "rechnung/Rechnung.h"
 #include "rechnung/Stueckweise.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
@@ -25,23 +26,10 @@ bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErge
 
 // The whole financing of two or more loans: the whole's table (with its
 // Belastung), its results, then each loan's own results.
-// Each loan's own rates, in the order of the loans.
-struct Einzelzahlen {
-    std::vector<double> effektivzinsen;
-    std::vector<PAngVErgebnis> pangv;
-};
-
-bool SchreibeGesamtText(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen,
-                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
-                        Ansicht ansicht, const Abnehmer& abnehmer);
+bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abnehmer);
 
 // The whole's fields, rows with "belastung", "belastung" phases, the end of
 // each Zinsbindung, and "darlehen": each loan's object as a single plan's.
-bool SchreibeGesamtJson(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen,
-                        const Einzelzahlen& einzeln, const PAngVErgebnis& pangvGesamt,
-                        const Abnehmer& abnehmer);
-
-// "Darlehen 2 (KfW): <the refusal>"
-std::string GesamtMeldung(const Gesamtplan& gesamtplan, const std::vector<Eingaben>& darlehen);
+bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer);
 
 }  // namespace vantor::cli

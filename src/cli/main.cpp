@@ -12,9 +12,7 @@
 #include "cli/Standardkanaele.h"
 #include "cli/Vergleich.h"
 #include "rechnung/CsvExport.h"
-#include "rechnung/Effektivzins.h"
-#include "rechnung/Gesamtplan.h"
-#include "rechnung/PAngV.h"
+#include "rechnung/Rechnung.h"
 
 namespace {
 
@@ -49,66 +47,32 @@ int main(int argc, char** argv) {
     }
     const cli::Auftrag& auftrag = *argumente.auftrag;
     const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
-    const bool mehrere = auftrag.darlehen.size() > 1;
 
     // One loan is exactly the single plan of old; several add the whole.
+    const Rechenstand stand = Rechne(auftrag.darlehen);
+    const Tilgungsplan& plan = stand.plaene.gesamt;
     bool geschrieben = true;
-    bool abgelehnt = false;
-    std::string meldung;
-    if (!mehrere) {
-        const Eingaben& eingaben = auftrag.darlehen.front();
-        const Tilgungsplan plan = BerechneTilgungsplan(eingaben);
-        const double effektivzins = Effektivzins(eingaben.nominalzins, eingaben.wertstellung);
-        // A refused plan has no effective rate by PAngV either.
-        const PAngVErgebnis pangv = plan.abgelehnt() ? PAngVErgebnis{} : BerechnePAngV(eingaben);
-        abgelehnt = plan.abgelehnt();
-        meldung = Meldung(plan);
-        // Text and CSV show nothing of a refused plan; its reason goes to stderr.
-        if (auftrag.format == cli::Format::Json) {
-            geschrieben = cli::SchreibeJson(plan, effektivzins, pangv, cli::SchreibeAusgabe);
-        } else if (abgelehnt) {
-            // nothing on stdout
-        } else if (auftrag.format == cli::Format::Text) {
-            geschrieben = cli::SchreibeText(plan, eingaben, effektivzins, pangv, ansicht,
-                                            cli::SchreibeAusgabe);
-        } else {
-            geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
-        }
+    // Text and CSV show nothing of a refused plan; its reason goes to stderr.
+    if (auftrag.format == cli::Format::Json) {
+        geschrieben = stand.Mehrere() ? cli::SchreibeGesamtJson(stand, cli::SchreibeAusgabe)
+                                      : cli::SchreibeJson(plan, stand.effektivzinsen.front(),
+                                                          stand.pangvGesamt, cli::SchreibeAusgabe);
+    } else if (stand.Abgelehnt()) {
+        // nothing on stdout
+    } else if (auftrag.format == cli::Format::Text) {
+        geschrieben =
+            stand.Mehrere()
+                ? cli::SchreibeGesamtText(stand, ansicht, cli::SchreibeAusgabe)
+                : cli::SchreibeText(plan, stand.darlehen.front(), stand.effektivzinsen.front(),
+                                    stand.pangvGesamt, ansicht, cli::SchreibeAusgabe);
     } else {
-        const Gesamtplan gesamtplan = BerechneGesamtplan(auftrag.darlehen);
-        cli::Einzelzahlen einzeln;
-        for (std::size_t i = 0; i < auftrag.darlehen.size(); ++i) {
-            const Eingaben& e = auftrag.darlehen[i];
-            einzeln.effektivzinsen.push_back(Effektivzins(e.nominalzins, e.wertstellung));
-            einzeln.pangv.push_back(gesamtplan.darlehen[i].abgelehnt() ? PAngVErgebnis{}
-                                                                       : BerechnePAngV(e));
-        }
-        abgelehnt = gesamtplan.gesamt.abgelehnt();
-        // The rate of all flows together; none where a loan is refused.
-        const PAngVErgebnis pangvGesamt =
-            abgelehnt ? PAngVErgebnis{}
-                      : BerechnePAngV(std::span<const Eingaben>(auftrag.darlehen));
-        if (abgelehnt) {
-            meldung = cli::GesamtMeldung(gesamtplan, auftrag.darlehen);
-        }
-        if (auftrag.format == cli::Format::Json) {
-            geschrieben = cli::SchreibeGesamtJson(gesamtplan, auftrag.darlehen, einzeln,
-                                                  pangvGesamt, cli::SchreibeAusgabe);
-        } else if (abgelehnt) {
-            // nothing on stdout
-        } else if (auftrag.format == cli::Format::Text) {
-            geschrieben = cli::SchreibeGesamtText(gesamtplan, auftrag.darlehen, einzeln,
-                                                  pangvGesamt, ansicht, cli::SchreibeAusgabe);
-        } else {
-            geschrieben =
-                SchreibeCsv(Tabellenansicht(gesamtplan.gesamt, ansicht), cli::SchreibeAusgabe);
-        }
+        geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
     }
     if (!geschrieben) {
         return kNichtGeschrieben;
     }
-    if (abgelehnt) {
-        cli::SchreibeMeldung(meldung);
+    if (stand.Abgelehnt()) {
+        cli::SchreibeMeldung(stand.Meldung());
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Zitat.h"
 
@@ -47,14 +48,11 @@ std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darl
         }
     }
     if (!darlehen.empty()) {
-        const auto erster = [](const Eingaben& e) {
-            return static_cast<long long>(e.anfangsJahr) * 12 + e.anfangsMonat - 1;
-        };
         const auto [frueh, spaet] = std::minmax_element(
             darlehen.begin(), darlehen.end(),
-            [&](const Eingaben& a, const Eingaben& b) { return erster(a) < erster(b); });
+            [&](const Eingaben& a, const Eingaben& b) { return ErsterMonat(a) < ErsterMonat(b); });
         // The later loan's first month must still be a row of the whole.
-        if (erster(*spaet) - erster(*frueh) >= kHoechstensMonate) {
+        if (ErsterMonat(*spaet) - ErsterMonat(*frueh) >= kHoechstensMonate) {
             return Darlehensproblem{
                 Darlehensfehler::ZuWeitAuseinander,
                 static_cast<std::size_t>(spaet - darlehen.begin()),

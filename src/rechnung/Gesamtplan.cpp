@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "rechnung/Monatsangabe.h"
+#include "rechnung/Monatsnummer.h"
 
 namespace vantor {
 
 namespace {
-
-// Months counted from year 0, so that two loans' months can be compared.
-long long Monatsnummer(int monat, int jahr) {
-    return static_cast<long long>(jahr) * 12 + (monat - 1);
-}
-
-long long Erster(const Eingaben& e) {
-    return Monatsnummer(e.anfangsMonat, e.anfangsJahr);
-}
 
 void Addiere(TZeile& summe, const TZeile& zeile) {
     summe.Wertstellung = summe.Wertstellung || zeile.Wertstellung;
@@ -73,7 +65,7 @@ void Zinsbindungen(Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
         if (!zb) {
             continue;
         }
-        const long long ende = Erster(darlehen[i]) + zb->monate - 1;
+        const long long ende = ErsterMonat(darlehen[i]) + zb->monate - 1;
         const int monat = static_cast<int>(ende % 12) + 1;
         const int jahr = static_cast<int>(ende / 12);
         auto gleich = std::find_if(
@@ -87,7 +79,7 @@ void Zinsbindungen(Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
     }
     std::stable_sort(g.zinsbindungen.begin(), g.zinsbindungen.end(),
                      [](const Zinsbindungsschuld& a, const Zinsbindungsschuld& b) {
-                         return Monatsnummer(a.monat, a.jahr) < Monatsnummer(b.monat, b.jahr);
+                         return Monatsnummer(a.jahr, a.monat) < Monatsnummer(b.jahr, b.monat);
                      });
 }
 
@@ -108,11 +100,11 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
         return g;
     }
 
-    long long erster = Erster(darlehen[0]);
-    long long letzter = erster;
+    int erster = ErsterMonat(darlehen[0]);
+    int letzter = erster;
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
-        erster = std::min(erster, Erster(darlehen[i]));
-        letzter = std::max(letzter, Erster(darlehen[i]) + g.darlehen[i].Monate() - 1);
+        erster = std::min(erster, ErsterMonat(darlehen[i]));
+        letzter = std::max(letzter, ErsterMonat(darlehen[i]) + g.darlehen[i].Monate() - 1);
     }
     const long long anzahl = std::min<long long>(letzter - erster + 1, kHoechstensMonate);
 
@@ -129,7 +121,7 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
     }
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         const Tilgungsplan& plan = g.darlehen[i];
-        const long long versatz = Erster(darlehen[i]) - erster;
+        const long long versatz = ErsterMonat(darlehen[i]) - erster;
         for (int n = 0; n < plan.Monate() && versatz + n < anzahl; ++n) {
             Addiere(zeilen[static_cast<int>(versatz + n)], plan.zeilen[n]);
         }

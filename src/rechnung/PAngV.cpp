@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
 
 namespace vantor {
@@ -77,10 +78,6 @@ Betrag Kontofuehrung(const Eingaben& e) {
 
 Betrag Bearbeitungsentgelt(const Eingaben& e) {
     return e.bearbeitungsentgelt ? EuroAlsBetrag(*e.bearbeitungsentgelt) : 0;
-}
-
-int ErsterMonat(const Eingaben& e) {
-    return e.anfangsJahr * 12 + (e.anfangsMonat - 1);
 }
 
 void Fuege(std::vector<Erweitert>& stroeme, std::size_t index, Erweitert betrag) {

@@ -6,6 +6,7 @@
 
 #include "rechnung/Erweitert.h"
 #include "rechnung/Monatsangabe.h"
+#include "rechnung/Monatsnummer.h"
 #include "rechnung/Texte.h"
 
 namespace vantor {
@@ -89,10 +90,9 @@ Vorgaben Bereite(const Eingaben& e) {
         v.anschlusstilgung = e.anschlusstilgung;
     }
     for (const Sondertilgung& s : e.sondertilgungen) {
-        const long long monat =
-            (static_cast<long long>(s.jahr) - e.anfangsJahr) * 12 + (s.monat - e.anfangsMonat) + 1;
+        const int monat = Monatsnummer(s.jahr, s.monat) - ErsterMonat(e) + 1;
         if (monat >= 1 && monat <= kHoechstensMonate) {
-            v.sondertilgungen.emplace_back(static_cast<int>(monat), EuroAlsBetrag(s.betrag));
+            v.sondertilgungen.emplace_back(monat, EuroAlsBetrag(s.betrag));
         }
     }
     std::sort(v.sondertilgungen.begin(), v.sondertilgungen.end());
@@ -112,10 +112,9 @@ Vorgaben Bereite(const Eingaben& e) {
     }
     v.tilgungsfreiMonate = 12 * std::max(e.tilgungsfreieJahre, 0);
     if (e.zuschuss) {
-        const long long monat = (static_cast<long long>(e.zuschuss->jahr) - e.anfangsJahr) * 12 +
-                                (e.zuschuss->monat - e.anfangsMonat) + 1;
+        const int monat = Monatsnummer(e.zuschuss->jahr, e.zuschuss->monat) - ErsterMonat(e) + 1;
         if (monat >= 1 && monat <= kHoechstensMonate) {
-            v.zuschussMonat = static_cast<int>(monat);
+            v.zuschussMonat = monat;
             v.zuschuss = EuroAlsBetrag(e.zuschuss->betrag);
         }
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rechnung/Angebotskosten.h"
+#include "rechnung/Monatsnummer.h"
 #include "rechnung/Schwellensuche.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -12,17 +13,8 @@ namespace vantor {
 
 namespace {
 
-// Calendar months counted from January of year 0, so that months subtract.
-int Monatsnummer(int jahr, int monat) {
-    return jahr * 12 + monat - 1;
-}
-
 Monatsangabe AlsMonat(int nummer) {
     return {nummer % 12 + 1, nummer / 12};
-}
-
-int ErsterMonat(const Eingaben& darlehen) {
-    return Monatsnummer(darlehen.anfangsJahr, darlehen.anfangsMonat);
 }
 
 std::optional<int> Zinsbindungsende(const Eingaben& darlehen) {

@@ -5,17 +5,10 @@
 #include <limits>
 #include <utility>
 
+#include "rechnung/Monatsnummer.h"
 #include "rechnung/Zahlformat.h"
 
 namespace vantor {
-
-namespace {
-
-int Monatsnummer(int jahr, int monat) {
-    return jahr * 12 + (monat - 1);
-}
-
-}  // namespace
 
 Verlauf VerlaufAus(std::span<const Darlehensplan> darlehen) {
     Verlauf verlauf;

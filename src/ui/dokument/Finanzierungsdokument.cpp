@@ -1,8 +1,22 @@
 #include "ui/dokument/Finanzierungsdokument.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
+
+#include "rechnung/Darlehenspruefung.h"
+
+namespace {
+
+QString AlsQString(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const vantor::Tilgungsplan& KeinPlan() {
+    static const vantor::Tilgungsplan leer;
+    return leer;
+}
+
+}  // namespace
 
 Finanzierungsdokument::Finanzierungsdokument(vantor::Eingaben startwerte, QObject* parent)
     : QObject(parent), startwerte_(std::move(startwerte)), darlehen_{startwerte_} {}
@@ -13,10 +27,20 @@ void Finanzierungsdokument::SetzeDarlehen(std::vector<vantor::Eingaben> darlehen
     }
     darlehen_ = std::move(darlehen);
     gewaehlt_ = 0;
+    AenderePlan([this] {
+        stand_.reset();
+        abgelehnt_ = false;
+        ansicht_ = 0;
+    });
+    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::AendereGewaehltes(vantor::Eingaben eingaben) {
+    if (darlehen_[gewaehlt_] == eingaben) {
+        return;
+    }
     darlehen_[gewaehlt_] = std::move(eingaben);
+    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::Waehle(std::size_t stelle) {
@@ -26,6 +50,7 @@ void Finanzierungsdokument::Waehle(std::size_t stelle) {
 void Finanzierungsdokument::FuegeHinzu() {
     darlehen_.push_back(startwerte_);
     gewaehlt_ = darlehen_.size() - 1;
+    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::EntferneGewaehltes() {
@@ -34,6 +59,13 @@ void Finanzierungsdokument::EntferneGewaehltes() {
     }
     darlehen_.erase(darlehen_.begin() + static_cast<std::ptrdiff_t>(gewaehlt_));
     gewaehlt_ = std::min(gewaehlt_, darlehen_.size() - 1);
+    // Its views would name loans that are no longer there.
+    AenderePlan([this] {
+        stand_.reset();
+        abgelehnt_ = false;
+        ansicht_ = 0;
+    });
+    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::UebernimmPfad(const QString& pfad) {
@@ -53,55 +85,80 @@ void Finanzierungsdokument::MarkiereGeaendert() {
     emit GeaendertGeaendert(true);
 }
 
-void Finanzierungsdokument::SetzeVeraltet(bool veraltet) {
-    veraltet_ = veraltet;
+template <typename Aenderung>
+void Finanzierungsdokument::AenderePlan(Aenderung&& aenderung) {
+    emit PlanWirdGeaendert();
+    aenderung();
+    emit PlanGeaendert();
 }
 
-void Finanzierungsdokument::UebernimmRechnung(const vantor::Eingaben& eingaben) {
-    gesamt_.reset();
-    gesamtDarlehen_.clear();
-    ansicht_ = 0;
-    std::swap(plan_, rechnung_);
-    gueltig_ = true;
-    eingabenDesPlans_ = eingaben;
-    pangv_ = vantor::BerechnePAngV(eingaben);
+Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
+    using Art = Rueckmeldung::Art;
+    if (const auto problem = vantor::PruefeDarlehen(darlehen_)) {
+        const std::size_t i = problem->darlehen < darlehen_.size() ? problem->darlehen : 0;
+        return {Art::Fehler,
+                QStringLiteral("%1: %2.").arg(AlsQString(vantor::Bezeichnung(darlehen_[i], i)),
+                                              AlsQString(problem->meldung)),
+                0};
+    }
+    vantor::Rechne(darlehen_, rechnung_);
+    if (rechnung_.Abgelehnt()) {
+        // The plan on show stays, no longer offered for charts.
+        AenderePlan([this] { abgelehnt_ = true; });
+        emit EingabenGeaendert();
+        return {Art::Warnung, AlsQString(rechnung_.Meldung()),
+                rechnung_.Mehrere() ? 0 : rechnung_.plaene.gesamt.mindestrate};
+    }
+    AenderePlan([this] {
+        if (!stand_) {
+            stand_.emplace();
+        }
+        std::swap(*stand_, rechnung_);
+        abgelehnt_ = false;
+        ansicht_ = std::min(ansicht_, stand_->Ansichten() - 1);
+    });
+    emit EingabenGeaendert();
+    return {};
 }
 
-void Finanzierungsdokument::RechnungAbgelehnt() {
-    gueltig_ = false;
+bool Finanzierungsdokument::Veraltet() const {
+    return stand_ && (abgelehnt_ || stand_->darlehen != darlehen_);
 }
 
-void Finanzierungsdokument::UebernimmGesamtplan(vantor::Gesamtplan gesamtplan,
-                                                std::vector<vantor::Eingaben> darlehen) {
-    gesamt_ = std::move(gesamtplan);
-    gesamtDarlehen_ = std::move(darlehen);
-}
-
-void Finanzierungsdokument::ZeigeAnsicht(int ansicht) {
-    if (!gesamt_) {
+void Finanzierungsdokument::ZeigeAnsicht(std::size_t ansicht) {
+    const std::size_t gekappt = stand_ ? std::min(ansicht, stand_->Ansichten() - 1) : 0;
+    if (gekappt == ansicht_) {
         return;
     }
-    const auto& darlehen = gesamtDarlehen_;
-    ansicht_ = std::clamp(ansicht, 0, static_cast<int>(darlehen.size()));
-    if (ansicht_ == 0) {
-        plan_ = gesamt_->gesamt;
-        eingabenDesPlans_ = darlehen[gewaehlt_ < darlehen.size() ? gewaehlt_ : 0];
-        pangv_ = vantor::BerechnePAngV(std::span(darlehen));
-    } else {
-        const auto i = static_cast<std::size_t>(ansicht_ - 1);
-        plan_ = gesamt_->darlehen[i];
-        eingabenDesPlans_ = darlehen[i];
-        pangv_ = vantor::BerechnePAngV(darlehen[i]);
-    }
-    gueltig_ = true;
+    AenderePlan([&] { ansicht_ = gekappt; });
 }
 
-void Finanzierungsdokument::VerwerfePlan() {
-    gesamt_.reset();
-    gesamtDarlehen_.clear();
-    ansicht_ = 0;
-    plan_ = vantor::Tilgungsplan();
-    gueltig_ = false;
-    eingabenDesPlans_.reset();
-    pangv_ = {};
+const vantor::Tilgungsplan& Finanzierungsdokument::Plan() const {
+    return stand_ ? stand_->Plan(ansicht_) : KeinPlan();
+}
+
+const vantor::TZeilenliste& Finanzierungsdokument::Zeilen() const {
+    return abgelehnt_ ? KeinPlan().zeilen : Plan().zeilen;
+}
+
+const vantor::Eingaben* Finanzierungsdokument::EingabenDesPlans() const {
+    return stand_ ? stand_->Darlehen(ansicht_) : nullptr;
+}
+
+const vantor::PAngVErgebnis& Finanzierungsdokument::PAngV() const {
+    static const vantor::PAngVErgebnis keins;
+    return stand_ ? stand_->PAngV(ansicht_) : keins;
+}
+
+std::optional<double> Finanzierungsdokument::Effektivzins() const {
+    return stand_ ? stand_->Effektivzins(ansicht_) : std::nullopt;
+}
+
+const vantor::Gesamtplan* Finanzierungsdokument::Gesamt() const {
+    return stand_ && stand_->Mehrere() ? &stand_->plaene : nullptr;
+}
+
+const std::vector<vantor::Eingaben>& Finanzierungsdokument::DarlehenDesGesamtplans() const {
+    static const std::vector<vantor::Eingaben> keine;
+    return stand_ && stand_->Mehrere() ? stand_->darlehen : keine;
 }

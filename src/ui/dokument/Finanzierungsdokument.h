@@ -9,12 +9,16 @@
 #include "rechnung/Eingaben.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
+#include "rechnung/Rechnung.h"
 #include "rechnung/Tilgungsplan.h"
 
 // What the user works on: the loans of a financing (1 … 8) with the one the
 // form edits, the scenario file they belong to with its modified flag, and
-// the plan last worked out from them. The window writes into it; the table,
-// the charts, the exports and the comparison read it.
+// the last calculation worked out from them with the view of it on show. It
+// calculates itself, from the inputs it holds and nothing else, so the plan
+// shown is always the plan of those inputs; whether it is out of date is
+// read off the inputs, never set. The form writes inputs into it; the table,
+// the figures, the charts, the exports and the comparison read it.
 class Finanzierungsdokument : public QObject {
     Q_OBJECT
   public:
@@ -27,17 +31,16 @@ class Finanzierungsdokument : public QObject {
     // The values a new loan starts with.
     const vantor::Eingaben& Startwerte() const { return startwerte_; }
 
-    // Another financing in place of this one, its first loan chosen. The
-    // plan is the caller's to drop (VerwerfePlan), as the table shows it.
-    // An empty list is one loan with the start values.
+    // Another financing in place of this one, its first loan chosen and no
+    // calculation on show. An empty list is one loan with the start values.
     void SetzeDarlehen(std::vector<vantor::Eingaben> darlehen);
     // The chosen loan's inputs as the form now holds them.
     void AendereGewaehltes(vantor::Eingaben eingaben);
     void Waehle(std::size_t stelle);
     // A loan with the start values, chosen at once.
     void FuegeHinzu();
-    // Removes the chosen loan (never the last one); the plan on show still
-    // counts it until VerwerfePlan.
+    // Removes the chosen loan (never the last one) and the calculation on
+    // show, whose views would name it.
     void EntferneGewaehltes();
 
     // --- the file
@@ -48,49 +51,62 @@ class Finanzierungsdokument : public QObject {
     void UebernimmPfad(const QString& pfad);
     void MarkiereGeaendert();
 
-    // --- the plan
-    // The plan on show: one loan's, or the whole's; empty before the first.
-    const vantor::Tilgungsplan& Plan() const { return plan_; }
-    // Its rows; empty after a refused plan.
-    const vantor::TZeilenliste& Zeilen() const { return gueltig_ ? plan_.zeilen : leer_; }
-    // The inputs of the plan on show (for the whole, the chosen loan's); empty
-    // while there is none.
-    const std::optional<vantor::Eingaben>& EingabenDesPlans() const { return eingabenDesPlans_; }
-    const vantor::PAngVErgebnis& PAngV() const { return pangv_; }
+    // --- the calculation
+    // What "Berechne" has to tell the user: nothing, a problem of the loans
+    // that kept anything from being worked out ("Fehler"), or a refused plan
+    // ("Warnung").
+    struct Rueckmeldung {
+        enum class Art { Keine, Fehler, Warnung };
+        Art art = Art::Keine;
+        QString text;
+        vantor::Betrag mindestrate = 0;  // of a refused repayment, where known
+    };
+    // Works out the loans held. A refused calculation leaves the plan on
+    // show, but its rows are no longer offered for charts and it is out of date.
+    Rueckmeldung Berechne();
 
-    // The last calculation of several loans and the loans it was made from.
-    const std::optional<vantor::Gesamtplan>& Gesamt() const { return gesamt_; }
-    const std::vector<vantor::Eingaben>& DarlehenDesGesamtplans() const { return gesamtDarlehen_; }
-    // 0: the whole, n: the n-th loan of the last calculation of several.
-    int Ansicht() const { return ansicht_; }
-    bool ZeigtGesamt() const { return gesamt_.has_value() && ansicht_ == 0; }
+    // The last calculation that was not refused; none before the first one
+    // and after the financing was replaced.
+    const vantor::Rechenstand* Stand() const { return stand_ ? &*stand_ : nullptr; }
+    // The inputs differ from those of the calculation on show, or the last
+    // calculation was refused.
+    bool Veraltet() const;
 
-    // Whether the inputs changed after the plan on show was worked out.
-    bool Veraltet() const { return veraltet_; }
-    void SetzeVeraltet(bool veraltet);
+    // The view on show: 0 the whole (one loan: the loan), n the n-th loan of
+    // the calculation. Kept within the calculation's views.
+    std::size_t Ansicht() const { return ansicht_; }
+    void ZeigeAnsicht(std::size_t ansicht);
+    bool ZeigtGesamt() const { return stand_ && stand_->Mehrere() && ansicht_ == 0; }
 
-    // A single plan is worked out into this, aside, so that a refused one
-    // leaves the plan on show; a reused plan allocates nothing new.
-    vantor::Tilgungsplan& Rechnung() { return rechnung_; }
-    // The plan worked out into Rechnung() goes on show.
-    void UebernimmRechnung(const vantor::Eingaben& eingaben);
-    // The plan worked out into Rechnung() was refused: the table keeps the
-    // plan on show, but its rows are no longer offered for charts.
-    void RechnungAbgelehnt();
-    // A whole financing goes on show, in the view chosen by ZeigeAnsicht.
-    void UebernimmGesamtplan(vantor::Gesamtplan gesamtplan, std::vector<vantor::Eingaben> darlehen);
-    // Shows the whole (0) or one loan of the last calculation of several;
-    // the number is kept within the loans.
-    void ZeigeAnsicht(int ansicht);
-    // No plan on show any more.
-    void VerwerfePlan();
-    // The changes of the plan on show (UebernimmRechnung, UebernimmGesamtplan,
-    // ZeigeAnsicht, VerwerfePlan) run inside the table model's reset.
+    // The view's plan; an empty one before the first calculation.
+    const vantor::Tilgungsplan& Plan() const;
+    // Its rows; empty after a refused calculation.
+    const vantor::TZeilenliste& Zeilen() const;
+    // The inputs of the loan on show; none for the whole of several loans
+    // and before the first calculation.
+    const vantor::Eingaben* EingabenDesPlans() const;
+    // Whether there is a plan on show at all.
+    bool HatPlan() const { return stand_.has_value(); }
+    const vantor::PAngVErgebnis& PAngV() const;
+    // The loan's nominal effective rate; none for the whole of several.
+    std::optional<double> Effektivzins() const;
+    // The whole of several loans and the loans it was made from.
+    const vantor::Gesamtplan* Gesamt() const;
+    const std::vector<vantor::Eingaben>& DarlehenDesGesamtplans() const;
 
   signals:
     void GeaendertGeaendert(bool geaendert);
+    // Around every change of what is on show (a calculation, another view,
+    // a new financing), for the table's reset.
+    void PlanWirdGeaendert();
+    void PlanGeaendert();
+    // The inputs changed: whether the plan is out of date may have changed.
+    void EingabenGeaendert();
 
   private:
+    template <typename Aenderung>
+    void AenderePlan(Aenderung&& aenderung);
+
     vantor::Eingaben startwerte_;
     std::vector<vantor::Eingaben> darlehen_;
     std::size_t gewaehlt_ = 0;
@@ -98,14 +114,10 @@ class Finanzierungsdokument : public QObject {
     QString pfad_;
     bool geaendert_ = false;
 
-    vantor::Tilgungsplan plan_;
-    vantor::Tilgungsplan rechnung_;
-    vantor::TZeilenliste leer_;
-    bool gueltig_ = false;
-    std::optional<vantor::Eingaben> eingabenDesPlans_;
-    vantor::PAngVErgebnis pangv_;
-    std::optional<vantor::Gesamtplan> gesamt_;
-    std::vector<vantor::Eingaben> gesamtDarlehen_;
-    int ansicht_ = 0;
-    bool veraltet_ = false;
+    std::optional<vantor::Rechenstand> stand_;
+    // Worked out aside, so that a refused calculation leaves the one on show;
+    // reused, so that calculating again allocates nothing new.
+    vantor::Rechenstand rechnung_;
+    bool abgelehnt_ = false;  // the last calculation was refused
+    std::size_t ansicht_ = 0;
 };

@@ -83,13 +83,12 @@ QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& e,
     return liste;
 }
 
-QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingaben,
-                                                 const vantor::Tilgungsplan& plan,
+QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Tilgungsplan& plan,
+                                                 double effektivzins,
+                                                 const vantor::PAngVErgebnis& pangv,
                                                  const vantor::Regionaleinstellungen& region) {
     using vantor::Ergebnis;
-    const vantor::PAngVErgebnis pangv = vantor::BerechnePAngV(eingaben);
-    const vantor::Planwerte werte{
-        plan, vantor::Effektivzins(eingaben.nominalzins, eingaben.wertstellung), &pangv};
+    const vantor::Planwerte werte{plan, effektivzins, &pangv};
     QList<QPair<QString, QString>> liste;
     const auto zeile = [&](Ergebnis ergebnis) {
         // A printed list has no use for the trailing blank of whole years.

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 
+#include "rechnung/PAngV.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -14,6 +15,8 @@ QList<QPair<QString, QString>> EingabenAlsText(const vantor::Eingaben& eingaben,
 
 // The info box's results of a plan as label and text, with the Zinsbindung's
 // figures where there is one.
-QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Eingaben& eingaben,
-                                                 const vantor::Tilgungsplan& plan,
+// `effektivzins` is the loan's nominal effective rate, `pangv` its rate by PAngV.
+QList<QPair<QString, QString>> ErgebnisseAlsText(const vantor::Tilgungsplan& plan,
+                                                 double effektivzins,
+                                                 const vantor::PAngVErgebnis& pangv,
                                                  const vantor::Regionaleinstellungen& region);

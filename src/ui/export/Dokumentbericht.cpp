@@ -56,10 +56,11 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
             {}};
     }
     const vantor::Eingaben& eingaben = *dokument.EingabenDesPlans();
-    return Bericht{EingabenAlsText(eingaben, region),
-                   ErgebnisseAlsText(eingaben, plan, region),
-                   plan,
-                   region,
-                   vantor::MitFinanzierung(eingaben),
-                   {}};
+    return Bericht{
+        EingabenAlsText(eingaben, region),
+        ErgebnisseAlsText(plan, dokument.Effektivzins().value_or(0.0), dokument.PAngV(), region),
+        plan,
+        region,
+        vantor::MitFinanzierung(eingaben),
+        {}};
 }

@@ -55,7 +55,7 @@ QAction* Tabellenaktionen::NeueAktion(const QString& text, const QKeySequence& t
 }
 
 bool Tabellenaktionen::PlanDa() const {
-    return dokument_.EingabenDesPlans().has_value();
+    return dokument_.HatPlan();
 }
 
 void Tabellenaktionen::AktualisiereZustand() {

@@ -1,61 +1,67 @@
 #include "ui/hauptfenster/DVantor.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <span>
 #include <utility>
 
-#include "rechnung/Auswahl.h"
-#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
-#include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/Texte.h"
-#include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/datei/Dateiwahl.h"
 #include "ui/export/Tabellenaktionen.h"
-#include "ui/felder/Feldmaske.h"
-#include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/DGrafik.h"
+#include "ui/hauptfenster/Ausgegraut.h"
+#include "ui/hauptfenster/Darlehensverwaltung.h"
+#include "ui/hauptfenster/Eingabeformular.h"
+#include "ui/hauptfenster/FesteDatumsspalte.h"
+#include "ui/hauptfenster/Festtexte.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 #include "ui/hauptfenster/Gesamtergebnisanzeige.h"
 #include "ui/hauptfenster/Hauptmenue.h"
+#include "ui/hauptfenster/Infobox.h"
 #include "ui/hauptfenster/PlanModell.h"
+#include "ui/hauptfenster/Platzierung.h"
+#include "ui/hauptfenster/Spaltenbreiten.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
+#include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/hauptfenster/Zellenzeichner.h"
+#include "ui/vergleich/DVergleich.h"
 #include "ui/verlauf/DVerlauf.h"
+#include "ui/verlauf/Verlaufsdiagramme.h"
 
 namespace {
 
-// The columns' widths while their texts fit.
-constexpr std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
-constexpr std::array<int, 6> kJahresspalten = {88, 80, 80, 80, 80, 80};
-constexpr int kNeueSpalte = 80;
+using vantor::ui::platz::Platziere;
 
 QString AlsQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A choice's place in its list, which is its radio item's id.
-template <typename Wert, std::size_t N>
-int Position(const std::array<vantor::Wahl<Wert>, N>& wahlen, Wert wert) {
-    return static_cast<int>(&vantor::WahlZumWert(wahlen, wert) - wahlen.data());
+// Whether a loan has inputs the basic form does not show.
+bool BrauchtPanel(const vantor::Eingaben& e) {
+    vantor::Eingaben grundform;
+    grundform.bezeichnung = e.bezeichnung;
+    grundform.vantorsumme = e.vantorsumme;
+    grundform.nominalzins = e.nominalzins;
+    grundform.wertstellung = e.wertstellung;
+    grundform.rueckzahlung = e.rueckzahlung;
+    grundform.tag = e.tag;
+    grundform.anfangsMonat = e.anfangsMonat;
+    grundform.anfangsJahr = e.anfangsJahr;
+    return e != grundform;
 }
 
 }  // namespace
@@ -70,18 +76,198 @@ DVantor::DVantor(QDate heute, vantor::Regionaleinstellungen region, QWidget* par
     dokument_ = new Finanzierungsdokument(Startwerte(), this);
     ErzeugeSteuerelemente();
     ErzeugeMenue();
-    ErzeugeAktualitaet();
-    VerbindeDarlehen();
-    SetzeStartwerte();
+    Verbinde();
+    SetzeEingaben(Startwerte());
 }
 
 DVantor::~DVantor() = default;
 
-void DVantor::SetzeStartwerte() {
-    for (const std::string& monat : region_.langeMonatsnamen) {
-        CB_AnfangsMonat->addItem(AlsQString(monat));
+void DVantor::ErzeugeSteuerelemente() {
+    // The controls sit where they were measured, on an area below the menu bar.
+    inhalt_ = new QWidget(this);
+    inhalt_->setObjectName(QStringLiteral("Wgt_Inhalt"));
+    ErzeugeGebrauchsanweisung(inhalt_);
+    formular_ = new Eingabeformular(region_.langeMonatsnamen, inhalt_);
+    Btn_Berechne = Platziere(new QPushButton(QStringLiteral("Berechne"), inhalt_), "Btn_Berechne",
+                             {8, 360, 241, 25});
+    Btn_Berechne->setAutoDefault(true);  // Enter on the focused button presses it
+    infobox_ = new Infobox(inhalt_);
+    QWidget* copyright = ErzeugeCopyright(inhalt_);
+    ErzeugeTabelle();
+    Btn_Grafik = Platziere(new QPushButton(QStringLiteral("Grafik anzeigen"), inhalt_),
+                           "Btn_Grafik", {256, 648, 473, 25});
+    Btn_Verlauf = Platziere(new QPushButton(QStringLiteral("Verlauf"), inhalt_), "Btn_Verlauf",
+                            {256, 648, 473, 25});
+    for (QPushButton* knopf : {Btn_Grafik, Btn_Verlauf}) {
+        knopf->setAutoDefault(true);
+        knopf->setEnabled(false);
     }
-    SetzeEingaben(Startwerte());
+    PasseTabellenbreiteAn();
+
+    // Closed, the panel leaves the window as it always was: the toggle sits in
+    // the free corner of the copyright box, reached by Alt+F and, after the
+    // table and the chart buttons, by Tab.
+    Btn_Finanzierung = Platziere(new QToolButton(copyright), "Btn_Finanzierung", {146, 78, 90, 22});
+    Btn_Finanzierung->setText(QStringLiteral("&Finanzierung »"));
+    Btn_Finanzierung->setCheckable(true);
+    Btn_Finanzierung->setFocusPolicy(Qt::StrongFocus);
+    Btn_Finanzierung->setAccessibleName(QStringLiteral("Finanzierung"));
+    ErzeugeFinanzierung();
+
+    QList<QWidget*> folge = formular_->Tabulatorfolge();
+    folge << Btn_Berechne << Grd_Rueckzahlungsplan << Btn_Grafik << Btn_Verlauf << Btn_Finanzierung
+          << panel_->Tabulatorfolge() << gesamtanzeige_->Tabulatorziel();
+    for (qsizetype i = 1; i < folge.size(); ++i) {
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    }
+}
+
+void DVantor::ErzeugeTabelle() {
+    Grd_Rueckzahlungsplan =
+        Platziere(new QTableView(inhalt_), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
+    // A current cell goes back to the first row of a new plan, in its column;
+    // the reset that the model makes of a new plan forgets it.
+    connect(dokument_, &Finanzierungsdokument::PlanWirdGeaendert, this,
+            [this] { spalteVorher_ = Grd_Rueckzahlungsplan->currentIndex().column(); });
+    modell_ = new PlanModell(*dokument_, region_, this);
+    Grd_Rueckzahlungsplan->setModel(modell_);
+    Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*modell_, Grd_Rueckzahlungsplan));
+    Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
+    Grd_Rueckzahlungsplan->setFocusPolicy(Qt::StrongFocus);
+    Grd_Rueckzahlungsplan->setTabKeyNavigation(false);
+    Grd_Rueckzahlungsplan->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Several cells at once, for copying them into a spreadsheet.
+    Grd_Rueckzahlungsplan->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Grd_Rueckzahlungsplan->setWordWrap(false);
+    Grd_Rueckzahlungsplan->setCornerButtonEnabled(false);
+    QHeaderView* zeilen = Grd_Rueckzahlungsplan->verticalHeader();
+    zeilen->hide();
+    zeilen->setMinimumSectionSize(1);
+    zeilen->setDefaultSectionSize(16);
+    zeilen->setSectionResizeMode(QHeaderView::Fixed);
+    // Where the columns still scroll sideways, the month stays in view.
+    new FesteDatumsspalte(*Grd_Rueckzahlungsplan);
+    aktionen_ = new Tabellenaktionen(*Grd_Rueckzahlungsplan, *dokument_, region_);
+
+    // Over the table's lower edge, where it hides no figure of the first rows;
+    // a child of the table, not of its viewport, so that it does not scroll.
+    Lbl_Veraltet =
+        new QLabel(QStringLiteral("Eingaben geändert – bitte „Berechne“"), Grd_Rueckzahlungsplan);
+    Lbl_Veraltet->setObjectName(QStringLiteral("Lbl_Veraltet"));
+    Lbl_Veraltet->setAlignment(Qt::AlignCenter);
+    Lbl_Veraltet->setAutoFillBackground(true);
+    Lbl_Veraltet->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff4c2; color: #202020; border: 1px solid #c8a800; }"));
+    Lbl_Veraltet->setGeometry(1, Grd_Rueckzahlungsplan->height() - 23,
+                              Grd_Rueckzahlungsplan->width() - 2, 22);
+    Lbl_Veraltet->hide();
+}
+
+void DVantor::ErzeugeFinanzierung() {
+    panel_ = Platziere(new Finanzierungspanel(region_.langeMonatsnamen, inhalt_), "GB_Finanzierung",
+                       {kFensterBreite, 8, Finanzierungspanel::kBreite, 665});
+    panel_->hide();
+    // The whole's figures go into the panel's second column, below the loans,
+    // as tall as their rows ask.
+    gesamtanzeige_ = new Gesamtergebnisanzeige(panel_);
+    const QRect leiste = panel_->Darlehen().geometry();
+    gesamtanzeige_->move(leiste.left(), leiste.bottom() + 12);
+    gesamtanzeige_->setFixedWidth(leiste.width());
+    gesamtanzeige_->SetzeHoechsteHoehe(panel_->height() - 8 - gesamtanzeige_->y());
+    gesamtanzeige_->hide();
+    darlehen_ = new Darlehensverwaltung(*dokument_, panel_->Darlehen(), *this,
+                                        [this] { return UebertrageFormular(true); });
+}
+
+void DVantor::ErzeugeMenue() {
+    szenario_ = new Szenarioverwaltung(*this, *dokument_,
+                                       [this]() -> std::optional<std::vector<vantor::Eingaben>> {
+                                           if (!UebertrageFormular(true)) {
+                                               return std::nullopt;
+                                           }
+                                           return dokument_->Darlehen();
+                                       });
+    // Exports are named after the scenario they were made from; the report
+    // ends with the "Verlauf" charts.
+    aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
+        return Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900));
+    });
+    aktionen_->SetzeNamensquelle(
+        [this] { return QFileInfo(szenario_->Pfad()).completeBaseName(); });
+    aktionen_->SetzeVorpruefung([this] { return FrageVorAusgabe(); });
+
+    menue_ = new Hauptmenue(*aktionen_, this);
+    connect(menue_, &Hauptmenue::NeuGewaehlt, this, &DVantor::Neu);
+    connect(menue_, &Hauptmenue::OeffnenGewaehlt, this, [this] { Oeffne(); });
+    connect(menue_, &Hauptmenue::ZuletztGeoeffnetGewaehlt, this, &DVantor::Oeffne);
+    connect(menue_, &Hauptmenue::SpeichernGewaehlt, szenario_, &Szenarioverwaltung::Speichere);
+    connect(menue_, &Hauptmenue::SpeichernUnterGewaehlt, szenario_,
+            &Szenarioverwaltung::SpeichereUnter);
+    connect(menue_, &Hauptmenue::BeendenGewaehlt, this, &QWidget::close);
+    connect(menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
+    connect(menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
+    connect(menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
+    connect(menue_, &Hauptmenue::VergleichGewaehlt, this, &DVantor::ZeigeVergleich);
+    connect(menue_, &Hauptmenue::OnlineInformationenGewaehlt, this,
+            [] { QDesktopServices::openUrl(Downloadseite()); });
+    connect(menue_, &Hauptmenue::UeberGewaehlt, this, [this] {
+        UeberVantor ueber(this);
+        ueber.exec();
+    });
+    connect(szenario_, &Szenarioverwaltung::ZuletztGeoeffnetGeaendert, menue_,
+            &Hauptmenue::ZeigeZuletztGeoeffnet);
+    SetzeBreite(kFensterBreite);
+}
+
+void DVantor::Verbinde() {
+    connect(Btn_Berechne, &QPushButton::clicked, this, &DVantor::Berechne);
+    connect(Btn_Grafik, &QPushButton::clicked, this, &DVantor::ZeigeGrafik);
+    connect(Btn_Verlauf, &QPushButton::clicked, this, &DVantor::ZeigeVerlauf);
+    connect(Btn_Finanzierung, &QToolButton::toggled, this, &DVantor::ZeigeFinanzierung);
+    // What the user does to an input, not what the program puts there: the
+    // document takes it and the file is marked modified.
+    connect(formular_, &Eingabeformular::Geaendert, this, [this] { UebertrageFormular(); });
+    connect(formular_, &Eingabeformular::Geaendert, szenario_,
+            &Szenarioverwaltung::MarkiereGeaendert);
+    connect(panel_, &Finanzierungspanel::Geaendert, this, [this] { UebertrageFormular(); });
+    connect(panel_, &Finanzierungspanel::Geaendert, szenario_,
+            &Szenarioverwaltung::MarkiereGeaendert);
+    connect(darlehen_, &Darlehensverwaltung::Geaendert, szenario_,
+            &Szenarioverwaltung::MarkiereGeaendert);
+    // A repayment typed by hand no longer follows from the Tilgungssatz.
+    connect(formular_, &Eingabeformular::RueckzahlungGetippt, panel_,
+            &Finanzierungspanel::LeereTilgungssatz);
+    connect(formular_, &Eingabeformular::WertstellungGewaehlt, this, [this] {
+        const vantor::Eingaben& e = dokument_->GewaehltesDarlehen();
+        effektivzinsJetzt_ = vantor::Effektivzins(e.nominalzins, e.wertstellung);
+        ZeigeErgebnisse();
+    });
+    connect(formular_, &Eingabeformular::BerechnenGewuenscht, this, &DVantor::BerechneAusFeld);
+    connect(panel_, &Finanzierungspanel::BerechnenGewuenscht, this, &DVantor::BerechneAusFeld);
+    connect(panel_, &Finanzierungspanel::RateAusTilgungssatz, this, [this] {
+        const auto satz = panel_->Tilgungssatz();
+        if (!satz) {
+            MeldeFehler(QStringLiteral("Bitte zuerst „Tilgungssatz [%]“ ausfüllen."));
+            return;
+        }
+        SetzeRate(vantor::RateAusTilgungssatz(dokument_->GewaehltesDarlehen(), *satz));
+    });
+    connect(panel_, &Finanzierungspanel::RateFuerLaufzeit, this, [this] {
+        const auto laufzeit = panel_->Laufzeit();
+        if (!laufzeit) {
+            MeldeFehler(QStringLiteral("Bitte zuerst „Laufzeit [Jahre]“ ausfüllen."));
+        } else if (UebertrageFormular(true)) {
+            SetzeRate(vantor::RateFuerLaufzeit(dokument_->GewaehltesDarlehen(), *laufzeit));
+        }
+    });
+    connect(panel_, &Finanzierungspanel::JahresuebersichtGeaendert, this,
+            &DVantor::WechsleTabellenart);
+    connect(&panel_->Darlehen(), &FinanzierungspanelDarlehen::AnsichtGewaehlt, this,
+            &DVantor::WaehleAnsicht);
+    connect(darlehen_, &Darlehensverwaltung::GewaehltesGeaendert, this,
+            &DVantor::ZeigeGewaehltesDarlehen);
+    connect(dokument_, &Finanzierungsdokument::PlanGeaendert, this, &DVantor::ZeigePlan);
+    connect(dokument_, &Finanzierungsdokument::EingabenGeaendert, this, &DVantor::ZeigeErgebnisse);
 }
 
 vantor::Eingaben DVantor::Startwerte() const {
@@ -102,12 +288,18 @@ void DVantor::SetzeEingaben(const vantor::Eingaben& e) {
 
 void DVantor::SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen) {
     dokument_->SetzeDarlehen(std::move(darlehen));
-    ZeigeDarlehen(dokument_->GewaehltesDarlehen());
-    VerwerfePlan();
+    ZeigeGewaehltesDarlehen();
     if (Darlehenszahl() > 1) {
-        // The panel names the loan the form edits.
-        SetzeFinanzierungOffen(true);
+        SetzeFinanzierungOffen(true);  // the panel names the loan the form edits
     }
+}
+
+DVantor::Eingegebenes DVantor::Eingegeben() const {
+    // The name is kept from the loan the form edits; the panel adds the rest.
+    vantor::Eingaben eingaben;
+    eingaben.bezeichnung = dokument_->GewaehltesDarlehen().bezeichnung;
+    Eingegebenes gelesen = formular_->Lies(std::move(eingaben));
+    return gelesen ? panel_->Ergaenze(std::move(*gelesen)) : gelesen;
 }
 
 DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
@@ -120,79 +312,261 @@ DVantor::EingegebeneDarlehen DVantor::Finanzierung() const {
     return darlehen;
 }
 
-bool DVantor::WaehleDarlehen(std::size_t stelle) {
-    if (stelle >= Darlehenszahl()) {
-        return false;
-    }
-    if (stelle == dokument_->Gewaehlt()) {
-        return true;
-    }
-    Eingegebenes eingegeben = Eingegeben();
-    if (!eingegeben) {
-        MeldeFehler(eingegeben.Grund());
-        return false;
-    }
-    dokument_->AendereGewaehltes(std::move(*eingegeben));
-    dokument_->Waehle(stelle);
-    // Filling the fields is no change of the user's; the plan on show
-    // stays, as it belongs to all loans.
-    ZeigeDarlehen(dokument_->GewaehltesDarlehen());
-    return true;
-}
-
-void DVantor::ZeigeDarlehen(const vantor::Eingaben& e) {
-    Edt_Vantorsumme->SetzeWert(e.vantorsumme);
-    Edt_Nominalzins->SetzeWert(e.nominalzins);
-    wertstellung_->button(Position(vantor::kWertstellungen, e.wertstellung))->setChecked(true);
-    Edt_Rueckzahlung->SetzeWert(e.rueckzahlung);
-    rueckzahlungstag_->button(Position(vantor::kRueckzahlungstage, e.tag))->setChecked(true);
-    CB_AnfangsMonat->setCurrentIndex(e.anfangsMonat - 1);
-    Edt_AnfangsJahr->SetzeWert(e.anfangsJahr);
-    panel_->Darlehen().ZeigeDarlehen(Darlehensnamen(), static_cast<int>(GewaehltesDarlehen()));
-    panel_->SetzeEingaben(e);
-    Btn_Finanzierung->setEnabled(Darlehenszahl() == 1);
-}
-
-void DVantor::VerwerfePlan() {
-    modell_->Erneuere([this] { dokument_->VerwerfePlan(); }, GezeigteAnsicht());
-    aktionen_->AktualisiereZustand();
-    PasseSpaltenbreitenAn();
-    for (NumerischesFeld* anzeige :
-         {Edt_Effektivzins, Edt_AnfangstilgungPromille, Edt_AnfangstilgungBetrag,
-          Edt_Rueckzahlungssumme, Edt_Zinssumme}) {
-        anzeige->SetzeWert(0.0);  // shown empty
-    }
-    Edt_Dauer->clear();
-    panel_->ZeigeZinsbindung(nullptr);
-    panel_->ZeigePAngV({});
-    panel_->ZeigeKennzahlen(nullptr);
-    ZeigeGesamtergebnisse();
-    ZeigeVeraltet(false);
-    SetzeGrafikMoeglich(false);
-}
-
-DVantor::Eingegebenes DVantor::Eingegeben() const {
-    // A shortcut or a menu entry does not move the focus, so a field's range
-    // has not been checked yet.
-    for (const auto& [feld, art] : {std::pair{Edt_Vantorsumme, vantor::Feld::Vantorsumme},
-                                    std::pair{Edt_Nominalzins, vantor::Feld::Nominalzins},
-                                    std::pair{Edt_Rueckzahlung, vantor::Feld::Rueckzahlung},
-                                    std::pair{Edt_AnfangsJahr, vantor::Feld::AnfangsJahr}}) {
-        if (!feld->WertImBereich()) {
-            return Eingegebenes::Abgelehnt(vantor::ui::AusserhalbDesBereichs(art));
-        }
-    }
-    return panel_->Ergaenze(LeseEingaben());
-}
-
-void DVantor::UebertrageFormular() {
+bool DVantor::UebertrageFormular(bool melden) {
     // Entries that cannot be read yet (a field out of its range while it is
     // typed in) stay in the fields: the document keeps the last readable
     // ones until the entries are asked for and a box says what is wrong.
     Eingegebenes eingegeben = Eingegeben();
-    if (eingegeben) {
-        dokument_->AendereGewaehltes(std::move(*eingegeben));
+    if (!eingegeben) {
+        if (melden) {
+            MeldeFehler(eingegeben.Grund());
+        }
+        return false;
     }
+    dokument_->AendereGewaehltes(std::move(*eingegeben));
+    return true;
+}
+
+bool DVantor::WaehleDarlehen(std::size_t stelle) {
+    return darlehen_->Waehle(stelle);
+}
+
+void DVantor::ZeigeGewaehltesDarlehen() {
+    const vantor::Eingaben& e = dokument_->GewaehltesDarlehen();
+    formular_->Zeige(e);
+    panel_->Darlehen().ZeigeDarlehen(darlehen_->Namen(), static_cast<int>(GewaehltesDarlehen()));
+    panel_->Darlehen().SetzeAnsicht(static_cast<int>(dokument_->Ansicht()));
+    panel_->SetzeEingaben(e);
+    Btn_Finanzierung->setEnabled(Darlehenszahl() == 1);
+    ZeigeErgebnisse();
+}
+
+void DVantor::Berechne() {
+    if (!UebertrageFormular(true)) {
+        return;
+    }
+    const Finanzierungsdokument::Rueckmeldung rueckmeldung = dokument_->Berechne();
+    using Art = Finanzierungsdokument::Rueckmeldung::Art;
+    if (rueckmeldung.art == Art::Fehler) {
+        MeldeFehler(rueckmeldung.text);
+        return;
+    }
+    // The rate follows the inputs whatever the plan gives.
+    const vantor::Eingaben& e = dokument_->GewaehltesDarlehen();
+    effektivzinsJetzt_ = vantor::Effektivzins(e.nominalzins, e.wertstellung);
+    ZeigeErgebnisse();
+    if (rueckmeldung.art == Art::Warnung) {
+        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"), rueckmeldung.text,
+                            QMessageBox::Ok, this);
+        if (rueckmeldung.mindestrate > 0) {
+            warnung.setInformativeText(
+                QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
+                    .arg(AlsQString(vantor::BetragAlsText(rueckmeldung.mindestrate, region_))));
+        }
+        warnung.exec();
+    }
+}
+
+void DVantor::BerechneAusFeld() {
+    if (UebertrageFormular(true)) {
+        Btn_Berechne->click();
+    }
+}
+
+void DVantor::ZeigePlan() {
+    effektivzinsJetzt_.reset();
+    aktionen_->AktualisiereZustand();
+    PasseTabellenbreiteAn();
+    Grd_Rueckzahlungsplan->scrollToTop();
+    if (spalteVorher_ >= 0) {
+        Grd_Rueckzahlungsplan->setCurrentIndex(modell_->index(0, spalteVorher_));
+    }
+    panel_->Darlehen().SetzeAnsicht(static_cast<int>(dokument_->Ansicht()));
+    ZeigeErgebnisse();
+}
+
+std::optional<std::size_t> DVantor::GezeigtesDarlehen() const {
+    const vantor::Rechenstand* stand = dokument_->Stand();
+    if (stand == nullptr) {
+        return dokument_->Gewaehlt();  // the form's loan, once calculated
+    }
+    if (!stand->Mehrere()) {
+        return 0;
+    }
+    const std::size_t ansicht = dokument_->Ansicht();
+    return ansicht == 0 ? std::nullopt : std::optional(ansicht - 1);
+}
+
+void DVantor::ZeigeErgebnisse() {
+    const bool veraltet = dokument_->Veraltet();
+    const vantor::Tilgungsplan* plan = dokument_->HatPlan() ? &dokument_->Plan() : nullptr;
+    infobox_->Zeige(plan, veraltet);
+    // The nominal rate is out of date only where it no longer follows from
+    // its loan's rate and crediting.
+    const auto stelle = GezeigtesDarlehen();
+    std::optional<double> zins;
+    if (stelle) {
+        zins = effektivzinsJetzt_ && *stelle == GewaehltesDarlehen() ? effektivzinsJetzt_
+                                                                     : dokument_->Effektivzins();
+    }
+    bool zinsVeraltet = veraltet;
+    if (zins && *stelle < Darlehenszahl()) {
+        const vantor::Eingaben& e = dokument_->Darlehen()[*stelle];
+        zinsVeraltet = *zins != vantor::Effektivzins(e.nominalzins, e.wertstellung);
+    }
+    infobox_->ZeigeEffektivzins(zins, zinsVeraltet);
+    panel_->ZeigeZinsbindung(plan);
+    panel_->ZeigePAngV(dokument_->PAngV());
+    panel_->ZeigeKennzahlen(plan, dokument_->ZeigtGesamt());
+    panel_->SetzeVeraltet(veraltet);
+    const bool gesamt = dokument_->ZeigtGesamt();
+    gesamtanzeige_->Zeige(dokument_->Gesamt() != nullptr && gesamt ? dokument_->Gesamt() : nullptr,
+                          dokument_->DarlehenDesGesamtplans(), region_);
+    gesamtanzeige_->setVisible(gesamt);
+    ZeigeAktualitaet();
+}
+
+void DVantor::ZeigeAktualitaet() {
+    const bool veraltet = dokument_->Veraltet();
+    SetzeAusgegraut(Grd_Rueckzahlungsplan, veraltet);
+    if (veraltet) {
+        const QRect flaeche = Grd_Rueckzahlungsplan->viewport()->geometry();
+        Lbl_Veraltet->setGeometry(flaeche.left(), flaeche.bottom() - 21, flaeche.width(), 22);
+        Lbl_Veraltet->raise();
+    }
+    Lbl_Veraltet->setVisible(veraltet);
+    const bool grafik = !veraltet && Zeilen().Count() > 0;
+    Btn_Grafik->setEnabled(grafik);
+    Btn_Verlauf->setEnabled(grafik);
+    menue_->SetzeGrafikMoeglich(grafik);
+}
+
+bool DVantor::FrageVorAusgabe() {
+    if (!dokument_->Veraltet()) {
+        return true;
+    }
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Vantor"),
+                      QStringLiteral("Die Eingaben wurden nach der letzten Berechnung geändert. "
+                                     "Soll der Plan zuerst neu berechnet werden?"),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    frage.button(QMessageBox::Yes)->setText(QStringLiteral("Berechnen"));
+    frage.button(QMessageBox::No)->setText(QStringLiteral("Bisherigen Plan verwenden"));
+    frage.setDefaultButton(QMessageBox::Yes);
+    const int antwort = frage.exec();
+    if (antwort == QMessageBox::Yes) {
+        Berechne();
+        return !dokument_->Veraltet();
+    }
+    return antwort == QMessageBox::No;
+}
+
+void DVantor::SetzeRate(std::optional<vantor::Betrag> rate) {
+    if (!rate) {
+        vantor::Tilgungsplan abgelehnt;
+        abgelehnt.ablehnung = vantor::Ablehnung::LaufzeitUnerreichbar;
+        abgelehnt.laufzeitJahre = panel_->Laufzeit().value_or(0);
+        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
+                            AlsQString(vantor::Meldung(abgelehnt)), QMessageBox::Ok, this);
+        warnung.exec();
+        return;
+    }
+    formular_->SetzeRueckzahlung(vantor::BetragAlsEuro(*rate));
+}
+
+void DVantor::WaehleAnsicht(int ansicht) {
+    dokument_->ZeigeAnsicht(static_cast<std::size_t>(std::max(ansicht, 0)));
+    panel_->Darlehen().SetzeAnsicht(static_cast<int>(dokument_->Ansicht()));
+}
+
+vantor::Ansicht DVantor::Tabellenart() const {
+    return panel_->isVisible() && panel_->Jahresuebersicht() ? vantor::Ansicht::Jahre
+                                                             : vantor::Ansicht::Monate;
+}
+
+void DVantor::WechsleTabellenart() {
+    modell_->SetzeAnsicht(Tabellenart());
+    aktionen_->SetzeAnsicht(Tabellenart());
+    PasseTabellenbreiteAn();
+}
+
+void DVantor::ZeigeFinanzierung(bool offen) {
+    if (!offen && Darlehenszahl() > 1) {
+        // The panel names the loan the form edits: with several it stays open.
+        Btn_Finanzierung->setChecked(true);
+        menue_->ZeigeFinanzierung(true);
+        return;
+    }
+    panel_->setVisible(offen);
+    SetzeBreite(kFensterBreite);
+    menue_->ZeigeFinanzierung(offen);
+    WechsleTabellenart();
+}
+
+bool DVantor::FinanzierungOffen() const {
+    return Btn_Finanzierung->isChecked();
+}
+
+void DVantor::SetzeFinanzierungOffen(bool offen) {
+    Btn_Finanzierung->setChecked(offen);
+}
+
+void DVantor::PasseTabellenbreiteAn() {
+    // The table and the window widen until every column shows: the seed's
+    // six monthly columns fit the table as it always was, unless an amount
+    // reaches a hundred million euros. The window grows no wider than the
+    // screen; what is left scrolls sideways with the month held in view.
+    const int noetig =
+        PasseSpaltenbreitenAn(*Grd_Rueckzahlungsplan, modell_->Ansicht(), Plan(), region_);
+    int zugabe = std::max(0, noetig - kTabellenbreite);
+    if (const QScreen* bildschirm = screen(); bildschirm != nullptr && menue_ != nullptr) {
+        const int grundbreite =
+            kFensterBreite + (FinanzierungOffen() ? Finanzierungspanel::kBreite + 8 : 0);
+        const int rahmen = std::max(0, frameGeometry().width() - width());
+        const int platz = bildschirm->availableGeometry().width() - rahmen - grundbreite;
+        if (platz > 0) {
+            zugabe = std::min(zugabe, platz);
+        }
+    }
+    if (zugabe == tabellenzugabe_ && menue_ != nullptr) {
+        return;
+    }
+    tabellenzugabe_ = zugabe;
+    const int breite = kTabellenbreite + zugabe;
+    Grd_Rueckzahlungsplan->resize(breite, Grd_Rueckzahlungsplan->height());
+    // "Grafik anzeigen" and "Verlauf" share the width below the table.
+    constexpr int kLuecke = 6;
+    const int links = (breite - kLuecke) / 2;
+    Btn_Grafik->setGeometry(256, 648, links, 25);
+    Btn_Verlauf->setGeometry(256 + links + kLuecke, 648, breite - links - kLuecke, 25);
+    if (menue_ != nullptr) {
+        SetzeBreite(kFensterBreite);
+    }
+}
+
+void DVantor::SetzeBreite(int breite) {
+    // A table widened for its columns pushes the panel to the right.
+    breite += tabellenzugabe_ + (FinanzierungOffen() ? Finanzierungspanel::kBreite + 8 : 0);
+    panel_->move(kFensterBreite + tabellenzugabe_, panel_->y());
+    const int menuehoehe = menue_->sizeHint().height();
+    menue_->setGeometry(0, 0, breite, menuehoehe);
+    inhalt_->setGeometry(0, menuehoehe, breite, kFensterHoehe);
+    const int rahmen = frameGeometry().width() - width();
+    setFixedSize(breite, menuehoehe + kFensterHoehe);
+    // A window that grew past the screen's right edge moves left, so that
+    // the panel and the last columns are not out of reach.
+    const QScreen* bildschirm = screen();
+    if (isVisible() && bildschirm != nullptr) {
+        const QRect frei = bildschirm->availableGeometry();
+        const int ueberstand = frameGeometry().x() + breite + rahmen - 1 - frei.right();
+        if (ueberstand > 0) {
+            move(std::max(frei.left(), pos().x() - ueberstand), pos().y());
+        }
+    }
+}
+
+void DVantor::SetzeFensterposition(QPoint ort) {
+    zentriert_ = true;
+    move(ort);
 }
 
 void DVantor::showEvent(QShowEvent* event) {
@@ -205,315 +579,18 @@ void DVantor::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-vantor::Eingaben DVantor::LeseEingaben() const {
-    // The name is kept from the loan the form edits; the panel adds the rest.
-    const vantor::Eingaben& bisher = dokument_->GewaehltesDarlehen();
-    vantor::Eingaben eingaben;
-    eingaben.bezeichnung = bisher.bezeichnung;
-    eingaben.vantorsumme = Edt_Vantorsumme->Wert();
-    eingaben.nominalzins = Edt_Nominalzins->Wert();
-    // One item is always checked: the group starts with one and a radio
-    // group cannot be cleared by the user.
-    eingaben.wertstellung =
-        vantor::kWertstellungen[static_cast<std::size_t>(std::max(0, wertstellung_->checkedId()))]
-            .wert;
-    eingaben.rueckzahlung = Edt_Rueckzahlung->Wert();
-    eingaben.tag = vantor::kRueckzahlungstage[static_cast<std::size_t>(
-                                                  std::max(0, rueckzahlungstag_->checkedId()))]
-                       .wert;
-    eingaben.anfangsMonat = CB_AnfangsMonat->currentIndex() + 1;
-    eingaben.anfangsJahr = Edt_AnfangsJahr->GanzzahlWert();
-    return eingaben;
-}
-
-void DVantor::AktualisiereEffektivzins() {
-    std::optional<vantor::Wertstellung> wertstellung;
-    if (const int gewaehlt = wertstellung_->checkedId(); gewaehlt >= 0) {
-        wertstellung = vantor::kWertstellungen[static_cast<std::size_t>(gewaehlt)].wert;
+void DVantor::closeEvent(QCloseEvent* event) {
+    if (szenario_->DarfVerwerfen()) {
+        event->accept();
+    } else {
+        event->ignore();
     }
-    Edt_Effektivzins->SetzeWert(vantor::Effektivzins(Edt_Nominalzins->Wert(), wertstellung));
 }
 
 void DVantor::MeldeFehler(const QString& text) {
     QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
                        this);
     fehler.exec();
-}
-
-vantor::Ansicht DVantor::GezeigteAnsicht() const {
-    return panel_->isVisible() && panel_->Jahresuebersicht() ? vantor::Ansicht::Jahre
-                                                             : vantor::Ansicht::Monate;
-}
-
-void DVantor::ZeigeFinanzierung(bool offen) {
-    if (!offen && Darlehenszahl() > 1) {
-        // The panel names the loan the form edits: with several it stays open.
-        Btn_Finanzierung->setChecked(true);
-        menue_->ZeigeFinanzierung(true);
-        return;
-    }
-    panel_->setVisible(offen);
-    SetzeBreite(offen ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite);
-    menue_->ZeigeFinanzierung(offen);
-    WechsleAnsicht();
-}
-
-void DVantor::WechsleAnsicht() {
-    modell_->Erneuere([] {}, GezeigteAnsicht());
-    aktionen_->SetzeAnsicht(GezeigteAnsicht());
-    PasseSpaltenbreitenAn();
-}
-
-void DVantor::SetzeRateAusTilgungssatz() {
-    const auto tilgungssatz = panel_->Tilgungssatz();
-    if (!tilgungssatz) {
-        MeldeFehler(QStringLiteral("Bitte zuerst „Tilgungssatz [%]“ ausfüllen."));
-        return;
-    }
-    const vantor::Betrag rate = vantor::RateAusTilgungssatz(LeseEingaben(), *tilgungssatz);
-    Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(rate));
-    UebertrageFormular();
-    szenario_->MarkiereGeaendert();
-    MarkiereVeraltet();
-}
-
-void DVantor::SetzeRateFuerLaufzeit() {
-    const auto laufzeit = panel_->Laufzeit();
-    if (!laufzeit) {
-        MeldeFehler(QStringLiteral("Bitte zuerst „Laufzeit [Jahre]“ ausfüllen."));
-        return;
-    }
-    Finanzierungspanel::Ergaenzt ergaenzt = panel_->Ergaenze(LeseEingaben());
-    if (!ergaenzt) {
-        MeldeFehler(ergaenzt.Grund());
-        return;
-    }
-    const auto rate = vantor::RateFuerLaufzeit(*ergaenzt, *laufzeit);
-    if (!rate) {
-        vantor::Tilgungsplan abgelehnt;
-        abgelehnt.ablehnung = vantor::Ablehnung::LaufzeitUnerreichbar;
-        abgelehnt.laufzeitJahre = *laufzeit;
-        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
-                            AlsQString(vantor::Meldung(abgelehnt)), QMessageBox::Ok, this);
-        warnung.exec();
-        return;
-    }
-    Edt_Rueckzahlung->SetzeWert(vantor::BetragAlsEuro(*rate));
-    UebertrageFormular();
-    szenario_->MarkiereGeaendert();
-    MarkiereVeraltet();
-}
-
-void DVantor::Berechne() {
-    if (Darlehenszahl() > 1) {
-        BerechneGesamt();
-        return;
-    }
-    vantor::Eingaben eingaben = LeseEingaben();
-    AktualisiereEffektivzins();
-    if (panel_->isVisible()) {
-        Finanzierungspanel::Ergaenzt ergaenzt = panel_->Ergaenze(eingaben);
-        if (!ergaenzt) {
-            MeldeFehler(ergaenzt.Grund());
-            return;
-        }
-        eingaben = std::move(*ergaenzt);
-    }
-    // Worked out aside: a refused plan leaves the table showing the last one.
-    vantor::Tilgungsplan& rechnung = dokument_->Rechnung();
-    vantor::BerechneTilgungsplan(eingaben, rechnung);
-    if (rechnung.abgelehnt()) {
-        dokument_->RechnungAbgelehnt();
-        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"),
-                            AlsQString(vantor::Meldung(rechnung)), QMessageBox::Ok, this);
-        if (rechnung.mindestrate > 0) {
-            warnung.setInformativeText(
-                QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
-                    .arg(AlsQString(vantor::BetragAlsText(rechnung.mindestrate, region_))));
-        }
-        warnung.exec();
-    } else {
-        ZeigePlan([&] { dokument_->UebernimmRechnung(eingaben); });
-    }
-    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !dokument_->Veraltet());
-}
-
-void DVantor::BerechneGesamt() {
-    AktualisiereEffektivzins();
-    EingegebeneDarlehen eingegeben = Finanzierung();
-    if (!eingegeben) {
-        MeldeFehler(eingegeben.Grund());
-        return;
-    }
-    const std::vector<vantor::Eingaben>& darlehen = *eingegeben;
-    if (const auto problem = vantor::PruefeDarlehen(darlehen)) {
-        MeldeFehler(QStringLiteral("%1: %2.").arg(
-            AlsQString(vantor::Bezeichnung(
-                darlehen[problem->darlehen < darlehen.size() ? problem->darlehen : 0],
-                problem->darlehen)),
-            AlsQString(problem->meldung)));
-        return;
-    }
-    vantor::Gesamtplan gesamt = vantor::BerechneGesamtplan(darlehen);
-    if (gesamt.gesamt.abgelehnt()) {
-        // A refused plan leaves the table showing the last one.
-        const std::size_t i = gesamt.abgelehntesDarlehen;
-        QMessageBox warnung(
-            QMessageBox::Warning, QStringLiteral("Warnung"),
-            QStringLiteral("%1: %2").arg(AlsQString(vantor::Bezeichnung(darlehen[i], i)),
-                                         AlsQString(vantor::Meldung(gesamt.gesamt))),
-            QMessageBox::Ok, this);
-        warnung.exec();
-        return;
-    }
-    dokument_->UebernimmGesamtplan(std::move(gesamt), std::move(*eingegeben));
-    ZeigeVeraltet(false);
-    ZeigeAnsicht(panel_->Darlehen().Ansicht());
-}
-
-void DVantor::ZeigeAnsicht(int ansicht) {
-    if (!dokument_->Gesamt()) {
-        return;
-    }
-    ansicht = std::clamp(ansicht, 0, static_cast<int>(dokument_->DarlehenDesGesamtplans().size()));
-    panel_->Darlehen().SetzeAnsicht(ansicht);
-    const bool veraltet = dokument_->Veraltet();
-    ZeigePlan([&] { dokument_->ZeigeAnsicht(ansicht); });
-    // Another view of the same calculation is no newer than it.
-    ZeigeVeraltet(veraltet);
-    aktionen_->AktualisiereZustand();
-    SetzeGrafikMoeglich(Zeilen().Count() > 0 && !dokument_->Veraltet());
-}
-
-template <typename Aenderung>
-void DVantor::ZeigePlan(Aenderung&& aenderung) {
-    const QModelIndex bisher = Grd_Rueckzahlungsplan->currentIndex();
-    modell_->Erneuere(aenderung, GezeigteAnsicht());
-    aktionen_->AktualisiereZustand();
-    PasseSpaltenbreitenAn();
-    Grd_Rueckzahlungsplan->scrollToTop();
-    if (bisher.isValid()) {
-        Grd_Rueckzahlungsplan->setCurrentIndex(modell_->index(0, bisher.column()));
-    }
-
-    const vantor::Tilgungsplan& plan = dokument_->Plan();
-    const vantor::Planwerte werte{plan};
-    for (const auto& [anzeige, ergebnis] :
-         {std::pair{Edt_AnfangstilgungPromille, vantor::Ergebnis::AnfangstilgungPromille},
-          std::pair{Edt_AnfangstilgungBetrag, vantor::Ergebnis::Anfangstilgung},
-          std::pair{Edt_Rueckzahlungssumme, vantor::Ergebnis::Rueckzahlungssumme},
-          std::pair{Edt_Zinssumme, vantor::Ergebnis::Zinssumme}}) {
-        anzeige->SetzeWert(vantor::Ergebniszahl(ergebnis, werte).value_or(0.0));
-    }
-    Edt_Dauer->setText(AlsQString(vantor::Ergebnistext(vantor::Ergebnis::Dauer, werte)));
-    panel_->ZeigeZinsbindung(&plan);
-    panel_->ZeigePAngV(dokument_->PAngV());
-    panel_->ZeigeKennzahlen(&plan, ZeigtGesamt());
-    ZeigeGesamtergebnisse();
-    ZeigeVeraltet(false);
-}
-
-void DVantor::ZeigeGesamtergebnisse() {
-    const bool gesamt = ZeigtGesamt();
-    gesamtanzeige_->Zeige(gesamt ? &*dokument_->Gesamt() : nullptr,
-                          dokument_->DarlehenDesGesamtplans(), region_);
-    gesamtanzeige_->setVisible(gesamt);
-}
-
-void DVantor::PasseSpaltenbreitenAn() {
-    // Wide amounts (from a hundred million euros on) get a wider column, so
-    // that no digit is cut off. The widest text of a column of figures is its
-    // largest value's, digits being all alike wide; the month column's is the
-    // widest month name with the last year.
-    const vantor::Tabellenansicht& ansicht = modell_->Ansicht();
-    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
-    const int rand =
-        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grd_Rueckzahlungsplan) +
-             1) +
-        1;
-    const bool jahre = ansicht.Art() == vantor::Ansicht::Jahre;
-    for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
-        const auto i = static_cast<std::size_t>(spalte);
-        // Columns the seed did not have (a grant, interest payments, the
-        // Belastung of the whole) start as wide as its figures and fit their titles.
-        const bool neu = i >= (jahre ? kJahresspalten.size() : kMonatsspalten.size());
-        int breite = neu ? kNeueSpalte : jahre ? kJahresspalten[i] : kMonatsspalten[i];
-        QString laengster = AlsQString(ansicht.GroessterText(spalte));
-        if (!jahre && spalte == 0 && dokument_->Plan().Monate() > 0) {
-            laengster = BreitesterMonat();
-        }
-        if (!laengster.isEmpty()) {
-            const double noetig = masse.horizontalAdvance(laengster) + rand;
-            breite = std::max(breite, static_cast<int>(std::ceil(noetig)));
-        }
-        if (jahre || neu) {
-            // The yearly titles ("Sondertilgung im Jahr") are wider than their figures.
-            breite = std::max(breite,
-                              Grd_Rueckzahlungsplan->horizontalHeader()->sectionSizeHint(spalte));
-        }
-        Grd_Rueckzahlungsplan->setColumnWidth(spalte, breite);
-    }
-    PasseTabellenbreiteAn();
-}
-
-void DVantor::PasseTabellenbreiteAn() {
-    // The table and the window widen until every column shows: the seed's
-    // six monthly columns fit the table as it always was, unless an amount
-    // reaches a hundred million euros. The window grows no wider than the
-    // screen (on a screen narrower than the window itself that bound helps
-    // nothing); what is left scrolls sideways with the month held in view.
-    const vantor::Tabellenansicht& ansicht = modell_->Ansicht();
-    int noetig = 2 * Grd_Rueckzahlungsplan->frameWidth() +
-                 style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grd_Rueckzahlungsplan);
-    for (int spalte = 0; spalte < ansicht.Spalten(); ++spalte) {
-        noetig += Grd_Rueckzahlungsplan->columnWidth(spalte);
-    }
-    int zugabe = std::max(0, noetig - kTabellenbreite);
-    if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
-        const int grundbreite =
-            FinanzierungOffen() ? kFensterBreite + Finanzierungspanel::kBreite + 8 : kFensterBreite;
-        const int rahmen = std::max(0, frameGeometry().width() - width());
-        const int platz = bildschirm->availableGeometry().width() - rahmen - grundbreite;
-        if (platz > 0) {
-            zugabe = std::min(zugabe, platz);
-        }
-    }
-    if (zugabe == tabellenzugabe_) {
-        return;
-    }
-    tabellenzugabe_ = zugabe;
-    Grd_Rueckzahlungsplan->resize(kTabellenbreite + zugabe, Grd_Rueckzahlungsplan->height());
-    OrdneKnoepfeAn();
-    SetzeBreite(FinanzierungOffen() ? kFensterBreite + Finanzierungspanel::kBreite + 8
-                                    : kFensterBreite);
-}
-
-QString DVantor::BreitesterMonat() const {
-    const QFontMetricsF masse(Grd_Rueckzahlungsplan->font());
-    std::array<bool, 12> kommtVor{};
-    const vantor::Tilgungsplan& plan = dokument_->Plan();
-    for (const vantor::TZeile& zeile : plan.zeilen) {
-        kommtVor[static_cast<std::size_t>(zeile.Kalendermonat - 1)] = true;
-        if (std::all_of(kommtVor.begin(), kommtVor.end(), [](bool b) { return b; })) {
-            break;
-        }
-    }
-    const int letztesJahr = plan.zeilen.Letzte().Kalenderjahr;
-    QString breitester;
-    double breite = -1.0;
-    for (int monat = 1; monat <= 12; ++monat) {
-        if (!kommtVor[static_cast<std::size_t>(monat - 1)]) {
-            continue;
-        }
-        std::string text;
-        vantor::HaengeKalendermonatAn(text, letztesJahr, monat, vantor::Monatsform::Lang, region_);
-        const QString kandidat = AlsQString(text);
-        if (const double b = masse.horizontalAdvance(kandidat); b > breite) {
-            breite = b;
-            breitester = kandidat;
-        }
-    }
-    return breitester;
 }
 
 void DVantor::ZeigeGrafik() {
@@ -530,15 +607,15 @@ void DVantor::ZeigeGrafik() {
 }
 
 vantor::Verlauf DVantor::GezeigterVerlauf() const {
-    if (!ZeigtGesamt()) {
+    const vantor::Gesamtplan* gesamt = dokument_->ZeigtGesamt() ? dokument_->Gesamt() : nullptr;
+    if (gesamt == nullptr) {
         return vantor::VerlaufAus(Plan());
     }
     // One series per loan, stacked to the whole's debt.
-    const vantor::Gesamtplan& gesamt = *dokument_->Gesamt();
     std::vector<vantor::Darlehensplan> plaene;
-    for (std::size_t i = 0; i < gesamt.darlehen.size(); ++i) {
+    for (std::size_t i = 0; i < gesamt->darlehen.size(); ++i) {
         plaene.push_back(
-            {vantor::Bezeichnung(dokument_->DarlehenDesGesamtplans()[i], i), &gesamt.darlehen[i]});
+            {vantor::Bezeichnung(dokument_->DarlehenDesGesamtplans()[i], i), &gesamt->darlehen[i]});
     }
     return vantor::VerlaufAus(plaene);
 }
@@ -552,10 +629,57 @@ void DVantor::ZeigeVerlauf() {
     verlauf.exec();
 }
 
-void DVantor::OeffneDownloadseite() {
-    QDesktopServices::openUrl(Downloadseite());
+void DVantor::ZeigeVergleich() {
+    if (!vergleich_) {
+        // Every loan of the financing as it is when the offer is added, named by its file.
+        auto aktuelles = [this]() -> DVergleich::Aktuelles {
+            EingegebeneDarlehen eingegeben = Finanzierung();
+            if (!eingegeben) {
+                return DVergleich::Aktuelles::Abgelehnt(eingegeben.Grund());
+            }
+            const QString name = szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
+                                                             : Angebotsname(szenario_->Pfad());
+            return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
+        };
+        vergleich_ = new DVergleich(aktuelles, region_, this);
+        vergleich_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    vergleich_->show();
+    vergleich_->raise();
+    vergleich_->activateWindow();
 }
 
-void DVantor::OeffneStartseite() {
-    QDesktopServices::openUrl(Startseite());
+void DVantor::Neu() {
+    if (szenario_->DarfVerwerfen()) {
+        SetzeEingaben(Startwerte());
+        szenario_->Uebernimm(QString());
+    }
+}
+
+void DVantor::Oeffne(const QString& pfad) {
+    if (!szenario_->DarfVerwerfen()) {
+        return;
+    }
+    const QString datei = !pfad.isEmpty()
+                              ? pfad
+                              : WaehleQuelle(this, QStringLiteral("Öffnen"), szenario_->Ordner(),
+                                             QStringLiteral("Vantor-Szenarien (*.vantor)"));
+    if (!datei.isEmpty()) {
+        OeffneSzenario(datei);
+    }
+}
+
+void DVantor::OeffneSzenario(const QString& pfad) {
+    auto darlehen = szenario_->Lies(pfad, Startwerte());
+    if (!darlehen) {
+        return;
+    }
+    // The panel shows the inputs the form has no place for.
+    const bool panel = std::any_of(darlehen->begin(), darlehen->end(), BrauchtPanel);
+    SetzeFinanzierung(std::move(*darlehen));
+    if (panel) {
+        SetzeFinanzierungOffen(true);
+    }
+    szenario_->Uebernimm(pfad);
+    Berechne();
 }

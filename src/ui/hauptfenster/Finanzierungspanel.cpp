@@ -427,6 +427,7 @@ void Finanzierungspanel::SetzeVeraltet(bool veraltet) {
              Edt_Schuldenfrei, Edt_AnfangstilgungProzent, Lbl_Hinweis}) {
         SetzeAusgegraut(anzeige, veraltet);
     }
+    kosten_->SetzeVeraltet(veraltet);
 }
 
 void Finanzierungspanel::LeereTilgungssatz() {

@@ -9,6 +9,7 @@
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/hauptfenster/Ausgegraut.h"
 #include "ui/hauptfenster/Formularzeile.h"
 
 namespace {
@@ -101,6 +102,11 @@ void FinanzierungspanelKosten::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis)
     } else {
         Edt_GesamtbetragPAngV->setText(QString());
     }
+}
+
+void FinanzierungspanelKosten::SetzeVeraltet(bool veraltet) {
+    SetzeAusgegraut(Edt_EffektivzinsPAngV, veraltet);
+    SetzeAusgegraut(Edt_GesamtbetragPAngV, veraltet);
 }
 
 QList<QWidget*> FinanzierungspanelKosten::Tabulatorfolge() const {

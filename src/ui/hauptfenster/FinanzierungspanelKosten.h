@@ -26,6 +26,8 @@ class FinanzierungspanelKosten : public QWidget {
 
     // Empty figures without a plan or where the plan has none.
     void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
+    // Greys the figures while they belong to older inputs.
+    void SetzeVeraltet(bool veraltet);
 
     // The fields in Tab order.
     QList<QWidget*> Tabulatorfolge() const;

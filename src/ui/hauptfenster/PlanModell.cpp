@@ -3,12 +3,28 @@
 #include <algorithm>
 #include <string>
 
-PlanModell::PlanModell(const vantor::Tilgungsplan& plan,
+#include "ui/dokument/Finanzierungsdokument.h"
+
+PlanModell::PlanModell(const Finanzierungsdokument& dokument,
                        const vantor::Regionaleinstellungen& region, QObject* parent)
     : QAbstractTableModel(parent),
-      plan_(plan),
+      dokument_(dokument),
       region_(region),
-      ansicht_(plan, vantor::Ansicht::Monate, region) {}
+      ansicht_(dokument.Plan(), vantor::Ansicht::Monate, region) {
+    connect(&dokument, &Finanzierungsdokument::PlanWirdGeaendert, this,
+            &PlanModell::beginResetModel);
+    connect(&dokument, &Finanzierungsdokument::PlanGeaendert, this, [this] {
+        ansicht_ = vantor::Tabellenansicht(dokument_.Plan(), art_, region_);
+        endResetModel();
+    });
+}
+
+void PlanModell::SetzeAnsicht(vantor::Ansicht art) {
+    beginResetModel();
+    art_ = art;
+    ansicht_ = vantor::Tabellenansicht(dokument_.Plan(), art_, region_);
+    endResetModel();
+}
 
 int PlanModell::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {

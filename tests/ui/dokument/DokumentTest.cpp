@@ -55,22 +55,43 @@ class DokumentTest : public QObject {
 
     void einPlanUndSeineAblehnung() {
         Finanzierungsdokument dokument{vantor::Eingaben()};
-        QVERIFY(!dokument.EingabenDesPlans());
-        const vantor::Eingaben eingaben;
-        vantor::BerechneTilgungsplan(eingaben, dokument.Rechnung());
-        dokument.UebernimmRechnung(eingaben);
+        QVERIFY(!dokument.HatPlan());
+        QVERIFY(!dokument.Veraltet());
+        QSignalSpy plan(&dokument, &Finanzierungsdokument::PlanGeaendert);
+        QCOMPARE(dokument.Berechne().art, Finanzierungsdokument::Rueckmeldung::Art::Keine);
+        QCOMPARE(plan.size(), 1);
         QCOMPARE(dokument.Zeilen().Count(), 130);
+        QCOMPARE(*dokument.EingabenDesPlans(), vantor::Eingaben());
         QVERIFY(dokument.PAngV().effektivzins.has_value());
+        QVERIFY(dokument.Effektivzins().has_value());
         QVERIFY(!dokument.ZeigtGesamt());
+        QVERIFY(!dokument.Veraltet());
 
-        // A refused plan leaves the one on show, without offering its rows.
-        dokument.Rechnung().ablehnung = vantor::Ablehnung::RateZuKlein;
-        dokument.RechnungAbgelehnt();
+        // Out of date exactly while the inputs differ from the plan's.
+        vantor::Eingaben zuKlein;
+        zuKlein.rueckzahlung = 100.0;
+        dokument.AendereGewaehltes(zuKlein);
+        QVERIFY(dokument.Veraltet());
+        dokument.AendereGewaehltes(vantor::Eingaben());
+        QVERIFY(!dokument.Veraltet());
+
+        // A refused plan leaves the one on show, without offering its rows,
+        // and out of date; the smallest repayment comes with the warning.
+        dokument.AendereGewaehltes(zuKlein);
+        const auto rueckmeldung = dokument.Berechne();
+        QCOMPARE(rueckmeldung.art, Finanzierungsdokument::Rueckmeldung::Art::Warnung);
+        QCOMPARE(rueckmeldung.text,
+                 QStringLiteral("Der Rückzahlungsbetrag ist kleiner als die Zinsen"));
+        QVERIFY(rueckmeldung.mindestrate > 0);
         QCOMPARE(dokument.Plan().Monate(), 130);
         QCOMPARE(dokument.Zeilen().Count(), 0);
-        dokument.VerwerfePlan();
+        QVERIFY(dokument.Veraltet());
+
+        dokument.SetzeDarlehen({});
+        QVERIFY(!dokument.HatPlan());
         QVERIFY(!dokument.EingabenDesPlans());
         QCOMPARE(dokument.Plan().Monate(), 0);
+        QVERIFY(!dokument.Veraltet());
     }
 
     void dasGanzeUndJedesDarlehen() {
@@ -79,29 +100,34 @@ class DokumentTest : public QObject {
         darlehen[1].anfangsMonat = 7;
         dokument.SetzeDarlehen(darlehen);
         dokument.Waehle(1);
-        vantor::Gesamtplan gesamt = vantor::BerechneGesamtplan(darlehen);
-        const vantor::Tilgungsplan b = gesamt.darlehen[1];
-        const vantor::Tilgungsplan ganzes = gesamt.gesamt;
-        dokument.UebernimmGesamtplan(std::move(gesamt), darlehen);
+        QCOMPARE(dokument.Berechne().art, Finanzierungsdokument::Rueckmeldung::Art::Keine);
+        const vantor::Gesamtplan gesamt = vantor::BerechneGesamtplan(darlehen);
 
-        dokument.ZeigeAnsicht(0);
+        // The whole has no nominal effective rate and no loan of its own.
         QVERIFY(dokument.ZeigtGesamt());
-        QCOMPARE(dokument.Plan().Monate(), ganzes.Monate());
+        QCOMPARE(dokument.Plan().Monate(), gesamt.gesamt.Monate());
         QVERIFY(dokument.Plan().hatBelastung);
-        QCOMPARE(dokument.EingabenDesPlans()->bezeichnung, std::string("B"));
+        QVERIFY(!dokument.EingabenDesPlans());
+        QVERIFY(!dokument.Effektivzins());
+        QCOMPARE(dokument.PAngV().gesamtbetrag,
+                 vantor::BerechnePAngV(std::span<const vantor::Eingaben>(darlehen)).gesamtbetrag);
 
         dokument.ZeigeAnsicht(9);  // past the last loan: the last
-        QCOMPARE(dokument.Ansicht(), 2);
+        QCOMPARE(dokument.Ansicht(), std::size_t{2});
         QVERIFY(!dokument.ZeigtGesamt());
-        QCOMPARE(dokument.Plan().Monate(), b.Monate());
-        QCOMPARE(dokument.Plan().rueckzahlungssumme, b.rueckzahlungssumme);
+        QCOMPARE(dokument.Plan().Monate(), gesamt.darlehen[1].Monate());
+        QCOMPARE(dokument.Plan().rueckzahlungssumme, gesamt.darlehen[1].rueckzahlungssumme);
+        QCOMPARE(dokument.EingabenDesPlans()->bezeichnung, std::string("B"));
         QCOMPARE(dokument.PAngV().gesamtbetrag, vantor::BerechnePAngV(darlehen[1]).gesamtbetrag);
 
-        // One loan's plan worked out anew ends the financing's.
-        vantor::BerechneTilgungsplan(darlehen[0], dokument.Rechnung());
-        dokument.UebernimmRechnung(darlehen[0]);
-        QVERIFY(!dokument.Gesamt());
-        QCOMPARE(dokument.Ansicht(), 0);
+        // A view is no change of the inputs.
+        QVERIFY(!dokument.Veraltet());
+        // A problem of the loans is named and nothing is worked out.
+        dokument.AendereGewaehltes(Darlehen("A", 40000.0));
+        const auto rueckmeldung = dokument.Berechne();
+        QCOMPARE(rueckmeldung.art, Finanzierungsdokument::Rueckmeldung::Art::Fehler);
+        QVERIFY(rueckmeldung.text.startsWith(QStringLiteral("A: ")));
+        QCOMPARE(dokument.Plan().Monate(), gesamt.darlehen[1].Monate());
     }
 };
 

@@ -184,12 +184,14 @@ class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
             QCOMPARE(Element("GB_Finanzierung")->x(), tabelle->geometry().right() + 9);
             QCOMPARE(Element("Btn_Verlauf")->geometry().right(), tabelle->geometry().right());
         }
-        // Without the panel, the seed's table again.
+        // Closed, the panel's inputs still count: the plan keeps its special
+        // repayments, the table their column, and the window only its width.
         Element<QToolButton>("Btn_Finanzierung")->click();
         TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("1000"));
         Klicke("Btn_Berechne");
-        QCOMPARE(fenster_->width(), 737);
-        QCOMPARE(Element("Grd_Rueckzahlungsplan")->width(), 473);
+        const int tabelle = Element("Grd_Rueckzahlungsplan")->width();
+        QVERIFY(tabelle > 473);
+        QCOMPARE(fenster_->width(), 737 + tabelle - 473);
     }
 
     void verlaufOeffnetSich() {

@@ -81,8 +81,9 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(Text("Edt_Restschuld"), QStringLiteral("1.388,94"));
         QCOMPARE(Text("Edt_ZinsenZinsbindung"), QStringLiteral("1.518,93"));
         QCOMPARE(Text("Edt_TilgungZinsbindung"), QStringLiteral("-938,37"));
-        const auto bericht =
-            ErgebnisseAlsText(e, fenster_->Plan(), vantor::Regionaleinstellungen::Deutsch());
+        const auto bericht = ErgebnisseAlsText(
+            fenster_->Plan(), *fenster_->Dokument().Effektivzins(), fenster_->Dokument().PAngV(),
+            vantor::Regionaleinstellungen::Deutsch());
         QVERIFY(bericht.contains(
             {QStringLiteral("Tilgung in der Zinsbindung [€]"), QStringLiteral("-938,37")}));
     }

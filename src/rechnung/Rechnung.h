@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "rechnung/Eingaben.h"
+#include "rechnung/Gesamtplan.h"
+#include "rechnung/PAngV.h"
+#include "rechnung/Tilgungsplan.h"
+
+namespace vantor {
+
+// Everything one calculation of a financing gives: every loan's plan with its
+// rates, and with several loans the whole's plan and its rate by PAngV. The
+// command line, the window's document, the report and the comparison take
+// their figures from it; nothing else puts a calculation together.
+struct Rechenstand {
+    // The inputs it was worked out from.
+    std::vector<Eingaben> darlehen;
+    // One loan: `plaene.gesamt` is its plan and `plaene.darlehen` is empty.
+    // Several: each loan's plan and the whole's.
+    Gesamtplan plaene;
+    // Each loan's nominal effective rate, from its rate and crediting period.
+    std::vector<double> effektivzinsen;
+    // Each loan's rate by PAngV; empty for a refused loan.
+    std::vector<PAngVErgebnis> pangv;
+    // Of all flows together (one loan: its own); empty when refused.
+    PAngVErgebnis pangvGesamt;
+
+    bool Mehrere() const { return darlehen.size() > 1; }
+    bool Abgelehnt() const { return plaene.gesamt.abgelehnt(); }
+    // The refusal's warning: with several loans it names the loan
+    // ("Darlehen 2 (KfW): …"); empty when nothing was refused.
+    std::string Meldung() const;
+
+    // The views of a calculation: 0 the whole (with one loan, the loan
+    // itself), n the n-th loan. A number out of range means the whole.
+    std::size_t Ansichten() const { return Mehrere() ? darlehen.size() + 1 : 1; }
+    const Tilgungsplan& Plan(std::size_t ansicht) const;
+    // The nominal effective rate belongs to one loan: the whole of several
+    // has none.
+    std::optional<double> Effektivzins(std::size_t ansicht) const;
+    const PAngVErgebnis& PAngV(std::size_t ansicht) const;
+    // The inputs of the loan a view shows; none for the whole of several.
+    const Eingaben* Darlehen(std::size_t ansicht) const;
+};
+
+// Works out a financing of one or more loans into `stand`, reusing its
+// storage, so that a caller that calculates again and again (the window)
+// allocates nothing new for a single plan.
+void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand);
+Rechenstand Rechne(std::span<const Eingaben> darlehen);
+
+}  // namespace vantor
