@@ -9,6 +9,7 @@
 #include "rechnung/Eingaben.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 
 namespace vantor::fuzz {

@@ -12,6 +12,7 @@
 #include "rechnung/Betrag.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"

@@ -8,6 +8,7 @@
 #include "cli/Optionswert.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Kombination.h"
+#include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Szenario.h"
 #include "rechnung/Zitat.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -72,14 +73,6 @@ bool Positiv(Erweitert x) {
     return x > 0.0L;
 }
 
-Betrag Kontofuehrung(const Eingaben& e) {
-    return e.kontofuehrung ? EuroAlsBetrag(*e.kontofuehrung) : 0;
-}
-
-Betrag Bearbeitungsentgelt(const Eingaben& e) {
-    return e.bearbeitungsentgelt ? EuroAlsBetrag(*e.bearbeitungsentgelt) : 0;
-}
-
 void Fuege(std::vector<Erweitert>& stroeme, std::size_t index, Erweitert betrag) {
     if (stroeme.size() <= index) {
         stroeme.resize(index + 1, 0.0L);
@@ -101,11 +94,9 @@ bool FuegeDarlehen(const Eingaben& e, std::size_t versatz, Zahlungsstroeme& s, B
     if (plan.abgelehnt() || plan.restschuld > 0 || plan.Monate() == 0) {
         return false;
     }
-    const Betrag summe = EuroAlsBetrag(e.vantorsumme);
-    const Betrag auszahlung = summe - Disagiobetrag(e) - Bearbeitungsentgelt(e);
-    Fuege(s.amMonat, versatz, -static_cast<Erweitert>(auszahlung));
+    Fuege(s.amMonat, versatz, -static_cast<Erweitert>(Auszahlung(e)));
 
-    const Betrag konto = Kontofuehrung(e);
+    const Betrag konto = KontofuehrungMonatlich(e);
     const bool ultimo = e.tag == Rueckzahlungstag::Ultimo;
     Betrag bisher = 0;
     for (const TZeile& zeile : plan.zeilen) {
@@ -228,22 +219,6 @@ Loesung LoeseBarwertgleichung(const Zahlungsstroeme& s, Erweitert schaetzung) {
     }
     loesung.schritte = kPAngVHoechstensSchritte;
     return loesung;
-}
-
-Betrag Disagiobetrag(const Eingaben& e) {
-    if (!e.disagio) {
-        return 0;
-    }
-    Erweitert x = static_cast<Erweitert>(EuroAlsBetrag(e.vantorsumme)) * *e.disagio;
-    x = x / 100.0L;
-    return static_cast<Betrag>(RundeGerade(x));
-}
-
-bool KostenUebersteigenAuszahlung(const Eingaben& e) {
-    const Betrag summe = EuroAlsBetrag(e.vantorsumme);
-    const Betrag disagio = Disagiobetrag(e);
-    const Betrag entgelt = Bearbeitungsentgelt(e);
-    return disagio >= summe || entgelt >= summe - disagio;
 }
 
 std::optional<Eingaben> Vertragsplan(const Eingaben& e) {

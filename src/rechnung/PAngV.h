@@ -10,8 +10,6 @@
 
 namespace vantor {
 
-inline constexpr const char* kMeldungKosten = "Die Kosten übersteigen die Auszahlung";
-
 // The solver never takes more steps than this; a root it has not pinned down
 // by then is reported as none.
 inline constexpr int kPAngVHoechstensSchritte = 200;
@@ -44,11 +42,6 @@ struct Loesung {
 // inside a bracket whose ends differ in sign and halved where Newton's step
 // would leave it.
 Loesung LoeseBarwertgleichung(const Zahlungsstroeme& stroeme, Erweitert schaetzung);
-
-// The payout is lower by the Disagio, round(A × D ÷ 100) cents, and the
-// Bearbeitungsentgelt.
-Betrag Disagiobetrag(const Eingaben& eingaben);
-bool KostenUebersteigenAuszahlung(const Eingaben& eingaben);
 
 // The plan of the contract: the nominal rate over the whole term, the
 // repayment as entered or worked out, no Anschluss, no Sondertilgung. Empty

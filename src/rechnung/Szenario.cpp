@@ -1,4 +1,5 @@
 #include "rechnung/Szenario.h"
+#include "rechnung/Kosten.h"
 
 #include <algorithm>
 #include <array>

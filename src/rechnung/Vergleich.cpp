@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "rechnung/Angebotskosten.h"
+#include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
+#include "rechnung/Rechnung.h"
 #include "rechnung/Schwellensuche.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -68,17 +69,24 @@ std::int64_t Kosten(const Stand& stand) {
            static_cast<std::int64_t>(stand.auszahlung);
 }
 
-// An offer with every loan planned.
+// An offer worked out as any financing is.
 struct Gerechnet {
     const Angebot* angebot = nullptr;
     std::vector<Eingaben> darlehen;  // with the shared Anschlusszins
-    std::vector<Tilgungsplan> plaene;
-    const Tilgungsplan* abgelehnt = nullptr;  // the first refused plan
+    Rechenstand stand;
+
+    const Tilgungsplan& Plan(std::size_t i) const {
+        return stand.Mehrere() ? stand.plaene.darlehen[i] : stand.plaene.gesamt;
+    }
+    // The first refused loan's plan; none when no loan is refused.
+    const Tilgungsplan* Abgelehnt() const {
+        return stand.Abgelehnt() ? &Plan(stand.plaene.abgelehntesDarlehen) : nullptr;
+    }
 
     std::int64_t KostenAm(int monat) const {
         std::int64_t kosten = 0;
         for (std::size_t i = 0; i < darlehen.size(); ++i) {
-            kosten += Kosten(StandAm(darlehen[i], plaene[i], monat));
+            kosten += Kosten(StandAm(darlehen[i], Plan(i), monat));
         }
         return kosten;
     }
@@ -93,13 +101,7 @@ Gerechnet Rechne(const Angebot& angebot, const Vergleichsvorgaben& vorgaben) {
             e.anschlusszins = vorgaben.anschlusszins;
         }
     }
-    g.plaene.reserve(g.darlehen.size());
-    for (const Eingaben& e : g.darlehen) {
-        g.plaene.push_back(BerechneTilgungsplan(e));
-        if (g.plaene.back().abgelehnt() && g.abgelehnt == nullptr) {
-            g.abgelehnt = &g.plaene.back();
-        }
-    }
+    vantor::Rechne(g.darlehen, g.stand);
     return g;
 }
 
@@ -120,8 +122,8 @@ int Horizont(const std::vector<Gerechnet>& angebote, const Vergleichsvorgaben& v
                                            : std::max(*zinsbindung, *z);
             }
             anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
-            if (!g.plaene[i].abgelehnt()) {
-                const int ende = ErsterMonat(e) + g.plaene[i].Monate() - 1;
+            if (!g.Plan(i).abgelehnt()) {
+                const int ende = ErsterMonat(e) + g.Plan(i).Monate() - 1;
                 planende = std::max(planende.value_or(ende), ende);
             }
         }
@@ -136,12 +138,12 @@ Angebotszahlen Zahlen(const Gerechnet& g, int horizont) {
     if (const auto ende = KuerzesteZinsbindung(g.darlehen)) {
         z.zinsbindungsende = AlsMonat(*ende);
     }
-    if (g.abgelehnt != nullptr) {
+    if (const Tilgungsplan* abgelehnt = g.Abgelehnt()) {
         z.abgelehnt = true;
-        z.meldung = Meldung(*g.abgelehnt);
+        z.meldung = Meldung(*abgelehnt);
         return z;
     }
-    z.effektivzinsPangv = EffektivzinsPangv(g.darlehen);
+    z.effektivzinsPangv = g.stand.pangvGesamt.effektivzins;
     int erster = std::numeric_limits<int>::max();
     for (const Eingaben& e : g.darlehen) {
         erster = std::min(erster, ErsterMonat(e));
@@ -151,7 +153,7 @@ Angebotszahlen Zahlen(const Gerechnet& g, int horizont) {
     Betrag auszahlungen = 0;
     for (std::size_t i = 0; i < g.darlehen.size(); ++i) {
         const Eingaben& e = g.darlehen[i];
-        const Tilgungsplan& plan = g.plaene[i];
+        const Tilgungsplan& plan = g.Plan(i);
         const Betrag gebuehr = KontofuehrungMonatlich(e);
         if (ErsterMonat(e) == erster) {
             // The first month's share of the repayments; a plan of one month
@@ -191,7 +193,7 @@ std::optional<int> Schwelle(const Gerechnet& x, int bis, std::int64_t ziel) {
         if (ende && *ende < bis) {
             betroffen.push_back(e);
         } else {
-            fest += Kosten(StandAm(e, x.plaene[i], bis));
+            fest += Kosten(StandAm(e, x.Plan(i), bis));
         }
     }
     if (betroffen.empty()) {
@@ -242,7 +244,7 @@ Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorga
 
     for (std::size_t i = 0; i < gerechnet.size(); ++i) {
         for (std::size_t j = i + 1; j < gerechnet.size(); ++j) {
-            if (gerechnet[i].abgelehnt != nullptr || gerechnet[j].abgelehnt != nullptr) {
+            if (gerechnet[i].stand.Abgelehnt() || gerechnet[j].stand.Abgelehnt()) {
                 continue;
             }
             const auto ei = KuerzesteZinsbindung(gerechnet[i].darlehen);

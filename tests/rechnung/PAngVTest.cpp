@@ -1,5 +1,6 @@
 // The effective annual rate by PAngV: the worked examples, the flows' times,
 // costs, several loans and the solver's bounds.
+#include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 
 #include <gtest/gtest.h>

@@ -419,6 +419,12 @@ void DVantor::ZeigeErgebnisse() {
     panel_->ZeigePAngV(dokument_->PAngV());
     panel_->ZeigeKennzahlen(plan, dokument_->ZeigtGesamt());
     panel_->SetzeVeraltet(veraltet);
+    QString wessen;
+    if (const vantor::Rechenstand* stand = dokument_->Stand(); stand && stand->Mehrere()) {
+        wessen = stelle ? AlsQString(vantor::Bezeichnung(stand->darlehen[*stelle], *stelle))
+                        : QStringLiteral("Gesamtfinanzierung");
+    }
+    panel_->ZeigeErgebnisname(wessen);
     const bool gesamt = dokument_->ZeigtGesamt();
     gesamtanzeige_->Zeige(dokument_->Gesamt() != nullptr && gesamt ? dokument_->Gesamt() : nullptr,
                           dokument_->DarlehenDesGesamtplans(), region_);

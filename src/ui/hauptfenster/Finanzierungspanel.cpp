@@ -173,16 +173,25 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     Grd_Sondertilgungen->verticalHeader()->hide();
     Grd_Sondertilgungen->verticalHeader()->setDefaultSectionSize(18);
     Grd_Sondertilgungen->setColumnWidth(0, 90);
-    // Three rows and a half show that the list scrolls, and leave room for
-    // the figures below.
-    Grd_Sondertilgungen->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 86);
-    y += 90;
+    // Three rows show, and leave room for the figures below.
+    Grd_Sondertilgungen->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 74);
+    y += 78;
     Btn_Hinzufuegen = Knopf(this, "Btn_Hinzufuegen", QStringLiteral("Hinzufügen"),
                             {kLinks, y, (kSpalte - 2 * kLinks - 6) / 2, 23});
     Btn_Entfernen =
         Knopf(this, "Btn_Entfernen", QStringLiteral("Entfernen"),
               {kLinks + (kSpalte - 2 * kLinks - 6) / 2 + 6, y, (kSpalte - 2 * kLinks - 6) / 2, 23});
-    y += kZeile + 10;
+    y += kZeile + 4;
+    // With several loans the figures below may be another loan's than the
+    // one the fields above edit: this says whose they are.
+    Lbl_Ergebnisse = new QLabel(this);
+    Lbl_Ergebnisse->setObjectName(QStringLiteral("Lbl_Ergebnisse"));
+    Lbl_Ergebnisse->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 16);
+    Lbl_Ergebnisse->setTextFormat(Qt::PlainText);
+    QFont fett = Lbl_Ergebnisse->font();
+    fett.setBold(true);
+    Lbl_Ergebnisse->setFont(fett);
+    y += 18;
 
     constexpr QStringView kBetrag = u"#,###,###,###,###.##";
     Edt_Restschuld = Anzeige(this, "Edt_Restschuld",
@@ -419,6 +428,11 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
     Edt_AnfangstilgungProzent->setText(
         Text(vantor::Ergebnistext(vantor::Ergebnis::AnfangstilgungProzent, werte, zeichen)));
     Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
+}
+
+void Finanzierungspanel::ZeigeErgebnisname(const QString& name) {
+    Lbl_Ergebnisse->setText(name.isEmpty() ? QString()
+                                           : QStringLiteral("Ergebnisse: %1").arg(name));
 }
 
 void Finanzierungspanel::SetzeVeraltet(bool veraltet) {

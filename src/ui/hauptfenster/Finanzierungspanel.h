@@ -55,6 +55,9 @@ class Finanzierungspanel : public QGroupBox {
     // no single initial Tilgung: only "Schuldenfrei im".
     void ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool gesamt = false);
 
+    // Whose figures the panel shows: a loan's name or the whole's; empty
+    // says nothing (one loan, whose fields are those above).
+    void ZeigeErgebnisname(const QString& name);
     // Greys the figures while they belong to older inputs.
     void SetzeVeraltet(bool veraltet);
 
@@ -105,4 +108,5 @@ class Finanzierungspanel : public QGroupBox {
     QLineEdit* Edt_Schuldenfrei = nullptr;
     QLineEdit* Edt_AnfangstilgungProzent = nullptr;
     QLabel* Lbl_Hinweis = nullptr;
+    QLabel* Lbl_Ergebnisse = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rechnung/Felder.h"
+#include "rechnung/Kosten.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
