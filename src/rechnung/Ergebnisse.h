@@ -61,6 +61,7 @@ struct Ergebnisangaben {
     Jsonart json;
     bool ausEingaben;  // follows from the inputs alone: a refused plan has it too
     bool imGanzen;     // a whole financing of several loans has it as well
+    int ganzstellen;   // whole digits of its display field, grouped in threes from five on
 };
 
 const Ergebnisangaben& Angaben(Ergebnis ergebnis);

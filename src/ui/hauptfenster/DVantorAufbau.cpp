@@ -34,9 +34,6 @@
 namespace {
 
 constexpr double kUnbegrenzt = std::numeric_limits<double>::max();
-// The info box's results, as wide as the amounts entered and with six decimals for rates.
-constexpr QStringView kBetragsanzeige = u"#,###,###,###.##";
-constexpr QStringView kAnteilsanzeige = u"####.######";
 
 // The layout puts a box's first control 16 pixels below its top edge, which
 // leaves room for a title drawn on the frame line, not above it.
@@ -253,15 +250,18 @@ void DVantor::ErzeugeInfoBox() {
     GB_Info =
         Platziere(new QGroupBox(QStringLiteral("Info-Box"), this), "GB_Info", {8, 392, 241, 169});
     Edt_Effektivzins =
-        Anzeigefeld(GB_Info, "Edt_Effektivzins", kAnteilsanzeige, {128, 16, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_Effektivzins",
+                    vantor::ui::Ergebnismaske(vantor::Ergebnis::Effektivzins), {128, 16, 105, 21},
                     Beschriftung(GB_Info, "Lbl_Effektivzins",
                                  Ergebnisname(vantor::Ergebnis::Effektivzins), {8, 19, 71, 13}));
     Edt_AnfangstilgungPromille = Anzeigefeld(
-        GB_Info, "Edt_AnfangstilgungPromille", kAnteilsanzeige, {128, 40, 105, 21},
+        GB_Info, "Edt_AnfangstilgungPromille",
+        vantor::ui::Ergebnismaske(vantor::Ergebnis::AnfangstilgungPromille), {128, 40, 105, 21},
         Beschriftung(GB_Info, "Lbl_AnfangstilgungPromille",
                      Ergebnisname(vantor::Ergebnis::AnfangstilgungPromille), {8, 43, 108, 13}));
     Edt_AnfangstilgungBetrag =
-        Anzeigefeld(GB_Info, "Edt_AnfangstilgungBetrag", kBetragsanzeige, {128, 64, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_AnfangstilgungBetrag",
+                    vantor::ui::Ergebnismaske(vantor::Ergebnis::Anfangstilgung), {128, 64, 105, 21},
                     Beschriftung(GB_Info, "Lbl_AnfangstilgungBetrag",
                                  Ergebnisname(vantor::Ergebnis::Anfangstilgung), {8, 67, 116, 13}));
     auto* lblDauer =
@@ -271,11 +271,13 @@ void DVantor::ErzeugeInfoBox() {
     Edt_Dauer->setFocusPolicy(Qt::ClickFocus);
     lblDauer->setBuddy(Edt_Dauer);
     Edt_Rueckzahlungssumme = Anzeigefeld(
-        GB_Info, "Edt_Rueckzahlungssumme", kBetragsanzeige, {128, 112, 105, 21},
+        GB_Info, "Edt_Rueckzahlungssumme",
+        vantor::ui::Ergebnismaske(vantor::Ergebnis::Rueckzahlungssumme), {128, 112, 105, 21},
         Beschriftung(GB_Info, "Lbl_Rueckzahlungssumme",
                      Ergebnisname(vantor::Ergebnis::Rueckzahlungssumme), {8, 115, 116, 13}));
     Edt_Zinssumme =
-        Anzeigefeld(GB_Info, "Edt_Zinssumme", kBetragsanzeige, {128, 136, 105, 21},
+        Anzeigefeld(GB_Info, "Edt_Zinssumme",
+                    vantor::ui::Ergebnismaske(vantor::Ergebnis::Zinssumme), {128, 136, 105, 21},
                     Beschriftung(GB_Info, "Lbl_Zinssumme",
                                  Ergebnisname(vantor::Ergebnis::Zinssumme), {8, 139, 68, 13}));
 }

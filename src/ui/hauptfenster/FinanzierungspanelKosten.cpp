@@ -59,10 +59,10 @@ FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(pa
     }
     Edt_EffektivzinsPAngV =
         Anzeige(form, this, "Edt_EffektivzinsPAngV", QStringLiteral("Effektivzins (PAngV) [%]"),
-                u"#,###,###,###.##");
+                vantor::ui::Ergebnismaske(vantor::Ergebnis::EffektivzinsPAngV));
     Edt_GesamtbetragPAngV =
         Anzeige(form, this, "Edt_GesamtbetragPAngV", QStringLiteral("Gesamtbetrag (PAngV) [€]"),
-                u"##,###,###,###,###.##");
+                vantor::ui::Ergebnismaske(vantor::Ergebnis::GesamtbetragPAngV));
 }
 
 QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {
