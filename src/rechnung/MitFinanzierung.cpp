@@ -1,11 +1,11 @@
 #include "rechnung/MitFinanzierung.h"
 
+#include "rechnung/Felder.h"
+
 namespace vantor {
 
 bool MitFinanzierung(const Eingaben& e) {
-    return e.tilgungssatz || e.laufzeitJahre || e.zinsbindungJahre || e.anschlusszins ||
-           e.anschlussrate || e.anschlusstilgung || e.sondertilgungJaehrlich ||
-           !e.sondertilgungen.empty();
+    return NutztAbschnitt(e, Abschnitt::Finanzierung);
 }
 
 }  // namespace vantor

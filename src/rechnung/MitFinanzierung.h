@@ -4,9 +4,8 @@
 
 namespace vantor {
 
-// Whether any financing input is used: then the window opens its panel for a
-// scenario and the report adds the plan year by year. Without one, every
-// figure is that of the basic plan.
+// Whether any input of the financing panel is used; the field table's
+// NutztAbschnitt says it for every section, and this goes with its last caller.
 bool MitFinanzierung(const Eingaben& eingaben);
 
 }  // namespace vantor

@@ -1,8 +1,8 @@
 #include "ui/export/Dokumentbericht.h"
 
 #include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Felder.h"
 #include "rechnung/Gesamtergebnisse.h"
-#include "rechnung/MitFinanzierung.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/export/Berichtsangaben.h"
 
@@ -60,6 +60,6 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
                    ErgebnisseAlsText(eingaben, plan, region),
                    plan,
                    region,
-                   vantor::MitFinanzierung(eingaben),
+                   vantor::NutztAbschnitt(eingaben, vantor::Abschnitt::Finanzierung),
                    {}};
 }
