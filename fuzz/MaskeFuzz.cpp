@@ -18,10 +18,12 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Verlange.h"
 #include "ui/felder/Bildmaske.h"
+#include "ui/felder/Feldmaske.h"
 
 using namespace vantor;
 using ui::Bildmaske;
@@ -30,18 +32,23 @@ using ui::Zahlzeichen;
 
 namespace {
 
-// Every mask the windows give a field, the financing panel's built from the
-// field table included.
-constexpr std::array<QStringView, 8> kProgrammMasken = {
-    u"#,###,###,###.##",
-    u"#,###,###,###,###.##",
-    u"###.####",
-    u"####.######",
-    u"iiii",
-    u"####",
-    u"###",
-    u"##",
-};
+// Every mask the windows give a field: those of the entry fields and of the
+// result fields, from their tables.
+const std::vector<QString>& ProgrammMasken() {
+    static const std::vector<QString> masken = [] {
+        std::vector<QString> m;
+        for (const Feldangaben& angaben : AlleFelder()) {
+            m.push_back(ui::Feldmaske(angaben));
+        }
+        for (const Ergebnisangaben& angaben : AlleErgebnisse()) {
+            if (QString maske = ui::Ergebnismaske(angaben.ergebnis); !maske.isEmpty()) {
+                m.push_back(std::move(maske));
+            }
+        }
+        return m;
+    }();
+    return masken;
+}
 
 const std::vector<Zahlzeichen>& Regionen() {
     static const std::vector<Zahlzeichen> regionen = [] {
@@ -103,8 +110,11 @@ QString GebauteMaske(int ganz, int dezimal, bool gruppiert) {
 
 Bildmaske LiesMaske(FuzzedDataProvider& daten, const Zahlzeichen& zeichen) {
     switch (daten.ConsumeIntegralInRange(0, 3)) {
-        case 0:
-            return Bildmaske::Aus(daten.PickValueInArray(kProgrammMasken));
+        case 0: {
+            const std::vector<QString>& masken = ProgrammMasken();
+            return Bildmaske::Aus(
+                masken[daten.ConsumeIntegralInRange<std::size_t>(0, masken.size() - 1)]);
+        }
         case 1: {
             // Wide enough for more digits than a double holds on either side.
             const int ganz = daten.ConsumeIntegralInRange(0, 1200);

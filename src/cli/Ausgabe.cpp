@@ -4,6 +4,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "cli/Json.h"
@@ -106,18 +108,63 @@ class JsonObjekt {
     bool erstes_ = true;
 };
 
-void HaengeZinsbindungAn(std::string& ziel, const std::optional<Zinsbindungsergebnis>& zb) {
-    if (!zb) {
+// A plan's figures come from the result table: its key, its kind and its
+// order. Where the whole financing has no figure of its own, its loans do, and
+// the whole writes null.
+struct Jsonplan {
+    Planwerte werte;
+    bool gesamt = false;
+};
+
+void HaengeErgebnisAn(JsonObjekt& objekt, Ergebnis ergebnis, const Jsonplan& p) {
+    const Ergebnisangaben& angaben = Angaben(ergebnis);
+    std::string& ziel = objekt.Feld(angaben.schluessel);
+    if (p.gesamt && !angaben.imGanzen) {
+        ziel += "null";
+        return;
+    }
+    std::visit(
+        [&ziel](const auto& wert) {
+            using Art = std::decay_t<decltype(wert)>;
+            if constexpr (std::is_same_v<Art, std::monostate>) {
+                ziel += "null";
+            } else if constexpr (std::is_same_v<Art, long long>) {
+                HaengeGanzzahlAn(ziel, wert);
+            } else if constexpr (std::is_same_v<Art, double>) {
+                HaengeJsonZahlAn(ziel, wert);
+            } else {
+                HaengeJsonTextAn(ziel, wert);
+            }
+        },
+        Ergebniswert(ergebnis, p.werte));
+}
+
+// The Zinsbindung's figures, framed by its months and its repayments, which
+// the table does not show.
+void HaengeZinsbindungAn(std::string& ziel, const Jsonplan& p) {
+    const auto& zb = p.werte.plan.zinsbindung;
+    if (!zb || p.gesamt) {
         ziel += "null";
         return;
     }
     JsonObjekt objekt(ziel);
     objekt.Ganzzahl("monate", zb->monate);
-    objekt.Ganzzahl("raten", zb->raten);
-    objekt.Ganzzahl("restschuld", zb->restschuld);
-    objekt.Ganzzahl("zinsen", zb->zinsen);
-    objekt.Ganzzahl("tilgung", zb->tilgung);
+    for (const Ergebnisangaben& angaben : AlleErgebnisse()) {
+        if (IstZinsbindungsergebnis(angaben.ergebnis)) {
+            HaengeErgebnisAn(objekt, angaben.ergebnis, p);
+        }
+    }
     objekt.Ganzzahl("rueckzahlung", zb->rueckzahlung);
+}
+
+// The figures outside the Zinsbindung; a refused plan has those of its inputs only.
+void HaengeErgebnisseAn(JsonObjekt& objekt, const Jsonplan& p) {
+    const bool abgelehnt = p.werte.plan.abgelehnt();
+    for (const Ergebnisangaben& angaben : AlleErgebnisse()) {
+        if (!IstZinsbindungsergebnis(angaben.ergebnis) && (!abgelehnt || angaben.ausEingaben)) {
+            HaengeErgebnisAn(objekt, angaben.ergebnis, p);
+        }
+    }
 }
 
 void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
@@ -244,52 +291,21 @@ void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t
     HaengeInfoAn(text, info, breite);
 }
 
-void HaengePAngVAn(JsonObjekt& objekt, const PAngVErgebnis& pangv) {
-    if (pangv.effektivzins) {
-        objekt.Zahl("effektivzins_pangv", *pangv.effektivzins);
-    } else {
-        objekt.Feld("effektivzins_pangv") += "null";
-    }
-    if (pangv.gesamtbetrag) {
-        objekt.Ganzzahl("gesamtbetrag_pangv", *pangv.gesamtbetrag);
-    } else {
-        objekt.Feld("gesamtbetrag_pangv") += "null";
-    }
-}
-
-void HaengeSchuldenfreiAn(JsonObjekt& objekt, const Tilgungsplan& plan) {
-    if (const std::string schuldenfrei = Schuldenfrei(plan); !schuldenfrei.empty()) {
-        objekt.Text("schuldenfrei", schuldenfrei);
-    } else {
-        objekt.Feld("schuldenfrei") += "null";
-    }
-}
-
 // The fields of one plan's object, rows included.
 void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungsplan& plan,
                         double effektivzins, const PAngVErgebnis& pangv) {
+    const Jsonplan p{{plan, effektivzins, &pangv}};
     objekt.Wahrheit("abgelehnt", plan.abgelehnt());
     if (plan.abgelehnt()) {
         objekt.Text("meldung", Meldung(plan));
-        objekt.Zahl("effektivzins", effektivzins);
-        HaengePAngVAn(objekt, pangv);
+        HaengeErgebnisseAn(objekt, p);
         if (plan.mindestrate > 0) {
             objekt.Ganzzahl("mindestrate", plan.mindestrate);
         }
         return;
     }
-    objekt.Zahl("effektivzins", effektivzins);
-    HaengePAngVAn(objekt, pangv);
-    objekt.Zahl("anfangstilgung_promille", plan.anfangstilgungPromille);
-    objekt.Zahl("anfangstilgung_betrag", BetragAlsEuro(plan.anfangstilgung));
-    objekt.Zahl("anfangstilgung_prozent", plan.AnfangstilgungProzent());
-    objekt.Text("dauer", Dauer(plan));
-    HaengeSchuldenfreiAn(objekt, plan);
-    objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
-    objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
-    objekt.Ganzzahl("restschuld", plan.restschuld);
-    objekt.Ganzzahl("rueckzahlung_monatlich", plan.rueckzahlungMonatlich);
-    HaengeZinsbindungAn(objekt.Feld("zinsbindung"), plan.zinsbindung);
+    HaengeErgebnisseAn(objekt, p);
+    HaengeZinsbindungAn(objekt.Feld("zinsbindung"), p);
     HaengeJahreAn(objekt.Feld("jahre"), plan);
     objekt.Feld("zeilen");
     HaengeZeilenAn(ausgabe, plan);
@@ -345,26 +361,14 @@ bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
     {
         JsonObjekt objekt(json);
         const Tilgungsplan& plan = g.gesamt;
+        const Jsonplan p{{plan, 0.0, &stand.pangvGesamt}, true};
         objekt.Wahrheit("abgelehnt", plan.abgelehnt());
         if (plan.abgelehnt()) {
             objekt.Text("meldung", stand.Meldung());
-            objekt.Feld("effektivzins") += "null";
-            HaengePAngVAn(objekt, stand.pangvGesamt);
+            HaengeErgebnisseAn(objekt, p);
         } else {
-            // The whole has no nominal rate of its own: these figures belong
-            // to its loans. The rate by PAngV is that of all flows together.
-            objekt.Feld("effektivzins") += "null";
-            HaengePAngVAn(objekt, stand.pangvGesamt);
-            objekt.Feld("anfangstilgung_promille") += "null";
-            objekt.Feld("anfangstilgung_betrag") += "null";
-            objekt.Feld("anfangstilgung_prozent") += "null";
-            objekt.Text("dauer", Dauer(plan));
-            HaengeSchuldenfreiAn(objekt, plan);
-            objekt.Zahl("rueckzahlungssumme", BetragAlsEuro(plan.rueckzahlungssumme));
-            objekt.Zahl("zinssumme", BetragAlsEuro(plan.zinssumme));
-            objekt.Ganzzahl("restschuld", plan.restschuld);
-            objekt.Ganzzahl("rueckzahlung_monatlich", plan.rueckzahlungMonatlich);
-            objekt.Feld("zinsbindung") += "null";
+            HaengeErgebnisseAn(objekt, p);
+            HaengeZinsbindungAn(objekt.Feld("zinsbindung"), p);
             HaengeJahreAn(objekt.Feld("jahre"), plan);
             std::string& ziel = objekt.Feld("belastung");
             ziel += '[';

@@ -1,6 +1,8 @@
 #include "rechnung/Ergebnisse.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "rechnung/Zahlformat.h"
 
@@ -9,32 +11,39 @@ namespace vantor {
 namespace {
 
 // clang-format off
-constexpr std::array<Ergebnisangaben, 15> kErgebnisse{{
-    {Ergebnis::RueckzahlungMonatlich, "rueckzahlung_monatlich", "monatl. Rückzahlung [€]",
-     Ergebnisart::Betrag, 2},
-    {Ergebnis::Effektivzins, "effektivzins", "Effektivzins [%]", Ergebnisart::Dezimal, 6},
-    {Ergebnis::AnfangstilgungPromille, "anfangstilgung_promille", "mtl. Anfangstlg. [Prom.]",
-     Ergebnisart::Dezimal, 6},
-    {Ergebnis::Anfangstilgung, "anfangstilgung_betrag", "monatl. Anfangstilung [€]",
-     Ergebnisart::Betrag, 2},
-    {Ergebnis::Dauer, "dauer", "Rückzahlungsdauer", Ergebnisart::Text, 0},
-    {Ergebnis::Rueckzahlungssumme, "rueckzahlungssumme", "Rückzahlungssumme [€]",
-     Ergebnisart::Betrag, 2},
-    {Ergebnis::Zinssumme, "zinssumme", "Zinssumme [€]", Ergebnisart::Betrag, 2},
+constexpr std::array<Ergebnisangaben, 16> kErgebnisse{{
+    {Ergebnis::Effektivzins, "effektivzins", "Effektivzins [%]", Ergebnisart::Dezimal, 6,
+     Jsonart::Zahl, true, false, 4},
     {Ergebnis::EffektivzinsPAngV, "effektivzins_pangv", "Effektivzins (PAngV) [%]",
-     Ergebnisart::Dezimal, 2},
+     Ergebnisart::Dezimal, 2, Jsonart::Zahl, true, true, 10},
     {Ergebnis::GesamtbetragPAngV, "gesamtbetrag_pangv", "Gesamtbetrag (PAngV) [€]",
-     Ergebnisart::Betrag, 2},
-    {Ergebnis::RestschuldNachZinsbindung, "restschuld", "Restschuld nach Zinsbindung [€]",
-     Ergebnisart::Betrag, 2},
-    {Ergebnis::ZinsenInZinsbindung, "zinsen", "Zinsen in der Zinsbindung [€]",
-     Ergebnisart::Betrag, 2},
-    {Ergebnis::TilgungInZinsbindung, "tilgung", "Tilgung in der Zinsbindung [€]",
-     Ergebnisart::Vorzeichenbetrag, 2},
-    {Ergebnis::RatenInZinsbindung, "raten", "Raten in der Zinsbindung", Ergebnisart::Ganzzahl, 0},
-    {Ergebnis::Schuldenfrei, "schuldenfrei", "Schuldenfrei im", Ergebnisart::Text, 0},
+     Ergebnisart::Betrag, 2, Jsonart::Ganzzahl, true, true, 14},
+    {Ergebnis::AnfangstilgungPromille, "anfangstilgung_promille", "mtl. Anfangstlg. [Prom.]",
+     Ergebnisart::Dezimal, 6, Jsonart::Zahl, false, false, 4},
+    {Ergebnis::Anfangstilgung, "anfangstilgung_betrag", "monatl. Anfangstilung [€]",
+     Ergebnisart::Betrag, 2, Jsonart::Euro, false, false, 10},
     {Ergebnis::AnfangstilgungProzent, "anfangstilgung_prozent", "Anfängliche Tilgung [% p.a.]",
-     Ergebnisart::Dezimal, 2},
+     Ergebnisart::Dezimal, 2, Jsonart::Zahl, false, false, 3},
+    {Ergebnis::Dauer, "dauer", "Rückzahlungsdauer", Ergebnisart::Text, 0, Jsonart::Text, false,
+     true, 0},
+    {Ergebnis::Schuldenfrei, "schuldenfrei", "Schuldenfrei im", Ergebnisart::Text, 0,
+     Jsonart::Text, false, true, 0},
+    {Ergebnis::Rueckzahlungssumme, "rueckzahlungssumme", "Rückzahlungssumme [€]",
+     Ergebnisart::Betrag, 2, Jsonart::Euro, false, true, 10},
+    {Ergebnis::Zinssumme, "zinssumme", "Zinssumme [€]", Ergebnisart::Betrag, 2, Jsonart::Euro,
+     false, true, 10},
+    {Ergebnis::Restschuld, "restschuld", "Restschuld am Ende [€]", Ergebnisart::Betrag, 2,
+     Jsonart::Ganzzahl, false, true, 13},
+    {Ergebnis::RueckzahlungMonatlich, "rueckzahlung_monatlich", "monatl. Rückzahlung [€]",
+     Ergebnisart::Betrag, 2, Jsonart::Ganzzahl, false, true, 10},
+    {Ergebnis::RatenInZinsbindung, "raten", "Raten in der Zinsbindung", Ergebnisart::Ganzzahl, 0,
+     Jsonart::Ganzzahl, false, false, 4},
+    {Ergebnis::RestschuldNachZinsbindung, "restschuld", "Restschuld nach Zinsbindung [€]",
+     Ergebnisart::Betrag, 2, Jsonart::Ganzzahl, false, false, 13},
+    {Ergebnis::ZinsenInZinsbindung, "zinsen", "Zinsen in der Zinsbindung [€]",
+     Ergebnisart::Betrag, 2, Jsonart::Ganzzahl, false, false, 13},
+    {Ergebnis::TilgungInZinsbindung, "tilgung", "Tilgung in der Zinsbindung [€]",
+     Ergebnisart::Vorzeichenbetrag, 2, Jsonart::Ganzzahl, false, false, 13},
 }};
 // clang-format on
 
@@ -60,6 +69,8 @@ std::optional<Rohwert> Wert(Ergebnis ergebnis, const Planwerte& w) {
             return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.rueckzahlungssumme)};
         case Ergebnis::Zinssumme:
             return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.zinssumme)};
+        case Ergebnis::Restschuld:
+            return Rohwert{0.0, static_cast<Vorzeichenbetrag>(plan.restschuld)};
         case Ergebnis::EffektivzinsPAngV:
             if (w.pangv == nullptr || !w.pangv->effektivzins) {
                 return std::nullopt;
@@ -128,6 +139,38 @@ std::optional<double> Ergebniszahl(Ergebnis ergebnis, const Planwerte& werte) {
             break;
     }
     return std::nullopt;
+}
+
+Jsonwert Ergebniswert(Ergebnis ergebnis, const Planwerte& werte) {
+    const auto wert = Wert(ergebnis, werte);
+    if (!wert) {
+        return {};
+    }
+    switch (Angaben(ergebnis).json) {
+        case Jsonart::Ganzzahl:
+            return Angaben(ergebnis).art == Ergebnisart::Ganzzahl
+                       ? static_cast<long long>(wert->zahl)
+                       : static_cast<long long>(wert->cent);
+        case Jsonart::Euro:
+            return VorzeichenbetragAlsEuro(wert->cent);
+        case Jsonart::Zahl:
+            return wert->zahl;
+        case Jsonart::Text:
+            break;
+    }
+    if (ergebnis == Ergebnis::Dauer) {
+        return Dauer(werte.plan);
+    }
+    std::string schuldenfrei = Schuldenfrei(werte.plan);
+    if (schuldenfrei.empty()) {
+        return {};
+    }
+    return schuldenfrei;
+}
+
+bool IstZinsbindungsergebnis(Ergebnis ergebnis) {
+    return std::find(std::begin(kZinsbindungsergebnisse), std::end(kZinsbindungsergebnisse),
+                     ergebnis) != std::end(kZinsbindungsergebnisse);
 }
 
 std::string Ergebnistext(Ergebnis ergebnis, const Planwerte& werte,

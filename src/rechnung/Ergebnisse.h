@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "rechnung/PAngV.h"
@@ -14,23 +15,25 @@ namespace vantor {
 
 // Every figure a plan's results show, wherever they are shown: the command
 // line's text, the info box and the financing panel, the report and the
-// clipboard all take label and text from this one table.
+// clipboard all take label and text from this one table, and the JSON output
+// its keys, in the table's order.
 enum class Ergebnis {
-    RueckzahlungMonatlich,  // the repayment worked out from a Tilgungssatz or Laufzeit
     Effektivzins,
-    AnfangstilgungPromille,
-    Anfangstilgung,
-    Dauer,
-    Rueckzahlungssumme,
-    Zinssumme,
     EffektivzinsPAngV,
     GesamtbetragPAngV,
+    AnfangstilgungPromille,
+    Anfangstilgung,
+    AnfangstilgungProzent,
+    Dauer,
+    Schuldenfrei,
+    Rueckzahlungssumme,
+    Zinssumme,
+    Restschuld,             // the balance the plan ends with
+    RueckzahlungMonatlich,  // the repayment worked out from a Tilgungssatz or Laufzeit
+    RatenInZinsbindung,
     RestschuldNachZinsbindung,
     ZinsenInZinsbindung,
     TilgungInZinsbindung,
-    RatenInZinsbindung,
-    Schuldenfrei,
-    AnfangstilgungProzent,
 };
 
 enum class Ergebnisart {
@@ -41,12 +44,24 @@ enum class Ergebnisart {
     Text,  // a text of its own: a duration or a month
 };
 
+// How the JSON output writes a figure.
+enum class Jsonart {
+    Ganzzahl,  // cents for an amount, the count itself
+    Euro,      // an amount in euros as a number, as the plan's first sums were written
+    Zahl,      // the number as it is, to read back as the same double
+    Text,
+};
+
 struct Ergebnisangaben {
     Ergebnis ergebnis;
     std::string_view schluessel;   // the JSON key, also a stable name for tests
     std::string_view bezeichnung;  // the label
     Ergebnisart art;
     int stellen;  // decimals of a Dezimal figure
+    Jsonart json;
+    bool ausEingaben;  // follows from the inputs alone: a refused plan has it too
+    bool imGanzen;     // a whole financing of several loans has it as well
+    int ganzstellen;   // whole digits of its display field, grouped in threes from five on
 };
 
 const Ergebnisangaben& Angaben(Ergebnis ergebnis);
@@ -93,6 +108,15 @@ bool HatErgebnis(Ergebnis ergebnis, const Planwerte& werte);
 // The figure as a number for an entry field's mask: euros, percent, per
 // mille or a count; none for a text figure or one the plan does not have.
 std::optional<double> Ergebniszahl(Ergebnis ergebnis, const Planwerte& werte);
+
+// The figure as the JSON output writes it, by its `json` column: cents or a
+// count, a number or a text; none (null) where the plan does not have it,
+// and for "Schuldenfrei" when 100 years do not repay the loan.
+using Jsonwert = std::variant<std::monostate, long long, double, std::string>;
+Jsonwert Ergebniswert(Ergebnis ergebnis, const Planwerte& werte);
+
+// Whether the figure stands inside a plan's "zinsbindung" object.
+bool IstZinsbindungsergebnis(Ergebnis ergebnis);
 
 // The figure's text; empty where the plan does not have it. `gruppiert`
 // puts thousands separators into decimal figures, as a printed list shows

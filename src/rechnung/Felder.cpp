@@ -13,68 +13,69 @@ namespace {
 constexpr double kGroessterEingabebetrag = 9999999999.99;
 constexpr double kHoechstzins = 999.9999;
 
-// Rows in the order the help lists their options. Each row ends with its
-// accessor and an empty start value, which Tabelle() takes from `Eingaben`.
+// Rows in the order the help lists their options, each with its section of
+// the window. Each row ends with its accessor and an empty start value, which
+// Tabelle() takes from `Eingaben`.
 // clang-format off
 constexpr auto kZeilen = std::to_array<Feldangaben>({
-    {Feld::Vantorsumme, Feldart::Betrag, "Vantorsumme [€]", "--summe", "summe",
+    {Feld::Vantorsumme, Feldart::Betrag, Abschnitt::Grundformular, "Vantorsumme [€]", "--summe", "summe",
      10, 2, true, 1.0, kGroessterEingabebetrag, false, Leer::Verboten, 1,
      "BETRAG", "Vantorsumme [€]", Zugriff<&Eingaben::vantorsumme>(), {}},
-    {Feld::Nominalzins, Feldart::Prozent, "Nominalzins [%]", "--zins", "zins",
+    {Feld::Nominalzins, Feldart::Prozent, Abschnitt::Grundformular, "Nominalzins [%]", "--zins", "zins",
      3, 4, false, 0.0, kHoechstzins, false, Leer::Verboten, 1,
      "PROZENT", "Nominalzins [%] pro Jahr", Zugriff<&Eingaben::nominalzins>(), {}},
-    {Feld::Rueckzahlung, Feldart::Betrag, "monatl. Rückzahlung [€]", "--rueckzahlung", "rueckzahlung",
+    {Feld::Rueckzahlung, Feldart::Betrag, Abschnitt::Grundformular, "monatl. Rückzahlung [€]", "--rueckzahlung", "rueckzahlung",
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Verboten, 1,
      "BETRAG", "monatliche Rückzahlung [€]", Zugriff<&Eingaben::rueckzahlung>(), {}},
-    {Feld::Tilgungssatz, Feldart::Prozent, "Tilgungssatz [%]", "--tilgung", "",
+    {Feld::Tilgungssatz, Feldart::Prozent, Abschnitt::Finanzierung, "Tilgungssatz [%]", "--tilgung", "",
      3, 4, false, 0.0, 100.0, true, Leer::Ungenutzt, 0,
      "PROZENT", "Tilgungssatz [%]: die Rate aus Anfangstilgung und Zins; statt --rueckzahlung",
      Zugriff<&Eingaben::tilgungssatz>(), {}},
-    {Feld::Laufzeit, Feldart::Jahre, "Laufzeit [Jahre]", "--laufzeit", "",
+    {Feld::Laufzeit, Feldart::Jahre, Abschnitt::Finanzierung, "Laufzeit [Jahre]", "--laufzeit", "",
      3, 0, false, 1.0, 100.0, false, Leer::Ungenutzt, 0,
      "JAHRE", "die kleinste Rate, die das Darlehen in so vielen Jahren tilgt; statt --rueckzahlung",
      Zugriff<&Eingaben::laufzeitJahre>(), {}},
     // The year of the first month: the command line and scenarios take the
     // month with it, and the window starts with the current year.
-    {Feld::AnfangsJahr, Feldart::Jahr, "Rückzahlungsbeginn Jahr", "--beginn", "beginn",
+    {Feld::AnfangsJahr, Feldart::Jahr, Abschnitt::Grundformular, "Rückzahlungsbeginn Jahr", "--beginn", "beginn",
      4, 0, false, 0.0, 9999.0, false, Leer::Verboten, 1, "", "", {}, {}},
-    {Feld::Zinsbindung, Feldart::Jahre, "Zinsbindung [Jahre]", "--zinsbindung", "zinsbindung",
+    {Feld::Zinsbindung, Feldart::Jahre, Abschnitt::Finanzierung, "Zinsbindung [Jahre]", "--zinsbindung", "zinsbindung",
      2, 0, false, 1.0, 99.0, false, Leer::Ungenutzt, 1,
      "JAHRE", "Zinsbindung: so viele Jahre gilt --zins", Zugriff<&Eingaben::zinsbindungJahre>(), {}},
-    {Feld::Anschlusszins, Feldart::Prozent, "Anschlusszins [%]", "--anschlusszins", "anschlusszins",
+    {Feld::Anschlusszins, Feldart::Prozent, Abschnitt::Finanzierung, "Anschlusszins [%]", "--anschlusszins", "anschlusszins",
      3, 4, false, 0.0, kHoechstzins, false, Leer::Ungenutzt, 1,
      "PROZENT", "Zins nach der Zinsbindung; Vorgabe --zins", Zugriff<&Eingaben::anschlusszins>(), {}},
-    {Feld::Anschlussrate, Feldart::Betrag, "Anschlussrate [€]", "--anschlussrate", "anschlussrate",
+    {Feld::Anschlussrate, Feldart::Betrag, Abschnitt::Finanzierung, "Anschlussrate [€]", "--anschlussrate", "anschlussrate",
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 1,
      "BETRAG", "monatliche Rate nach der Zinsbindung", Zugriff<&Eingaben::anschlussrate>(), {}},
-    {Feld::Anschlusstilgung, Feldart::Prozent, "Anschlusstilgung [%]", "--anschlusstilgung",
+    {Feld::Anschlusstilgung, Feldart::Prozent, Abschnitt::Finanzierung, "Anschlusstilgung [%]", "--anschlusstilgung",
      "anschlusstilgung", 3, 4, false, 0.0, 100.0, true, Leer::Ungenutzt, 1,
      "PROZENT", "Tilgungssatz nach der Zinsbindung, auf die Restschuld",
      Zugriff<&Eingaben::anschlusstilgung>(), {}},
-    {Feld::Sondertilgung, Feldart::Betrag, "Betrag", "--sondertilgung", "sondertilgungen",
+    {Feld::Sondertilgung, Feldart::Betrag, Abschnitt::Finanzierung, "Betrag", "--sondertilgung", "sondertilgungen",
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 1,
      "MM.JJJJ=BETRAG", "Sondertilgung in diesem Monat; wiederholbar, Beträge eines Monats zählen zusammen",
      {}, {}},
-    {Feld::SondertilgungJaehrlich, Feldart::Betrag, "Sondertilgung p.a. [€]",
+    {Feld::SondertilgungJaehrlich, Feldart::Betrag, Abschnitt::Finanzierung, "Sondertilgung p.a. [€]",
      "--sondertilgung-jaehrlich", "sondertilgung_jaehrlich", 10, 2, true, 0.0, kGroessterEingabebetrag,
      false, Leer::Ungenutzt, 1,
      "BETRAG[@MM]", "Sondertilgung jedes Jahr im Monat MM (1 bis 12, Vorgabe 12)", {}, {}},
-    {Feld::Bearbeitungsentgelt, Feldart::Betrag, "Bearbeitungsentgelt [€]", "--bearbeitungsentgelt",
+    {Feld::Bearbeitungsentgelt, Feldart::Betrag, Abschnitt::Kosten, "Bearbeitungsentgelt [€]", "--bearbeitungsentgelt",
      "bearbeitungsentgelt", 10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
      "BETRAG", "Bearbeitungsentgelt [€], einmalig, mindert die Auszahlung",
      Zugriff<&Eingaben::bearbeitungsentgelt>(), {}},
-    {Feld::Disagio, Feldart::Anteil, "Disagio [%]", "--disagio", "disagio",
+    {Feld::Disagio, Feldart::Anteil, Abschnitt::Kosten, "Disagio [%]", "--disagio", "disagio",
      2, 2, false, 0.0, 20.0, false, Leer::Ungenutzt, 2,
      "PROZENT", "Disagio [%] der Vantorsumme, mindert die Auszahlung; Zinsen weiter auf die ganze Summe",
      Zugriff<&Eingaben::disagio>(), {}},
-    {Feld::Kontofuehrung, Feldart::Betrag, "Kontoführung [€/Monat]", "--kontofuehrung",
+    {Feld::Kontofuehrung, Feldart::Betrag, Abschnitt::Kosten, "Kontoführung [€/Monat]", "--kontofuehrung",
      "kontofuehrung", 3, 2, false, 0.0, 999.99, false, Leer::Ungenutzt, 2,
      "BETRAG", "Kontoführung [€] in jedem Monat des Plans", Zugriff<&Eingaben::kontofuehrung>(), {}},
-    {Feld::TilgungsfreieJahre, Feldart::Jahre, "Tilgungsfreie Jahre", "--tilgungsfrei",
+    {Feld::TilgungsfreieJahre, Feldart::Jahre, Abschnitt::Darlehen, "Tilgungsfreie Jahre", "--tilgungsfrei",
      "tilgungsfrei", 2, 0, false, 0.0, 10.0, false, Leer::Null, 2,
      "JAHRE", "tilgungsfreie Jahre (0 bis 10): nur die Zinsen werden gezahlt",
      Zugriff<&Eingaben::tilgungsfreieJahre>(), {}},
-    {Feld::Tilgungszuschuss, Feldart::Betrag, "Tilgungszuschuss [€]", "--zuschuss", "zuschuss",
+    {Feld::Tilgungszuschuss, Feldart::Betrag, Abschnitt::Darlehen, "Tilgungszuschuss [€]", "--zuschuss", "zuschuss",
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
      "MM.JJJJ=BETRAG", "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
      {}, {}},
@@ -139,6 +140,33 @@ const Feldangaben& Angaben(Feld feld) {
 
 std::span<const Feldangaben> AlleFelder() {
     return Tabelle();
+}
+
+bool Benutzt(const Feldangaben& angaben, const Eingaben& e) {
+    switch (angaben.feld) {
+        case Feld::Sondertilgung:
+            return !e.sondertilgungen.empty();
+        case Feld::SondertilgungJaehrlich:
+            return e.sondertilgungJaehrlich.has_value();
+        case Feld::Tilgungszuschuss:
+            return e.zuschuss.has_value();
+        case Feld::AnfangsJahr:
+            return true;
+        default:
+            break;
+    }
+    // Tilgungsfreie Jahre count from one on; zero is none.
+    const std::optional<double> wert = angaben.zugriff.lies(e);
+    return wert && !(angaben.leer == Leer::Null && *wert == 0.0);
+}
+
+bool NutztAbschnitt(const Eingaben& e, Abschnitt abschnitt) {
+    for (const Feldangaben& angaben : AlleFelder()) {
+        if (angaben.abschnitt == abschnitt && Benutzt(angaben, e)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IstEinfachOptional(const Feldangaben& angaben) {

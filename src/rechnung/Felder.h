@@ -34,6 +34,10 @@ enum class Feld {
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };
 
+// Where the window groups an input: the basic form, the financing panel, the
+// loan's costs, and the loan itself (its name, which is text, stands there too).
+enum class Abschnitt { Grundformular, Finanzierung, Kosten, Darlehen };
+
 // What an empty field, a missing option or null in a scenario means.
 enum class Leer {
     Verboten,   // the input always has a value
@@ -80,6 +84,7 @@ constexpr Feldzugriff Zugriff() {
 struct Feldangaben {
     Feld feld;
     Feldart art;
+    Abschnitt abschnitt;
     std::string_view bezeichnung;  // the window's label, also the field's accessible name
     std::string_view option;       // the command line's option, "" where there is none
     std::string_view schluessel;   // the scenario file's key, "" where there is none
@@ -107,6 +112,15 @@ std::span<const Feldangaben> AlleFelder();
 // A single number of a loan that may be left unused: one field, one option,
 // one scenario key, read and written through `zugriff`.
 bool IstEinfachOptional(const Feldangaben& angaben);
+
+// Whether the loan uses the input: an optional one has a value, a list has
+// entries; an input that always has a value is always used.
+bool Benutzt(const Feldangaben& angaben, const Eingaben& eingaben);
+
+// Whether the loan uses any input of the section: with one of the financing
+// panel, the window opens the panel for a scenario and the report adds the
+// plan year by year; without, every figure is that of the basic plan.
+bool NutztAbschnitt(const Eingaben& eingaben, Abschnitt abschnitt);
 
 // The window's object name of the field: "Edt_" and the key with a capital,
 // "Edt_Kontofuehrung".

@@ -78,4 +78,68 @@ TEST(Ergebnisse, TabelleInIhrerReihenfolgeMitEinmaligenNamen) {
     }
 }
 
+// The JSON output writes every row by its columns: a key twice in one object,
+// or a kind that does not fit the figure, would break every reader.
+TEST(Ergebnisse, JsonSpaltenPassenZurFigur) {
+    std::set<std::string_view> plan;
+    std::set<std::string_view> zinsbindung;
+    for (const vantor::Ergebnisangaben& angaben : vantor::AlleErgebnisse()) {
+        auto& schluessel = vantor::IstZinsbindungsergebnis(angaben.ergebnis) ? zinsbindung : plan;
+        EXPECT_TRUE(schluessel.insert(angaben.schluessel).second) << angaben.schluessel;
+        switch (angaben.art) {
+            case vantor::Ergebnisart::Betrag:
+            case vantor::Ergebnisart::Vorzeichenbetrag:
+                EXPECT_TRUE(angaben.json == vantor::Jsonart::Ganzzahl ||
+                            angaben.json == vantor::Jsonart::Euro)
+                    << angaben.schluessel;
+                break;
+            case vantor::Ergebnisart::Dezimal:
+                EXPECT_EQ(angaben.json, vantor::Jsonart::Zahl) << angaben.schluessel;
+                break;
+            case vantor::Ergebnisart::Ganzzahl:
+                EXPECT_EQ(angaben.json, vantor::Jsonart::Ganzzahl) << angaben.schluessel;
+                break;
+            case vantor::Ergebnisart::Text:
+                EXPECT_EQ(angaben.json, vantor::Jsonart::Text) << angaben.schluessel;
+                break;
+        }
+    }
+    // Those keys are written around the table's figures.
+    for (const std::string_view eigener :
+         {"abgelehnt", "meldung", "mindestrate", "zinsbindung", "jahre", "zeilen", "belastung",
+          "zinsbindungen", "darlehen", "bezeichnung"}) {
+        EXPECT_FALSE(plan.count(eigener)) << eigener;
+    }
+    for (const std::string_view eigener : {"monate", "rueckzahlung"}) {
+        EXPECT_FALSE(zinsbindung.count(eigener)) << eigener;
+    }
+}
+
+TEST(Ergebnisse, JsonWerteInIhrerArt) {
+    const vantor::Tilgungsplan plan = vantor::BerechneTilgungsplan(Kfw());
+    const vantor::PAngVErgebnis pangv = vantor::BerechnePAngV(Kfw());
+    const vantor::Planwerte werte{plan, 2.53, &pangv};
+    using W = vantor::Jsonwert;
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::RueckzahlungMonatlich, werte), W(57539LL));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::RestschuldNachZinsbindung, werte), W(6103642LL));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::RatenInZinsbindung, werte), W(120LL));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::Effektivzins, werte), W(2.53));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::Dauer, werte), W(std::string("20 Jahre ")));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::Schuldenfrei, werte), W(std::string("12.2046")));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::Restschuld, werte), W(0LL));
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::Zinssumme, werte),
+              W(vantor::BetragAlsEuro(plan.zinssumme)));
+
+    // Nothing where the plan has no such figure; no month where 100 years do
+    // not repay the loan, though the text says so.
+    vantor::Eingaben e;
+    e.wertstellung = vantor::Wertstellung::Monat;
+    e.rueckzahlung = 416.7;
+    const vantor::Tilgungsplan endlos = vantor::BerechneTilgungsplan(e);
+    const vantor::Planwerte ohne{endlos};
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::Schuldenfrei, ohne), W());
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::RestschuldNachZinsbindung, ohne), W());
+    EXPECT_EQ(vantor::Ergebniswert(Ergebnis::GesamtbetragPAngV, ohne), W());
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/export/Dokumentbericht.h"
 
 #include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Felder.h"
 #include "rechnung/Gesamtergebnisse.h"
-#include "rechnung/MitFinanzierung.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/export/Berichtsangaben.h"
 
@@ -61,6 +61,6 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
         ErgebnisseAlsText(plan, dokument.Effektivzins().value_or(0.0), dokument.PAngV(), region),
         plan,
         region,
-        vantor::MitFinanzierung(eingaben),
+        vantor::NutztAbschnitt(eingaben, vantor::Abschnitt::Finanzierung),
         {}};
 }

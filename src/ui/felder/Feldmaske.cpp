@@ -2,17 +2,34 @@
 
 namespace vantor::ui {
 
-QString Feldmaske(const Feldangaben& angaben) {
-    QString ganz(angaben.ganzstellen, QLatin1Char('#'));
-    if (angaben.gruppiert) {
-        for (int i = angaben.ganzstellen - 3; i > 0; i -= 3) {
+namespace {
+
+QString Maske(int ganzstellen, bool gruppiert, int dezimalstellen) {
+    QString ganz(ganzstellen, QLatin1Char('#'));
+    if (gruppiert) {
+        for (int i = ganzstellen - 3; i > 0; i -= 3) {
             ganz.insert(i, QLatin1Char(','));
         }
     }
-    if (angaben.dezimalstellen == 0) {
+    if (dezimalstellen == 0) {
         return ganz;
     }
-    return ganz + QLatin1Char('.') + QString(angaben.dezimalstellen, QLatin1Char('#'));
+    return ganz + QLatin1Char('.') + QString(dezimalstellen, QLatin1Char('#'));
+}
+
+}  // namespace
+
+QString Feldmaske(const Feldangaben& angaben) {
+    return Maske(angaben.ganzstellen, angaben.gruppiert, angaben.dezimalstellen);
+}
+
+QString Ergebnismaske(Ergebnis ergebnis) {
+    const Ergebnisangaben& angaben = Angaben(ergebnis);
+    if (angaben.art == Ergebnisart::Text) {
+        return {};
+    }
+    // Up to four digits read at a glance; wider figures are grouped like amounts.
+    return Maske(angaben.ganzstellen, angaben.ganzstellen > 4, angaben.stellen);
 }
 
 QString AusserhalbDesBereichs(Feld feld) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 
 namespace vantor::ui {
@@ -10,6 +11,11 @@ namespace vantor::ui {
 // digits (grouped in threes where the field groups them) and its decimals,
 // e.g. "#,###,###,###.##" for an amount.
 QString Feldmaske(const Feldangaben& angaben);
+
+// The picture mask of a result's display field, from the result table: its
+// whole digits, grouped in threes from five on, and its decimals, e.g.
+// "####.######" for the effective rate; empty for a figure shown as text.
+QString Ergebnismaske(Ergebnis ergebnis);
 
 // Why entries cannot be used while the field's value is out of its range:
 // "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs."

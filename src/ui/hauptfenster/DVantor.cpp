@@ -52,16 +52,10 @@ QString AlsQString(const std::string& text) {
 
 // Whether a loan has inputs the basic form does not show.
 bool BrauchtPanel(const vantor::Eingaben& e) {
-    vantor::Eingaben grundform;
-    grundform.bezeichnung = e.bezeichnung;
-    grundform.vantorsumme = e.vantorsumme;
-    grundform.nominalzins = e.nominalzins;
-    grundform.wertstellung = e.wertstellung;
-    grundform.rueckzahlung = e.rueckzahlung;
-    grundform.tag = e.tag;
-    grundform.anfangsMonat = e.anfangsMonat;
-    grundform.anfangsJahr = e.anfangsJahr;
-    return e != grundform;
+    using vantor::Abschnitt;
+    return vantor::NutztAbschnitt(e, Abschnitt::Finanzierung) ||
+           vantor::NutztAbschnitt(e, Abschnitt::Kosten) ||
+           vantor::NutztAbschnitt(e, Abschnitt::Darlehen);
 }
 
 }  // namespace

@@ -193,20 +193,21 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     Lbl_Ergebnisse->setFont(fett);
     y += 18;
 
-    constexpr QStringView kBetrag = u"#,###,###,###,###.##";
-    Edt_Restschuld = Anzeige(this, "Edt_Restschuld",
-                             Beschriftung(vantor::Ergebnis::RestschuldNachZinsbindung), y, kBetrag);
+    Edt_Restschuld =
+        Anzeige(this, "Edt_Restschuld", Beschriftung(vantor::Ergebnis::RestschuldNachZinsbindung),
+                y, vantor::ui::Ergebnismaske(vantor::Ergebnis::RestschuldNachZinsbindung));
     y += kZeile;
     Edt_ZinsenZinsbindung =
         Anzeige(this, "Edt_ZinsenZinsbindung", Beschriftung(vantor::Ergebnis::ZinsenInZinsbindung),
-                y, kBetrag);
+                y, vantor::ui::Ergebnismaske(vantor::Ergebnis::ZinsenInZinsbindung));
     y += kZeile;
-    Edt_TilgungZinsbindung =
-        Anzeige(this, "Edt_TilgungZinsbindung",
-                Beschriftung(vantor::Ergebnis::TilgungInZinsbindung), y, kBetrag);
+    Edt_TilgungZinsbindung = Anzeige(
+        this, "Edt_TilgungZinsbindung", Beschriftung(vantor::Ergebnis::TilgungInZinsbindung), y,
+        vantor::ui::Ergebnismaske(vantor::Ergebnis::TilgungInZinsbindung));
     y += kZeile;
-    Edt_RatenZinsbindung = Anzeige(this, "Edt_RatenZinsbindung",
-                                   Beschriftung(vantor::Ergebnis::RatenInZinsbindung), y, u"####");
+    Edt_RatenZinsbindung =
+        Anzeige(this, "Edt_RatenZinsbindung", Beschriftung(vantor::Ergebnis::RatenInZinsbindung), y,
+                vantor::ui::Ergebnismaske(vantor::Ergebnis::RatenInZinsbindung));
     y += kZeile;
     Edt_Schuldenfrei =
         Textanzeige(this, "Edt_Schuldenfrei", Beschriftung(vantor::Ergebnis::Schuldenfrei), y);

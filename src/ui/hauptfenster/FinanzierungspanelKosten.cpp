@@ -15,13 +15,6 @@
 
 namespace {
 
-// The loan's costs, each an optional number of the field table.
-constexpr vantor::Feld kKosten[] = {
-    vantor::Feld::Bearbeitungsentgelt,
-    vantor::Feld::Disagio,
-    vantor::Feld::Kontofuehrung,
-};
-
 using vantor::ui::formular::Eingabe;
 using vantor::ui::formular::kFeldBreite;
 using vantor::ui::formular::Text;
@@ -53,18 +46,23 @@ std::optional<double> Optional(const NumerischesFeld* feld) {
 FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Kosten"));
     QFormLayout* form = vantor::ui::formular::Formular(this);
-    for (const vantor::Feld feld : kKosten) {
-        const std::string name = vantor::Objektname(vantor::Angaben(feld));
+    // The loan's costs, each an optional number of the field table.
+    for (const vantor::Feldangaben& angaben : vantor::AlleFelder()) {
+        if (angaben.abschnitt != vantor::Abschnitt::Kosten) {
+            continue;
+        }
+        const vantor::Feld feld = angaben.feld;
+        const std::string name = vantor::Objektname(angaben);
         NumerischesFeld* eingabe = Eingabe(form, this, name.c_str(), feld);
         connect(eingabe, &QLineEdit::textEdited, this, &FinanzierungspanelKosten::Geaendert);
         felder_.emplace_back(feld, eingabe);
     }
     Edt_EffektivzinsPAngV =
         Anzeige(form, this, "Edt_EffektivzinsPAngV", QStringLiteral("Effektivzins (PAngV) [%]"),
-                u"#,###,###,###.##");
+                vantor::ui::Ergebnismaske(vantor::Ergebnis::EffektivzinsPAngV));
     Edt_GesamtbetragPAngV =
         Anzeige(form, this, "Edt_GesamtbetragPAngV", QStringLiteral("Gesamtbetrag (PAngV) [€]"),
-                u"##,###,###,###,###.##");
+                vantor::ui::Ergebnismaske(vantor::Ergebnis::GesamtbetragPAngV));
 }
 
 QString FinanzierungspanelKosten::Ergaenze(vantor::Eingaben& e) const {

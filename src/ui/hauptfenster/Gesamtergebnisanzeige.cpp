@@ -69,8 +69,10 @@ void Gesamtergebnisanzeige::FuegeZeileHinzu(const QString& bezeichnung, const QS
     links->setWordWrap(bezeichnung.size() > 20);
     links->setText(bezeichnung);
     rechts->setText(wert);
-    // A screen reader reads each figure with its label.
+    // A screen reader reads each figure with its label: the label names it,
+    // the amount describes it (a label's text gives way to its name).
     rechts->setAccessibleName(bezeichnung);
+    rechts->setAccessibleDescription(wert);
     raster_->addWidget(links, zeilen_, 0);
     raster_->addWidget(rechts, zeilen_, 1);
     links->show();
@@ -117,6 +119,8 @@ void Gesamtergebnisanzeige::Zeige(const vantor::Gesamtplan* g,
             label->hide();
             label->clear();
         }
+        paare_[i].second->setAccessibleName(QString());
+        paare_[i].second->setAccessibleDescription(QString());
     }
     PasseHoeheAn();
 }

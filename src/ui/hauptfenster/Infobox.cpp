@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "rechnung/Ergebnisse.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/hauptfenster/Ausgegraut.h"
 #include "ui/hauptfenster/Platzierung.h"
@@ -12,10 +13,6 @@ namespace {
 
 using namespace vantor::ui::platz;
 using vantor::Ergebnis;
-
-// As wide as the amounts entered, and with six decimals for rates.
-constexpr QStringView kBetragsanzeige = u"#,###,###,###.##";
-constexpr QStringView kAnteilsanzeige = u"####.######";
 
 QString Ergebnisname(Ergebnis ergebnis) {
     const std::string_view name = vantor::Angaben(ergebnis).bezeichnung;
@@ -34,13 +31,13 @@ NumerischesFeld* Figur(QWidget* box, Ergebnis ergebnis, const char* feldname, co
 
 Infobox::Infobox(QWidget* flaeche) : QGroupBox(QStringLiteral("Info-Box"), flaeche) {
     Platziere(static_cast<QGroupBox*>(this), "GB_Info", {8, 392, 241, 169});
-    Edt_Effektivzins = Figur(this, Ergebnis::Effektivzins, "Edt_Effektivzins", "Lbl_Effektivzins",
-                             kAnteilsanzeige, 16, 71);
+    Edt_Effektivzins =
+        Figur(this, Ergebnis::Effektivzins, "Edt_Effektivzins", "Lbl_Effektivzins", 16, 71);
     Edt_AnfangstilgungPromille =
         Figur(this, Ergebnis::AnfangstilgungPromille, "Edt_AnfangstilgungPromille",
-              "Lbl_AnfangstilgungPromille", kAnteilsanzeige, 40, 108);
+              "Lbl_AnfangstilgungPromille", 40, 108);
     Edt_AnfangstilgungBetrag = Figur(this, Ergebnis::Anfangstilgung, "Edt_AnfangstilgungBetrag",
-                                     "Lbl_AnfangstilgungBetrag", kBetragsanzeige, 64, 116);
+                                     "Lbl_AnfangstilgungBetrag", 64, 116);
     auto* lblDauer =
         Beschriftung(this, "Lbl_Dauer", Ergebnisname(Ergebnis::Dauer), {8, 91, 95, 13});
     Edt_Dauer = Platziere(new QLineEdit(this), "Edt_Dauer", {128, 88, 105, 21});
@@ -48,9 +45,8 @@ Infobox::Infobox(QWidget* flaeche) : QGroupBox(QStringLiteral("Info-Box"), flaec
     Edt_Dauer->setFocusPolicy(Qt::ClickFocus);
     lblDauer->setBuddy(Edt_Dauer);
     Edt_Rueckzahlungssumme = Figur(this, Ergebnis::Rueckzahlungssumme, "Edt_Rueckzahlungssumme",
-                                   "Lbl_Rueckzahlungssumme", kBetragsanzeige, 112, 116);
-    Edt_Zinssumme = Figur(this, Ergebnis::Zinssumme, "Edt_Zinssumme", "Lbl_Zinssumme",
-                          kBetragsanzeige, 136, 68);
+                                   "Lbl_Rueckzahlungssumme", 112, 116);
+    Edt_Zinssumme = Figur(this, Ergebnis::Zinssumme, "Edt_Zinssumme", "Lbl_Zinssumme", 136, 68);
 }
 
 void Infobox::Zeige(const vantor::Tilgungsplan* plan, bool veraltet) {

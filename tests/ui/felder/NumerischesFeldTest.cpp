@@ -10,6 +10,7 @@
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
 #include "ui/felder/Bildmaske.h"
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
 
 using vantor::RundeAufStellen;
@@ -65,6 +66,8 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void dezimalstellenBegrenzt();
     void ganzstellenUnterNull();
     void nichtMehrAlsEinDouble();
+    void ergebnismasken_data();
+    void ergebnismasken();
 };
 
 void NumerischesFeldTest::tippen_data() {
@@ -428,6 +431,35 @@ void NumerischesFeldTest::nichtMehrAlsEinDouble() {
     const auto fuehrend = PruefeEingabe(QString(399, u'0') + u'1', 400, 0, 400, breit, deutsch);
     QVERIFY(fuehrend);
     QCOMPARE(LeseWert(fuehrend->text, deutsch), 1.0);
+}
+
+void NumerischesFeldTest::ergebnismasken_data() {
+    QTest::addColumn<int>("ergebnis");
+    QTest::addColumn<QString>("maske");
+    const auto fall = [](vantor::Ergebnis ergebnis, const char* maske) {
+        QTest::newRow(vantor::Angaben(ergebnis).schluessel.data())
+            << static_cast<int>(ergebnis) << QString::fromLatin1(maske);
+    };
+    // The info box's figures as they have always been shown.
+    fall(vantor::Ergebnis::Effektivzins, "####.######");
+    fall(vantor::Ergebnis::AnfangstilgungPromille, "####.######");
+    fall(vantor::Ergebnis::Anfangstilgung, "#,###,###,###.##");
+    fall(vantor::Ergebnis::Rueckzahlungssumme, "#,###,###,###.##");
+    fall(vantor::Ergebnis::Zinssumme, "#,###,###,###.##");
+    fall(vantor::Ergebnis::Dauer, "");
+    // The financing panel's: wider sums, a signed amount, a count.
+    fall(vantor::Ergebnis::RestschuldNachZinsbindung, "#,###,###,###,###.##");
+    fall(vantor::Ergebnis::TilgungInZinsbindung, "#,###,###,###,###.##");
+    fall(vantor::Ergebnis::RatenInZinsbindung, "####");
+    fall(vantor::Ergebnis::EffektivzinsPAngV, "#,###,###,###.##");
+    fall(vantor::Ergebnis::GesamtbetragPAngV, "##,###,###,###,###.##");
+    fall(vantor::Ergebnis::Schuldenfrei, "");
+}
+
+void NumerischesFeldTest::ergebnismasken() {
+    QFETCH(int, ergebnis);
+    QFETCH(QString, maske);
+    QCOMPARE(vantor::ui::Ergebnismaske(static_cast<vantor::Ergebnis>(ergebnis)), maske);
 }
 
 QTEST_MAIN(NumerischesFeldTest)
