@@ -711,14 +711,20 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
             Lehne(ort + ": " + fehler.meldung);
         }
     }
+    return darlehen;
+}
+
+// The loans checked together (names, their first months, a Laufzeit beside
+// repayment-free years); a version-1 document's one loan as well.
+void PruefeZusammen(const std::vector<Eingaben>& darlehen, bool liste) {
     if (const auto problem = PruefeDarlehen(darlehen)) {
         const std::string schluessel =
             problem->fehler == Darlehensfehler::ZuWeitAuseinander ? "beginn"
             : problem->fehler == Darlehensfehler::LaufzeitZuKurz  ? "tilgungsfrei"
                                                                   : "bezeichnung";
-        Lehne(Eintrag(problem->darlehen) + ", " + Genannt(schluessel) + ": " + problem->meldung);
+        Lehne((liste ? Eintrag(problem->darlehen) + ", " : std::string()) + Genannt(schluessel) +
+              ": " + problem->meldung);
     }
-    return darlehen;
 }
 
 // Either version, as a list of loans.
@@ -729,10 +735,11 @@ std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis)
               std::to_string(kVersionEinDarlehen) + ", … }, nicht " + Beschreibung(dokument));
     }
     PruefeVersion(dokument);
-    if (dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen) {
-        return Darlehensliste(dokument, basis);
-    }
-    return {EinDarlehen(dokument, basis, true)};
+    const bool liste = dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen;
+    std::vector<Eingaben> darlehen = liste ? Darlehensliste(dokument, basis)
+                                           : std::vector{EinDarlehen(dokument, basis, true)};
+    PruefeZusammen(darlehen, liste);
+    return darlehen;
 }
 
 // The oldest version that holds the loans.

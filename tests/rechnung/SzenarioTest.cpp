@@ -594,6 +594,8 @@ TEST(LeseSzenario, EinWegZurRateJeDarlehen) {
         {v3(R"({"laufzeit": 20, "zinsbindung": 10, "anschlussrate": "500"})"),
          "„laufzeit“ und „anschlussrate“ schließen einander aus"},
         {v3(R"({"laufzeit": 2, "tilgungsfrei": 2})"), "„tilgungsfrei“: Die Laufzeit muss"},
+        {R"({"vantor": 1, "laufzeit": 2, "tilgungsfrei": 2})",
+         "„tilgungsfrei“: Die Laufzeit muss länger sein als die tilgungsfreien Jahre"},
         {v3(R"({"laufzeit": 2, "laufzeit": 3})"), "Der Schlüssel „laufzeit“ steht doppelt"},
         // null gives none: the other way stands alone.
         {v3(R"({"rueckzahlung": "900", "tilgung": null, "laufzeit": null})"), ""},
