@@ -318,6 +318,10 @@ void DVantor::Berechne() {
             return;
         }
         eingaben = std::move(*ergaenzt);
+        // A rate from a kept Tilgungssatz or Laufzeit follows the amount.
+        if (eingaben.tilgungssatz || eingaben.laufzeitJahre) {
+            Edt_Rueckzahlung->SetzeWert(eingaben.rueckzahlung);
+        }
     }
     // Worked out aside: a refused plan leaves the table showing the last one.
     vantor::Tilgungsplan& rechnung = dokument_->Rechnung();
@@ -346,6 +350,11 @@ void DVantor::BerechneGesamt() {
         return;
     }
     const std::vector<vantor::Eingaben>& darlehen = *eingegeben;
+    // A rate from a kept Tilgungssatz or Laufzeit follows the amount.
+    if (const vantor::Eingaben& e = darlehen[dokument_->Gewaehlt()];
+        e.tilgungssatz || e.laufzeitJahre) {
+        Edt_Rueckzahlung->SetzeWert(e.rueckzahlung);
+    }
     if (const auto problem = vantor::PruefeDarlehen(darlehen)) {
         MeldeFehler(QStringLiteral("%1: %2.").arg(
             AlsQString(vantor::Bezeichnung(
