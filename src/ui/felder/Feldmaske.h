@@ -11,8 +11,10 @@ namespace vantor::ui {
 // e.g. "#,###,###,###.##" for an amount.
 QString Feldmaske(const Feldangaben& angaben);
 
-// Why entries cannot be used while the field's value is out of its range:
-// "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs."
-QString AusserhalbDesBereichs(Feld feld);
+// Why entries cannot be used while the field's value is out of its range,
+// naming the field by its label (or `bezeichnung`) and what it admits:
+// "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs; das Feld
+// erwartet eine ganze Zahl von Jahren von 1 bis 99."
+QString AusserhalbDesBereichs(Feld feld, const QString& bezeichnung = {});
 
 }  // namespace vantor::ui

@@ -92,8 +92,10 @@ NumerischesFeld* Eingabefeld(QWidget* eltern, const char* name, QStringView mask
 NumerischesFeld* Eingabefeld(QWidget* eltern, const char* name, vantor::Feld art, const QRect& ort,
                              QLabel* beschriftung) {
     const vantor::Feldangaben& angaben = vantor::Angaben(art);
-    return Eingabefeld(eltern, name, vantor::ui::Feldmaske(angaben), angaben.minimum,
-                       angaben.maximum, ort, beschriftung);
+    NumerischesFeld* feld = Eingabefeld(eltern, name, vantor::ui::Feldmaske(angaben),
+                                        angaben.minimum, angaben.maximum, ort, beschriftung);
+    feld->SetzeFeld(art);
+    return feld;
 }
 
 NumerischesFeld* Anzeigefeld(QWidget* eltern, const char* name, QStringView maske, const QRect& ort,
