@@ -736,8 +736,8 @@ std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis)
     }
     PruefeVersion(dokument);
     const bool liste = dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen;
-    std::vector<Eingaben> darlehen = liste ? Darlehensliste(dokument, basis)
-                                           : std::vector{EinDarlehen(dokument, basis, true)};
+    std::vector<Eingaben> darlehen =
+        liste ? Darlehensliste(dokument, basis) : std::vector{EinDarlehen(dokument, basis, true)};
     PruefeZusammen(darlehen, liste);
     return darlehen;
 }

@@ -471,7 +471,8 @@ std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre) {
 
 void SetzeVorgegebeneRate(Eingaben& eingaben) {
     if (eingaben.tilgungssatz) {
-        eingaben.rueckzahlung = BetragAlsEuro(RateAusTilgungssatz(eingaben, *eingaben.tilgungssatz));
+        eingaben.rueckzahlung =
+            BetragAlsEuro(RateAusTilgungssatz(eingaben, *eingaben.tilgungssatz));
     } else if (eingaben.laufzeitJahre) {
         if (const auto rate = RateFuerLaufzeit(eingaben, *eingaben.laufzeitJahre)) {
             eingaben.rueckzahlung = BetragAlsEuro(*rate);

@@ -284,14 +284,14 @@ TEST(VantorCli, SzenarioMitTilgungssatzOderLaufzeitWieOptionen) {
         std::string summeDanach;
         std::string danachGleich;  // what the file and `danach` amount to
     } faelle[] = {
-        {"tilgung, andere Summe danach", R"("tilgung": "2.0000")", "--tilgung 2",
-         "--summe 200000", "200000", "--tilgung 2"},
+        {"tilgung, andere Summe danach", R"("tilgung": "2.0000")", "--tilgung 2", "--summe 200000",
+         "200000", "--tilgung 2"},
         {"laufzeit, Rate danach", R"("laufzeit": 25)", "--laufzeit 25", "--rueckzahlung 1500",
          "250000", "--rueckzahlung 1500"},
         {"tilgung, Laufzeit danach", R"("tilgung": "1.5")", "--tilgung 1.5", "--laufzeit 30",
          "250000", "--laufzeit 30"},
-        {"laufzeit, Tilgung danach", R"("laufzeit": 20)", "--laufzeit 20", "--tilgung 3",
-         "250000", "--tilgung 3"},
+        {"laufzeit, Tilgung danach", R"("laufzeit": 20)", "--laufzeit 20", "--tilgung 3", "250000",
+         "--tilgung 3"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -303,7 +303,8 @@ TEST(VantorCli, SzenarioMitTilgungssatzOderLaufzeitWieOptionen) {
         for (const std::string format : {"json", "text", "csv"}) {
             const Lauf ausDatei = Starte("--szenario " + datei.pfad() + " --format " + format);
             ASSERT_EQ(ausDatei.exitcode, 0) << ausDatei.fehler;
-            const Lauf ausOptionen = Starte(optionen("250000") + fall.gleich + " --format " + format);
+            const Lauf ausOptionen =
+                Starte(optionen("250000") + fall.gleich + " --format " + format);
             ASSERT_EQ(ausOptionen.exitcode, 0) << ausOptionen.fehler;
             EXPECT_EQ(ausDatei.ausgabe, ausOptionen.ausgabe) << format;
         }

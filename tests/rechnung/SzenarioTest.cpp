@@ -155,8 +155,7 @@ TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
          "Szenarien bis Version 3"},
         {R"({"summe": "1"})", "Der Schlüssel „vantor“ mit der Versionsnummer fehlt"},
         {R"({"vantor": "1"})", "„vantor“ erwartet eine Versionsnummer von 1 bis 3, nicht „1“"},
-        {R"({"vantor": 0})",
-         "„vantor“ erwartet eine Versionsnummer von 1 bis 3, nicht die Zahl 0"},
+        {R"({"vantor": 0})", "„vantor“ erwartet eine Versionsnummer von 1 bis 3, nicht die Zahl 0"},
         {R"({"vantor": 1.0})", "„vantor“ erwartet eine Versionsnummer von 1"},
         {R"({"vantor": 1, "Summe": "1"})", "Unbekannter Schlüssel „Summe“"},
         {R"({"vantor": 1, "tilgungssatz": "2"})", "Unbekannter Schlüssel „tilgungssatz“"},
@@ -530,8 +529,8 @@ TEST(SchreibeFinanzierung, RundreiseDerDreiVersionen) {
     }
     const auto json = nlohmann::json::parse(SchreibeSzenario(MitTilgungssatz(Beispiel(), 2.5)));
     EXPECT_EQ(json["darlehen"][0]["tilgung"], "2.5000");
-    EXPECT_EQ(nlohmann::json::parse(SchreibeSzenario(MitLaufzeit(Eingaben{}, 30)))["darlehen"][0]
-                                                                             ["laufzeit"],
+    EXPECT_EQ(nlohmann::json::parse(
+                  SchreibeSzenario(MitLaufzeit(Eingaben{}, 30)))["darlehen"][0]["laufzeit"],
               30);
 }
 
@@ -583,8 +582,9 @@ TEST(LeseSzenario, EinWegZurRateJeDarlehen) {
         {v3(R"({"tilgung": "0"})"),
          "„tilgung“ erwartet einen Prozentsatz über 0 bis 100 mit höchstens 4 Nachkommastellen"},
         {v3(R"({"tilgung": "100.0001"})"), "„tilgung“ erwartet einen Prozentsatz über 0 bis 100"},
-        {v3(R"({"tilgung": 2})"), "„tilgung“ erwartet einen Prozentsatz über 0 bis 100 mit "
-                                  "höchstens 4 Nachkommastellen als Text in Anführungszeichen"},
+        {v3(R"({"tilgung": 2})"),
+         "„tilgung“ erwartet einen Prozentsatz über 0 bis 100 mit "
+         "höchstens 4 Nachkommastellen als Text in Anführungszeichen"},
         {v3(R"({"laufzeit": "20"})"),
          "„laufzeit“ erwartet eine ganze Zahl von Jahren von 1 bis 100 als Zahl ohne "
          "Anführungszeichen, nicht „20“"},

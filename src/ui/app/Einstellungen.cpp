@@ -72,8 +72,7 @@ void Einstellungen::Sichere(const DVantor& fenster) {
             speicher_.setValue(kEingaben,
                                QString::fromStdString(vantor::SchreibeFinanzierung(*behalten)));
         }
-    } else if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung();
-               eingegeben) {
+    } else if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
         speicher_.setValue(kEingaben,
                            QString::fromStdString(vantor::SchreibeFinanzierung(*eingegeben)));
     }

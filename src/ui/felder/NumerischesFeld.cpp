@@ -321,8 +321,9 @@ QString NumerischesFeld::Bereichsfehler() const {
     if (feld_) {
         return vantor::ui::AusserhalbDesBereichs(*feld_, bezeichnung_);
     }
-    const QString bis = QStringLiteral("%1 bis %2").arg(locale().toString(untergrenze_, 'f', 2),
-                                                        locale().toString(obergrenze_, 'f', 2));
+    const QString bis =
+        QStringLiteral("%1 bis %2")
+            .arg(locale().toString(untergrenze_, 'f', 2), locale().toString(obergrenze_, 'f', 2));
     return accessibleName().isEmpty()
                ? QStringLiteral("Der Wert liegt außerhalb des erlaubten Bereichs von %1.").arg(bis)
                : QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs von %2.")

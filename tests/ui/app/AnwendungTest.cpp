@@ -14,9 +14,9 @@
 
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
-#include "ui/app/Anwendung.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
+#include "ui/app/Anwendung.h"
 #include "ui/app/SystemRegion.h"
 #include "ui/grafik/Diagramm.h"
 #include "ui/hauptfenster/DVantor.h"
@@ -95,9 +95,8 @@ void AnwendungTest::frageNachUngespeichertemAufDeutsch() {
     QVERIFY(fenster.isVisible());
 }
 
-
 void AnwendungTest::oeffnetDieDateiDesAufrufs_data() {
-    QTest::addColumn<QString>("datei");   // in a temporary folder; empty: none given
+    QTest::addColumn<QString>("datei");      // in a temporary folder; empty: none given
     QTest::addColumn<QByteArray>("inhalt");  // empty: the file does not exist
     QTest::addColumn<bool>("geoeffnet");
     vantor::Eingaben e;
@@ -107,8 +106,7 @@ void AnwendungTest::oeffnetDieDateiDesAufrufs_data() {
     QTest::newRow("Szenario") << "haus.vantor"
                               << QByteArray::fromStdString(vantor::SchreibeSzenario(e)) << true;
     QTest::newRow("Name mit Leerzeichen und Umlaut")
-        << "Häuschen am See.vantor" << QByteArray("{\"vantor\": 1, \"summe\": \"150000\"}")
-        << true;
+        << "Häuschen am See.vantor" << QByteArray("{\"vantor\": 1, \"summe\": \"150000\"}") << true;
     QTest::newRow("abgelehnt") << "kaputt.vantor" << QByteArray("{\"vantor\": 1, \"summe\": 5}")
                                << false;
     QTest::newRow("fehlt") << "fehlt.vantor" << QByteArray() << false;
@@ -158,9 +156,10 @@ void AnwendungTest::oeffnetDieDateiDesAufrufs() {
     if (abgelehnt) {
         QVERIFY(box->gesehen);
         QCOMPARE(box->titel, QStringLiteral("Fehler"));
-        QVERIFY2(box->text.startsWith(QStringLiteral("Das Szenario „%1“ kann nicht geöffnet werden.")
-                                          .arg(QDir::toNativeSeparators(pfad))),
-                 qPrintable(box->text));
+        QVERIFY2(
+            box->text.startsWith(QStringLiteral("Das Szenario „%1“ kann nicht geöffnet werden.")
+                                     .arg(QDir::toNativeSeparators(pfad))),
+            qPrintable(box->text));
     }
     QVERIFY(fenster.Szenario().Pfad().isEmpty());
     QVERIFY(*fenster.Eingegeben() == fenster.Startwerte());

@@ -555,7 +555,6 @@ void SzenariodateiTest::ohneAenderungenKeineFrage() {
     QVERIFY(!fenster_->isVisible());
 }
 
-
 // A Tilgungssatz or Laufzeit is kept as typed: the rate follows the amount,
 // the file keeps it in place of the rate, and it comes back when the file is
 // opened again.
@@ -587,8 +586,7 @@ void SzenariodateiTest::tilgungssatzUndLaufzeitBleibenWieGetippt() {
         SpeichereUnter(QStringLiteral("getippt.vantor"));
         const QJsonObject datei = QJsonDocument::fromJson(Inhalt(ziel_)).object();
         QCOMPARE(datei[QStringLiteral("vantor")].toInt(), 3);
-        const QJsonObject darlehen =
-            datei[QStringLiteral("darlehen")].toArray().at(0).toObject();
+        const QJsonObject darlehen = datei[QStringLiteral("darlehen")].toArray().at(0).toObject();
         QCOMPARE(darlehen[QLatin1String(fall.schluessel)], fall.inDerDatei);
         QVERIFY(!darlehen.contains(QStringLiteral("rueckzahlung")));
 
