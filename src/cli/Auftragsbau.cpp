@@ -182,6 +182,14 @@ void Auftragsbau::WendeAn(const Angabe& angabe, std::size_t darlehen) {
         case Feld::Tilgungszuschuss:
             e.zuschuss = LeseZuschuss(option, wert);
             break;
+        case Feld::Rueckzahlung:
+        case Feld::Tilgungssatz:
+        case Feld::Laufzeit:
+            // Overrides a scenario's way to the repayment, whichever it was.
+            e.tilgungssatz.reset();
+            e.laufzeitJahre.reset();
+            Angaben(feld).zugriff.setze(e, Feldwert(option, wert));
+            break;
         default:
             Angaben(feld).zugriff.setze(e, Feldwert(option, wert));
             break;

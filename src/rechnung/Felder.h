@@ -95,8 +95,8 @@ struct Feldangaben {
     double maximum;
     bool minimumAusgeschlossen;  // the value must be above `minimum`
     Leer leer;
-    // The scenario version that brought the key: a key of version 2 is
-    // written only when used, and makes the file a version-2 one.
+    // The scenario version that brought the key: a key of version 2 or 3 is
+    // written only when used, and makes the file one of that version.
     int version;
     std::string_view platzhalter;   // the help's name of the option's value, "" for no option
     std::string_view beschreibung;  // the help's line on the option

@@ -17,7 +17,8 @@ struct Unvereinbar {
 
 // The first combination of financing inputs that is refused, if any. (That an
 // explicitly given repayment excludes a Tilgungssatz or a Laufzeit is for the
-// caller to check: `Eingaben` always holds a repayment.)
+// caller to check, the command line by its options and a scenario by its
+// keys: `Eingaben` always holds a repayment.)
 std::optional<Unvereinbar> PruefeKombination(const Eingaben& eingaben);
 
 // How a message names an input: by its command-line option ("--zinsbindung"),

@@ -16,6 +16,7 @@
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/PAngV.h"
+#include "rechnung/Tilgungsplan.h"
 #include "rechnung/Zitat.h"
 
 namespace vantor {
@@ -38,6 +39,8 @@ constexpr std::string_view kBezeichnung = "bezeichnung";
 // is still written as version 1, which older copies read.
 constexpr int kVersionEinDarlehen = 1;
 constexpr int kVersionMitDarlehen = 2;
+// The three ways to a loan's repayment; a loan of a file gives one of them.
+constexpr Feld kRatenfelder[] = {Feld::Rueckzahlung, Feld::Tilgungssatz, Feld::Laufzeit};
 
 [[noreturn]] void Lehne(std::string meldung) {
     throw Abbruch{std::move(meldung)};
@@ -142,7 +145,7 @@ void PruefeVersionswert(const Json& version) {
     }
     if (!version.is_number_unsigned() || version.get<unsigned long long>() < 1) {
         LehneWert(Genannt(kVersion),
-                  "die Versionsnummer " + std::to_string(kVersionEinDarlehen) + " oder " +
+                  "eine Versionsnummer von " + std::to_string(kVersionEinDarlehen) + " bis " +
                       std::to_string(kSzenarioVersion),
                   version);
     }
@@ -282,11 +285,14 @@ void SetzeZahl(Eingaben& e, const Feldangaben& angaben, const std::string& ort, 
 bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     const std::string ort = Genannt(name);
     if (const Feldangaben* zahl = Zahlenzeile(name)) {
-        SetzeZahl(e, *zahl, ort, wert);
-        if (zahl->feld == Feld::Rueckzahlung) {
+        // The later way to the repayment wins over one the basis gave.
+        if (std::find(std::begin(kRatenfelder), std::end(kRatenfelder), zahl->feld) !=
+                std::end(kRatenfelder) &&
+            !wert.is_null()) {
             e.tilgungssatz.reset();
             e.laufzeitJahre.reset();
         }
+        SetzeZahl(e, *zahl, ort, wert);
     } else if (name == kVersion) {
         // checked before everything else
     } else if (name == kWertstellung) {
@@ -646,7 +652,24 @@ Json Dokument(std::string_view text) {
     }
 }
 
-// One loan's keys: the whole version-1 document, or one entry of version 2's list.
+// A loan's repayment, a Tilgungssatz or a Laufzeit: one of them, as on the
+// command line. null gives none.
+void PruefeRatenvorgabe(const Json& objekt) {
+    std::vector<Feld> gegeben;
+    for (const auto& [name, wert] : objekt.items()) {
+        for (const Feld feld : kRatenfelder) {
+            if (name == Schluessel(feld) && !wert.is_null()) {
+                gegeben.push_back(feld);
+            }
+        }
+    }
+    if (gegeben.size() > 1) {
+        Lehne(Kombinationsmeldung({gegeben[0], gegeben[1], false}, Benennung::Schluessel));
+    }
+}
+
+// One loan's keys: the whole version-1 document, or one entry of the list of
+// versions 2 and 3.
 Eingaben EinDarlehen(const Json& objekt, const Eingaben& basis, bool mitVersion) {
     Eingaben eingaben = basis;
     for (const auto& [name, wert] : objekt.items()) {
@@ -654,7 +677,9 @@ Eingaben EinDarlehen(const Json& objekt, const Eingaben& basis, bool mitVersion)
             Lehne("Unbekannter Schlüssel " + Zitat(name));
         }
     }
+    PruefeRatenvorgabe(objekt);
     PruefeVerbindungen(eingaben);
+    SetzeVorgegebeneRate(eingaben);
     return eingaben;
 }
 
@@ -670,7 +695,7 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
     for (const auto& [name, wert] : dokument.items()) {
         if (name != kVersion && name != kDarlehen) {
             Lehne("Unbekannter Schlüssel " + Zitat(name) +
-                  "; in Version 2 stehen die Eingaben in „darlehen“");
+                  "; ab Version 2 stehen die Eingaben in „darlehen“");
         }
     }
     const std::string erwartet =
@@ -687,14 +712,20 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
             Lehne(ort + ": " + fehler.meldung);
         }
     }
+    return darlehen;
+}
+
+// The loans checked together (names, their first months, a Laufzeit beside
+// repayment-free years); a version-1 document's one loan as well.
+void PruefeZusammen(const std::vector<Eingaben>& darlehen, bool liste) {
     if (const auto problem = PruefeDarlehen(darlehen)) {
         const std::string schluessel =
             problem->fehler == Darlehensfehler::ZuWeitAuseinander ? "beginn"
             : problem->fehler == Darlehensfehler::LaufzeitZuKurz  ? "tilgungsfrei"
                                                                   : "bezeichnung";
-        Lehne(Eintrag(problem->darlehen) + ", " + Genannt(schluessel) + ": " + problem->meldung);
+        Lehne((liste ? Eintrag(problem->darlehen) + ", " : std::string()) + Genannt(schluessel) +
+              ": " + problem->meldung);
     }
-    return darlehen;
 }
 
 // Either version, as a list of loans.
@@ -705,27 +736,27 @@ std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis)
               std::to_string(kVersionEinDarlehen) + ", … }, nicht " + Beschreibung(dokument));
     }
     PruefeVersion(dokument);
-    if (dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen) {
-        return Darlehensliste(dokument, basis);
-    }
-    return {EinDarlehen(dokument, basis, true)};
+    const bool liste = dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen;
+    std::vector<Eingaben> darlehen =
+        liste ? Darlehensliste(dokument, basis) : std::vector{EinDarlehen(dokument, basis, true)};
+    PruefeZusammen(darlehen, liste);
+    return darlehen;
 }
 
-bool BrauchtListe(const std::vector<Eingaben>& darlehen) {
-    if (darlehen.size() != 1) {
-        return true;
-    }
-    const Eingaben& e = darlehen.front();
-    if (!e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value()) {
-        return true;
-    }
-    for (const Feldangaben& angaben : AlleFelder()) {
-        if (angaben.version >= kVersionMitDarlehen && IstEinfachOptional(angaben) &&
-            angaben.zugriff.lies(e)) {
-            return true;
+// The oldest version that holds the loans.
+int Version(const std::vector<Eingaben>& darlehen) {
+    int version = darlehen.size() == 1 ? kVersionEinDarlehen : kVersionMitDarlehen;
+    for (const Eingaben& e : darlehen) {
+        if (!e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value()) {
+            version = std::max(version, kVersionMitDarlehen);
+        }
+        for (const Feldangaben& angaben : AlleFelder()) {
+            if (IstEinfachOptional(angaben) && angaben.zugriff.lies(e)) {
+                version = std::max(version, angaben.version);
+            }
         }
     }
-    return false;
+    return version;
 }
 
 }  // namespace
@@ -800,7 +831,14 @@ void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
     dokument[Schluessel(Feld::Vantorsumme)] = text(Feld::Vantorsumme, e.vantorsumme);
     dokument[Schluessel(Feld::Nominalzins)] = text(Feld::Nominalzins, e.nominalzins);
     dokument[kWertstellung] = WahlZumWert(kWertstellungen, e.wertstellung).wort;
-    dokument[Schluessel(Feld::Rueckzahlung)] = text(Feld::Rueckzahlung, e.rueckzahlung);
+    // What the user typed, so that the rate follows the amount when it changes.
+    if (e.tilgungssatz) {
+        dokument[Schluessel(Feld::Tilgungssatz)] = text(Feld::Tilgungssatz, *e.tilgungssatz);
+    } else if (e.laufzeitJahre) {
+        dokument[Schluessel(Feld::Laufzeit)] = *e.laufzeitJahre;
+    } else {
+        dokument[Schluessel(Feld::Rueckzahlung)] = text(Feld::Rueckzahlung, e.rueckzahlung);
+    }
     dokument[kTag] = WahlZumWert(kRueckzahlungstage, e.tag).wort;
     dokument[Schluessel(Feld::AnfangsJahr)] = MonatsangabeAlsText(e.anfangsMonat, e.anfangsJahr);
     SchreibeOptionale(dokument, e, kVersionEinDarlehen);
@@ -826,12 +864,12 @@ std::string SchreibeSzenario(const Eingaben& eingaben) {
 
 std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen) {
     Json dokument;
-    if (!BrauchtListe(darlehen)) {
-        dokument[kVersion] = kVersionEinDarlehen;
+    const int version = Version(darlehen);
+    dokument[kVersion] = version;
+    if (version == kVersionEinDarlehen) {
         SchreibeDarlehen(dokument, darlehen.front(), false);
         return dokument.dump(2) + '\n';
     }
-    dokument[kVersion] = kVersionMitDarlehen;
     Json liste = Json::array();
     for (const Eingaben& e : darlehen) {
         Json objekt = Json::object();

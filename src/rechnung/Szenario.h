@@ -11,9 +11,11 @@
 
 namespace vantor {
 
-// The newest scenario format this program reads and writes; one loan without
-// the inputs of several is still written as version 1.
-inline constexpr int kSzenarioVersion = 2;
+// The newest scenario format this program reads and writes. A file is written
+// with the oldest version that holds its inputs, so that older copies read it:
+// one loan without the inputs of several as version 1, a Tilgungssatz or
+// Laufzeit as typed only in version 3.
+inline constexpr int kSzenarioVersion = 3;
 
 // Scenario files are a few hundred bytes; a larger limit would only let a
 // wrong path (a device, a log) keep a program reading.
@@ -27,8 +29,12 @@ using Szenarioergebnis = Ausgang<Eingaben>;
 // the command line's syntax. Every key but "vantor" may be left out and then
 // keeps its value from `basis` (the window passes its start values; the
 // command line what its options before the scenario set); null leaves a
-// financing input unused. A repayment in the scenario replaces a Tilgungssatz
-// or Laufzeit of the basis, as the later entry wins. Refused, with `basis`
+// financing input unused. A repayment, Tilgungssatz or Laufzeit in the
+// scenario replaces another of the three in the basis, as the later entry
+// wins; within one loan of the file they exclude each other. A loan with a
+// Tilgungssatz or Laufzeit holds as its repayment the one they give (the
+// basis's where no repayment ends the plan within the Laufzeit), so that
+// every reader of `rueckzahlung` sees the rate the plan uses. Refused, with `basis`
 // untouched: a newer version, an unknown or repeated key, a value the
 // matching command-line option refuses, a refused combination, broken JSON.
 // Reading stops at the first unknown or repeated key, so any text up to
@@ -37,17 +43,19 @@ Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis);
 
 using Finanzierungsergebnis = Ausgang<std::vector<Eingaben>>;  // 1 … 8 loans
 
-// Reads a scenario of either version as its list of loans: version 1 as one
-// loan, version 2 from its "darlehen", each loan from `basis` as above. The
+// Reads a scenario of any version as its list of loans: version 1 as one
+// loan, versions 2 and 3 from their "darlehen", each loan from `basis` as above. The
 // loans are checked together too (names, their first months).
 Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis);
 
 // Writes version 1 where it suffices (one loan without name, repayment-free
-// years or grant), so that older copies read it; otherwise version 2.
+// years or grant), so that older copies read it; version 3 where a loan keeps
+// its Tilgungssatz or Laufzeit ("tilgung", "laufzeit" in place of
+// "rueckzahlung"); otherwise version 2.
 std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen);
 
-// Every key, in a fixed order; an unused financing input is null. Tilgungssatz
-// and Laufzeit are not kept: a scenario keeps the repayment they gave.
+// Every key, in a fixed order; an unused financing input is null. A
+// Tilgungssatz or Laufzeit is kept instead of the repayment it gives.
 // LeseSzenario reads the text back to the same inputs.
 std::string SchreibeSzenario(const Eingaben& eingaben);
 

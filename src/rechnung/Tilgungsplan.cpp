@@ -468,6 +468,17 @@ std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre) {
     return SucheRate(v, ZinsErsterMonat(v), jahre);
 }
 
+void SetzeVorgegebeneRate(Eingaben& eingaben) {
+    if (eingaben.tilgungssatz) {
+        eingaben.rueckzahlung =
+            BetragAlsEuro(RateAusTilgungssatz(eingaben, *eingaben.tilgungssatz));
+    } else if (eingaben.laufzeitJahre) {
+        if (const auto rate = RateFuerLaufzeit(eingaben, *eingaben.laufzeitJahre)) {
+            eingaben.rueckzahlung = BetragAlsEuro(*rate);
+        }
+    }
+}
+
 int ZaehleMonate(const Eingaben& eingaben) {
     const Vorgaben v = Bereite(eingaben);
     return Rechne<false>(v, EuroAlsBetrag(eingaben.rueckzahlung), kHoechstensMonate, nullptr)

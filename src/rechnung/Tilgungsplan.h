@@ -114,6 +114,11 @@ Betrag RateAusTilgungssatz(const Eingaben& eingaben, double tilgungssatz);
 // within 12 × jahre months; nothing when not even the whole loan amount does.
 std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre);
 
+// Writes into `rueckzahlung` the repayment a Tilgungssatz or Laufzeit gives,
+// so that every reader of it sees the rate the plan uses; unchanged without
+// either, and where no repayment ends the plan within the Laufzeit.
+void SetzeVorgegebeneRate(Eingaben& eingaben);
+
 // The plan's months with the arithmetic alone: no rows, no texts, no
 // allocation. For measuring what everything else costs.
 int ZaehleMonate(const Eingaben& eingaben);

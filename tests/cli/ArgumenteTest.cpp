@@ -374,7 +374,7 @@ TEST(LeseArgumente, OptionenUeberschreibenDasSzenarioWoSieAuchStehen) {
 
 TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
     const Dateien dateien{
-        {"neu.vantor", R"({"vantor": 3})"},
+        {"neu.vantor", R"({"vantor": 4})"},
         {"kaputt.vantor", "{\"vantor\": 1,\n\"summe\": }"},
         {"falsch.vantor", R"({"vantor": 1, "zinz": "5"})"},
     };
@@ -385,8 +385,8 @@ TEST(LeseArgumente, SzenarioFehlerNennenDateiUndSchluessel) {
         {{"--szenario", "fehlt.vantor"},
          "vantor-cli: --szenario „fehlt.vantor“: die Datei gibt es nicht."},
         {{"--szenario", "neu.vantor"},
-         "vantor-cli: --szenario „neu.vantor“: „vantor“ ist 3: das Szenario stammt aus einer "
-         "neueren Version von Vantor; diese liest Szenarien bis Version 2."},
+         "vantor-cli: --szenario „neu.vantor“: „vantor“ ist 4: das Szenario stammt aus einer "
+         "neueren Version von Vantor; diese liest Szenarien bis Version 3."},
         {{"--szenario", "kaputt.vantor"},
          "vantor-cli: --szenario „kaputt.vantor“: Fehler im JSON in Zeile 2, Spalte 10 (Byte 24) "
          "bei „}“."},

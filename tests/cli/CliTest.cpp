@@ -268,6 +268,64 @@ TEST(VantorCli, SzenarioDatei) {
     EXPECT_EQ(Starte("--szenario /").exitcode, 2);
 }
 
+// A version-3 file keeps the Tilgungssatz or Laufzeit as typed: its plan is
+// that of the same options, in every format, and an option after the file
+// replaces the file's way to the repayment.
+TEST(VantorCli, SzenarioMitTilgungssatzOderLaufzeitWieOptionen) {
+    const auto optionen = [](const std::string& summe) {
+        return "--summe " + summe +
+               " --zins 3.25 --wertstellung monat --tag ultimo --beginn 03.2027 --zinsbindung 10 ";
+    };
+    const struct {
+        std::string name;
+        std::string schluessel;  // the file's way to the repayment
+        std::string gleich;      // the same as options
+        std::string danach;      // options after the file
+        std::string summeDanach;
+        std::string danachGleich;  // what the file and `danach` amount to
+    } faelle[] = {
+        {"tilgung, andere Summe danach", R"("tilgung": "2.0000")", "--tilgung 2", "--summe 200000",
+         "200000", "--tilgung 2"},
+        {"laufzeit, Rate danach", R"("laufzeit": 25)", "--laufzeit 25", "--rueckzahlung 1500",
+         "250000", "--rueckzahlung 1500"},
+        {"tilgung, Laufzeit danach", R"("tilgung": "1.5")", "--tilgung 1.5", "--laufzeit 30",
+         "250000", "--laufzeit 30"},
+        {"laufzeit, Tilgung danach", R"("laufzeit": 20)", "--laufzeit 20", "--tilgung 3", "250000",
+         "--tilgung 3"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Datei datei("v3.vantor",
+                          R"({"vantor": 3, "darlehen": [{"summe": "250000.00", "zins": "3.2500",
+                             "wertstellung": "monat", "tag": "ultimo", "beginn": "03.2027",
+                             "zinsbindung": 10, )" +
+                              fall.schluessel + "}]}");
+        for (const std::string format : {"json", "text", "csv"}) {
+            const Lauf ausDatei = Starte("--szenario " + datei.pfad() + " --format " + format);
+            ASSERT_EQ(ausDatei.exitcode, 0) << ausDatei.fehler;
+            const Lauf ausOptionen =
+                Starte(optionen("250000") + fall.gleich + " --format " + format);
+            ASSERT_EQ(ausOptionen.exitcode, 0) << ausOptionen.fehler;
+            EXPECT_EQ(ausDatei.ausgabe, ausOptionen.ausgabe) << format;
+        }
+        const Lauf ueberschrieben =
+            Starte("--szenario " + datei.pfad() + " " + fall.danach + " --format json");
+        ASSERT_EQ(ueberschrieben.exitcode, 0) << ueberschrieben.fehler;
+        const Lauf erwartet =
+            Starte(optionen(fall.summeDanach) + fall.danachGleich + " --format json");
+        ASSERT_EQ(erwartet.exitcode, 0) << erwartet.fehler;
+        EXPECT_EQ(ueberschrieben.ausgabe, erwartet.ausgabe);
+    }
+
+    const Datei beide("beide.vantor", R"({"vantor": 3, "darlehen": [{"rueckzahlung": "900",
+        "laufzeit": 20}]})");
+    const Lauf abgelehnt = Starte("--szenario " + beide.pfad());
+    EXPECT_EQ(abgelehnt.exitcode, 2);
+    EXPECT_NE(abgelehnt.fehler.find("„rueckzahlung“ und „laufzeit“ schließen einander aus"),
+              std::string::npos)
+        << abgelehnt.fehler;
+}
+
 // Reading a FIFO would wait for a writer for ever, a device could be endless.
 TEST(VantorCli, SzenarioNurAusGewoehnlicherDatei) {
     const std::string fifo = testing::TempDir() + std::to_string(getpid()) + "-fifo.vantor";

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "rechnung/Betrag.h"
+#include "rechnung/Tilgungsplan.h"
+
 using namespace vantor;
 
 namespace {
@@ -147,15 +150,15 @@ TEST(LeseSzenario, LehntAbUndNenntSchluesselOderStelle) {
         std::string text;
         std::string meldung;  // the whole message, or a part of it
     } faelle[] = {
-        {R"({"vantor": 3, "summe": "1", "neu": 1})",
-         "„vantor“ ist 3: das Szenario stammt aus einer neueren Version von Vantor; diese liest "
-         "Szenarien bis Version 2"},
+        {R"({"vantor": 4, "summe": "1", "neu": 1})",
+         "„vantor“ ist 4: das Szenario stammt aus einer neueren Version von Vantor; diese liest "
+         "Szenarien bis Version 3"},
         {R"({"summe": "1"})", "Der Schlüssel „vantor“ mit der Versionsnummer fehlt"},
-        {R"({"vantor": "1"})", "„vantor“ erwartet die Versionsnummer 1 oder 2, nicht „1“"},
-        {R"({"vantor": 0})", "„vantor“ erwartet die Versionsnummer 1 oder 2, nicht die Zahl 0"},
-        {R"({"vantor": 1.0})", "„vantor“ erwartet die Versionsnummer 1"},
+        {R"({"vantor": "1"})", "„vantor“ erwartet eine Versionsnummer von 1 bis 3, nicht „1“"},
+        {R"({"vantor": 0})", "„vantor“ erwartet eine Versionsnummer von 1 bis 3, nicht die Zahl 0"},
+        {R"({"vantor": 1.0})", "„vantor“ erwartet eine Versionsnummer von 1"},
         {R"({"vantor": 1, "Summe": "1"})", "Unbekannter Schlüssel „Summe“"},
-        {R"({"vantor": 1, "tilgung": "2"})", "Unbekannter Schlüssel „tilgung“"},
+        {R"({"vantor": 1, "tilgungssatz": "2"})", "Unbekannter Schlüssel „tilgungssatz“"},
         {R"({"vantor": 1, "summe": 100000})",
          "„summe“ erwartet einen Betrag von 1,00 bis 9999999999,99 mit höchstens 2 "
          "Nachkommastellen als Text in Anführungszeichen, nicht die Zahl 100000"},
@@ -306,7 +309,7 @@ TEST(LeseSzenario, LehntGrosseTexteAbWieKleine) {
         {"{\"vantor\":1,\"sondertilgungen\":[{\"monat\":\"1.2030\",\"betrag\":\"1\"},5,{\"x\":1}]}",
          "„sondertilgungen“, Eintrag 2 erwartet ein Objekt"},
         // The version decides what the keys after it mean.
-        {"{\"vantor\":3,\"darlehen\":[]}", "„vantor“ ist 3: das Szenario stammt aus einer neueren"},
+        {"{\"vantor\":4,\"darlehen\":[]}", "„vantor“ ist 4: das Szenario stammt aus einer neueren"},
         {"{\"neu\":1,\"vantor\":2}", "Unbekannter Schlüssel „neu“"},
         // The first problem in the text is the one named.
         {"{\"vantor\":1,\"neu\":1,\"summe\":\"0\"}", "Unbekannter Schlüssel „neu“"},
@@ -456,6 +459,154 @@ TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
     };
     for (const auto& fall : faelle) {
         const Finanzierungsergebnis ergebnis = LeseFinanzierung(fall.text, Eingaben{});
+        EXPECT_FALSE(ergebnis) << fall.text;
+        EXPECT_NE(ergebnis.Grund().find(fall.meldung), std::string::npos)
+            << fall.text << "\n  gives: " << ergebnis.Grund();
+    }
+}
+
+namespace {
+
+// A loan that keeps its Tilgungssatz or Laufzeit, holding the repayment it
+// gives as the reader sets it.
+Eingaben MitTilgungssatz(Eingaben e, double tilgungssatz) {
+    e.tilgungssatz = tilgungssatz;
+    e.rueckzahlung = BetragAlsEuro(RateAusTilgungssatz(e, tilgungssatz));
+    return e;
+}
+
+Eingaben MitLaufzeit(Eingaben e, int jahre) {
+    e.laufzeitJahre = jahre;
+    e.rueckzahlung = BetragAlsEuro(*RateFuerLaufzeit(e, jahre));
+    return e;
+}
+
+int Version(const std::vector<Eingaben>& darlehen) {
+    return nlohmann::json::parse(SchreibeFinanzierung(darlehen))["vantor"].get<int>();
+}
+
+}  // namespace
+
+// Every version reads back to the same loans, and each is written only where
+// an older one cannot hold the loans.
+TEST(SchreibeFinanzierung, RundreiseDerDreiVersionen) {
+    Eingaben bankMitTilgung = MitTilgungssatz(ZweiDarlehen()[0], 2.0);
+    Eingaben kfwMitLaufzeit = ZweiDarlehen()[1];
+    kfwMitLaufzeit.zuschuss.reset();
+    kfwMitLaufzeit = MitLaufzeit(kfwMitLaufzeit, 20);
+    const struct {
+        const char* name;
+        std::vector<Eingaben> darlehen;
+        int version;
+    } faelle[] = {
+        {"ein Darlehen", {Beispiel()}, 1},
+        {"zwei Darlehen", ZweiDarlehen(), 2},
+        {"Tilgungssatz", {MitTilgungssatz(Beispiel(), 2.5)}, 3},
+        {"kleinster Tilgungssatz", {MitTilgungssatz(Minimal(), 0.0001)}, 3},
+        {"größter Tilgungssatz", {MitTilgungssatz(Eingaben{}, 100.0)}, 3},
+        {"Laufzeit", {MitLaufzeit(Eingaben{}, 1)}, 3},
+        {"Laufzeit im zweiten Darlehen", {ZweiDarlehen()[0], kfwMitLaufzeit}, 3},
+        {"beide Wege in zwei Darlehen", {bankMitTilgung, kfwMitLaufzeit}, 3},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string text = SchreibeFinanzierung(fall.darlehen);
+        EXPECT_EQ(Version(fall.darlehen), fall.version) << text;
+        const Finanzierungsergebnis zurueck = LeseFinanzierung(text, Aeusserst());
+        ASSERT_TRUE(zurueck) << zurueck.Grund() << "\n" << text;
+        EXPECT_EQ(*zurueck, fall.darlehen) << text;
+        // A loan keeps one way to its repayment: the one typed.
+        const auto json = nlohmann::json::parse(text);
+        const nlohmann::json objekte =
+            fall.version == 1 ? nlohmann::json::array({json}) : json["darlehen"];
+        for (std::size_t i = 0; i < fall.darlehen.size(); ++i) {
+            const Eingaben& e = fall.darlehen[i];
+            EXPECT_EQ(objekte[i].contains("tilgung"), e.tilgungssatz.has_value()) << text;
+            EXPECT_EQ(objekte[i].contains("laufzeit"), e.laufzeitJahre.has_value()) << text;
+            EXPECT_EQ(objekte[i].contains("rueckzahlung"), !e.tilgungssatz && !e.laufzeitJahre)
+                << text;
+        }
+    }
+    const auto json = nlohmann::json::parse(SchreibeSzenario(MitTilgungssatz(Beispiel(), 2.5)));
+    EXPECT_EQ(json["darlehen"][0]["tilgung"], "2.5000");
+    EXPECT_EQ(nlohmann::json::parse(
+                  SchreibeSzenario(MitLaufzeit(Eingaben{}, 30)))["darlehen"][0]["laufzeit"],
+              30);
+}
+
+// The point of keeping what was typed: another amount gives another rate.
+TEST(LeseSzenario, DieRateFolgtDerSumme) {
+    const struct {
+        const char* text;
+        double rueckzahlung;
+    } faelle[] = {
+        // round(100000 × (5 + 2) ÷ 1200) = 583,33
+        {R"({"vantor": 3, "darlehen": [{"tilgung": "2"}]})", 583.33},
+        {R"({"vantor": 3, "darlehen": [{"summe": "200000", "tilgung": "2"}]})", 1166.67},
+        {R"({"vantor": 3, "darlehen": [{"tilgung": "2", "summe": "200000"}]})", 1166.67},
+        // Read by this version in any document, as the keys of version 2 are.
+        {R"({"vantor": 1, "zins": "0", "wertstellung": "monat", "laufzeit": 10})", 833.34},
+        {R"({"vantor": 3, "darlehen": [{"zins": "0", "summe": "120000", "laufzeit": 10}]})",
+         1000.0},
+    };
+    for (const auto& fall : faelle) {
+        const Szenarioergebnis ergebnis = LeseSzenario(fall.text, Eingaben{});
+        ASSERT_TRUE(ergebnis) << fall.text << "\n" << ergebnis.Grund();
+        EXPECT_EQ(ergebnis->rueckzahlung, fall.rueckzahlung) << fall.text;
+        Eingaben ohneVorgabe = *ergebnis;
+        ohneVorgabe.tilgungssatz.reset();
+        ohneVorgabe.laufzeitJahre.reset();
+        // The plan with that rate typed is the plan of the file.
+        EXPECT_EQ(BerechneTilgungsplan(*ergebnis).rueckzahlungssumme,
+                  BerechneTilgungsplan(ohneVorgabe).rueckzahlungssumme)
+            << fall.text;
+    }
+}
+
+TEST(LeseSzenario, EinWegZurRateJeDarlehen) {
+    const auto v3 = [](const std::string& darlehen) {
+        return R"({"vantor": 3, "darlehen": [)" + darlehen + "]}";
+    };
+    const struct {
+        std::string text;
+        std::string meldung;  // empty: read
+    } faelle[] = {
+        {v3(R"({"rueckzahlung": "900", "tilgung": "2"})"),
+         "„darlehen“, Eintrag 1: „rueckzahlung“ und „tilgung“ schließen einander aus"},
+        {v3(R"({"laufzeit": 20, "rueckzahlung": "900"})"),
+         "„darlehen“, Eintrag 1: „laufzeit“ und „rueckzahlung“ schließen einander aus"},
+        {v3(R"({}, {"tilgung": "2", "laufzeit": 20})"),
+         "„darlehen“, Eintrag 2: „tilgung“ und „laufzeit“ schließen einander aus"},
+        {R"({"vantor": 1, "rueckzahlung": "900", "laufzeit": 20})",
+         "„rueckzahlung“ und „laufzeit“ schließen einander aus"},
+        {v3(R"({"tilgung": "0"})"),
+         "„tilgung“ erwartet einen Prozentsatz über 0 bis 100 mit höchstens 4 Nachkommastellen"},
+        {v3(R"({"tilgung": "100.0001"})"), "„tilgung“ erwartet einen Prozentsatz über 0 bis 100"},
+        {v3(R"({"tilgung": 2})"),
+         "„tilgung“ erwartet einen Prozentsatz über 0 bis 100 mit "
+         "höchstens 4 Nachkommastellen als Text in Anführungszeichen"},
+        {v3(R"({"laufzeit": "20"})"),
+         "„laufzeit“ erwartet eine ganze Zahl von Jahren von 1 bis 100 als Zahl ohne "
+         "Anführungszeichen, nicht „20“"},
+        {v3(R"({"laufzeit": 0})"), "„laufzeit“ erwartet eine ganze Zahl von Jahren von 1 bis 100"},
+        {v3(R"({"laufzeit": 101})"),
+         "„laufzeit“ erwartet eine ganze Zahl von Jahren von 1 bis 100"},
+        {v3(R"({"laufzeit": 20, "zinsbindung": 10, "anschlussrate": "500"})"),
+         "„laufzeit“ und „anschlussrate“ schließen einander aus"},
+        {v3(R"({"laufzeit": 2, "tilgungsfrei": 2})"), "„tilgungsfrei“: Die Laufzeit muss"},
+        {R"({"vantor": 1, "laufzeit": 2, "tilgungsfrei": 2})",
+         "„tilgungsfrei“: Die Laufzeit muss länger sein als die tilgungsfreien Jahre"},
+        {v3(R"({"laufzeit": 2, "laufzeit": 3})"), "Der Schlüssel „laufzeit“ steht doppelt"},
+        // null gives none: the other way stands alone.
+        {v3(R"({"rueckzahlung": "900", "tilgung": null, "laufzeit": null})"), ""},
+        {v3(R"({"tilgung": "2", "rueckzahlung": null})"), "„rueckzahlung“ erwartet"},
+    };
+    for (const auto& fall : faelle) {
+        const Finanzierungsergebnis ergebnis = LeseFinanzierung(fall.text, Eingaben{});
+        if (fall.meldung.empty()) {
+            EXPECT_TRUE(ergebnis) << fall.text << "\n  gives: " << ergebnis.Grund();
+            continue;
+        }
         EXPECT_FALSE(ergebnis) << fall.text;
         EXPECT_NE(ergebnis.Grund().find(fall.meldung), std::string::npos)
             << fall.text << "\n  gives: " << ergebnis.Grund();

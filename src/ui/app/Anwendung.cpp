@@ -2,11 +2,14 @@
 
 #include <VantorVersion.h>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "ui/hauptfenster/DVantor.h"
 
 void RichteAnwendungEin(QApplication& anwendung) {
     // The settings live under these names in the user's configuration folder.
@@ -41,4 +44,21 @@ void RichteAnwendungEin(QApplication& anwendung) {
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPixelSize(10);
     QApplication::setFont(schrift);
+}
+
+void BeschreibeArgumente(QCommandLineParser& argumente) {
+    argumente.setApplicationDescription(QStringLiteral("Plant die Rückzahlung eines Darlehens."));
+    argumente.addHelpOption();
+    argumente.addVersionOption();
+    argumente.addPositionalArgument(QStringLiteral("DATEI"),
+                                    QStringLiteral("ein Szenario (.vantor), das beim Start "
+                                                   "geöffnet wird"),
+                                    QStringLiteral("[DATEI]"));
+}
+
+void OeffneAufgerufenes(DVantor& fenster, const QCommandLineParser& argumente) {
+    const QStringList dateien = argumente.positionalArguments();
+    if (!dateien.isEmpty()) {
+        fenster.OeffneSzenario(dateien.front());
+    }
 }

@@ -63,7 +63,16 @@ void Einstellungen::StelleWiederHer(DVantor& fenster) const {
 
 void Einstellungen::Sichere(const DVantor& fenster) {
     // Every loan of the financing; one loan as the scenario file it would be.
-    if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
+    // Changes still unsaved when the window closed were given up ("Verwerfen"):
+    // what the user kept comes back instead, the inputs last saved, opened or
+    // begun anew, or else those this run began with, still remembered.
+    const Szenarioverwaltung& szenario = fenster.Szenario();
+    if (szenario.Geaendert()) {
+        if (const auto& behalten = szenario.Behalten()) {
+            speicher_.setValue(kEingaben,
+                               QString::fromStdString(vantor::SchreibeFinanzierung(*behalten)));
+        }
+    } else if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
         speicher_.setValue(kEingaben,
                            QString::fromStdString(vantor::SchreibeFinanzierung(*eingegeben)));
     }

@@ -14,8 +14,9 @@ class Einstellungen {
 
     // Call before the window is first shown.
     void StelleWiederHer(DVantor& fenster) const;
-    // Inputs that cannot be used (a field out of its range, a bad special
-    // repayment) leave the inputs remembered before.
+    // Call once the window has closed. Inputs that cannot be used (a field
+    // out of its range, a bad special repayment) leave the inputs remembered
+    // before; changes given up when the window closed are not remembered.
     void Sichere(const DVantor& fenster);
 
   private:

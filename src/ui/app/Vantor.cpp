@@ -15,12 +15,10 @@
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     RichteAnwendungEin(anwendung);
-    // Only --version and --help are the program's own; anything else is left
-    // to Qt (-platform, -style …) and otherwise ignored.
+    // Only --version, --help and a scenario file are the program's own;
+    // anything else is left to Qt (-platform, -style …) and otherwise ignored.
     QCommandLineParser argumente;
-    argumente.setApplicationDescription(QStringLiteral("Plant die Rückzahlung eines Darlehens."));
-    argumente.addHelpOption();
-    argumente.addVersionOption();
+    BeschreibeArgumente(argumente);
     (void)argumente.parse(QApplication::arguments());
     if (argumente.isSet(QStringLiteral("version"))) {
         argumente.showVersion();
@@ -41,6 +39,7 @@ int main(int argc, char** argv) {
     if (!unlesbar.isEmpty()) {
         QMessageBox::warning(&Wnd_Vantor, QStringLiteral("Einstellungen"), unlesbar);
     }
+    OeffneAufgerufenes(Wnd_Vantor, argumente);
     const int status = QApplication::exec();
     if (speicher) {
         Einstellungen(*speicher).Sichere(Wnd_Vantor);

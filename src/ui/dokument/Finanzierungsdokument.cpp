@@ -48,7 +48,13 @@ void Finanzierungsdokument::Waehle(std::size_t stelle) {
 }
 
 void Finanzierungsdokument::FuegeHinzu() {
-    darlehen_.push_back(startwerte_);
+    vantor::Eingaben neu = startwerte_;
+    const vantor::Eingaben& erstes = darlehen_.front();
+    neu.anfangsMonat = erstes.anfangsMonat;
+    neu.anfangsJahr = erstes.anfangsJahr;
+    neu.wertstellung = erstes.wertstellung;
+    neu.tag = erstes.tag;
+    darlehen_.push_back(std::move(neu));
     gewaehlt_ = darlehen_.size() - 1;
     emit EingabenGeaendert();
 }

@@ -37,7 +37,9 @@ class Finanzierungsdokument : public QObject {
     // The chosen loan's inputs as the form now holds them.
     void AendereGewaehltes(vantor::Eingaben eingaben);
     void Waehle(std::size_t stelle);
-    // A loan with the start values, chosen at once.
+    // A loan with the start values, chosen at once. It begins with the first
+    // loan (month, year), which is credited and repaid on the same days:
+    // the loans of one financing mostly start together.
     void FuegeHinzu();
     // Removes the chosen loan (never the last one) and the calculation on
     // show, whose views would name it.

@@ -32,10 +32,15 @@ QString Ergebnismaske(Ergebnis ergebnis) {
     return Maske(angaben.ganzstellen, angaben.ganzstellen > 4, angaben.stellen);
 }
 
-QString AusserhalbDesBereichs(Feld feld) {
-    const std::string_view name = Angaben(feld).bezeichnung;
-    return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs.")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+QString AusserhalbDesBereichs(Feld feld, const QString& bezeichnung) {
+    const Feldangaben& angaben = Angaben(feld);
+    const QString name =
+        !bezeichnung.isEmpty()
+            ? bezeichnung
+            : QString::fromUtf8(angaben.bezeichnung.data(),
+                                static_cast<qsizetype>(angaben.bezeichnung.size()));
+    return QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs; das Feld erwartet %2.")
+        .arg(name, QString::fromStdString(Erlaubt(angaben)));
 }
 
 }  // namespace vantor::ui

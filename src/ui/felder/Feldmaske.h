@@ -17,8 +17,10 @@ QString Feldmaske(const Feldangaben& angaben);
 // "####.######" for the effective rate; empty for a figure shown as text.
 QString Ergebnismaske(Ergebnis ergebnis);
 
-// Why entries cannot be used while the field's value is out of its range:
-// "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs."
-QString AusserhalbDesBereichs(Feld feld);
+// Why entries cannot be used while the field's value is out of its range,
+// naming the field by its label (or `bezeichnung`) and what it admits:
+// "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs; das Feld
+// erwartet eine ganze Zahl von Jahren von 1 bis 99."
+QString AusserhalbDesBereichs(Feld feld, const QString& bezeichnung = {});
 
 }  // namespace vantor::ui

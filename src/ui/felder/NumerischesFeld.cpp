@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/felder/Feldmaske.h"
 #include "ui/felder/MaskenPruefer.h"
 
 namespace {
@@ -311,14 +312,31 @@ bool NumerischesFeld::FokusGingeWeg(QObject* beobachtet, QEvent* event) const {
     return false;
 }
 
+void NumerischesFeld::SetzeFeld(vantor::Feld feld, const QString& bezeichnung) {
+    feld_ = feld;
+    bezeichnung_ = bezeichnung;
+}
+
+QString NumerischesFeld::Bereichsfehler() const {
+    if (feld_) {
+        return vantor::ui::AusserhalbDesBereichs(*feld_, bezeichnung_);
+    }
+    const QString bis =
+        QStringLiteral("%1 bis %2")
+            .arg(locale().toString(untergrenze_, 'f', 2), locale().toString(obergrenze_, 'f', 2));
+    return accessibleName().isEmpty()
+               ? QStringLiteral("Der Wert liegt außerhalb des erlaubten Bereichs von %1.").arg(bis)
+               : QStringLiteral("„%1“ liegt außerhalb des erlaubten Bereichs von %2.")
+                     .arg(accessibleName(), bis);
+}
+
 bool NumerischesFeld::DarfVerlassen() {
     if (isReadOnly() || WertImBereich()) {
         return true;
     }
     meldet_ = true;
-    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
-                        QStringLiteral("Value is not within required range"), QMessageBox::Ok,
-                        window());
+    QMessageBox meldung(QMessageBox::Critical, QStringLiteral("Fehler"), Bereichsfehler(),
+                        QMessageBox::Ok, window());
     meldung.exec();
     meldet_ = false;
     window()->activateWindow();

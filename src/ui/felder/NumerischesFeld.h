@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
+#include "rechnung/Felder.h"
 #include "ui/felder/Bildmaske.h"
 
 // A numeric entry field with a picture mask: digits, minus and the regional
@@ -35,6 +37,13 @@ class NumerischesFeld : public QLineEdit {
     void Leere();
 
     bool WertImBereich() const;
+
+    // The input the field is for: the range error names it by its label (or
+    // `bezeichnung`) and says what it admits. Without it the error gives the
+    // field's bounds.
+    void SetzeFeld(vantor::Feld feld, const QString& bezeichnung = {});
+    // The message the range error shows.
+    QString Bereichsfehler() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -71,4 +80,6 @@ class NumerischesFeld : public QLineEdit {
     bool meldet_ = false;
     bool vorlaeufigerPunkt_ = false;  // the point was typed as '.' and may still separate thousands
     QString letzterText_;             // before the edit the validator is looking at
+    std::optional<vantor::Feld> feld_;
+    QString bezeichnung_;
 };

@@ -339,6 +339,11 @@ void DVantor::Berechne() {
     if (!UebertrageFormular(true)) {
         return;
     }
+    // A rate from a kept Tilgungssatz or Laufzeit follows the amount.
+    if (const vantor::Eingaben& e = dokument_->GewaehltesDarlehen();
+        e.tilgungssatz || e.laufzeitJahre) {
+        formular_->Zeige(e);
+    }
     const Finanzierungsdokument::Rueckmeldung rueckmeldung = dokument_->Berechne();
     using Art = Finanzierungsdokument::Rueckmeldung::Art;
     if (rueckmeldung.art == Art::Fehler) {

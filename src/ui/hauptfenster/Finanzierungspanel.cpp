@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <limits>
 
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Ergebnisse.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Getippt.h"
@@ -55,6 +56,7 @@ NumerischesFeld* Eingabe(QWidget* eltern, const char* name, vantor::Feld feld, i
     auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum,
                                         angaben.maximum, eltern);
     eingabe->setObjectName(QLatin1String(name));
+    eingabe->SetzeFeld(feld);
     eingabe->setGeometry(kFeldX, y, kFeldBreite, 21);
     eingabe->SetzeLeerErlaubt(true);
     eingabe->setText(QString());
@@ -238,10 +240,21 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
                            darlehen_->sizeHint().height());
     darlehen_->layout()->activate();
 
-    connect(Btn_RateAusTilgungssatz, &QPushButton::clicked, this,
-            &Finanzierungspanel::RateAusTilgungssatz);
-    connect(Btn_RateFuerLaufzeit, &QPushButton::clicked, this,
-            &Finanzierungspanel::RateFuerLaufzeit);
+    // The rate comes from one of the two: the button of the other leaves it.
+    connect(Btn_RateAusTilgungssatz, &QPushButton::clicked, this, [this] {
+        if (!Edt_Tilgungssatz->IstLeer()) {
+            const QSignalBlocker still(Edt_Laufzeit);
+            Edt_Laufzeit->Leere();
+        }
+        emit RateAusTilgungssatz();
+    });
+    connect(Btn_RateFuerLaufzeit, &QPushButton::clicked, this, [this] {
+        if (!Edt_Laufzeit->IstLeer()) {
+            const QSignalBlocker still(Edt_Tilgungssatz);
+            Edt_Tilgungssatz->Leere();
+        }
+        emit RateFuerLaufzeit();
+    });
     connect(Btn_Hinzufuegen, &QPushButton::clicked, this, [this] { FuegeSondertilgungHinzu(); });
     connect(Btn_Entfernen, &QPushButton::clicked, this, &Finanzierungspanel::EntferneSondertilgung);
     connect(Chk_Jahresuebersicht, &QCheckBox::toggled, this,
@@ -348,6 +361,10 @@ Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
             return Ergaenzt::Abgelehnt(vantor::ui::AusserhalbDesBereichs(art));
         }
     }
+    // Kept as typed, so that the rate follows the amount and a saved
+    // scenario keeps them.
+    e.tilgungssatz = Tilgungssatz();
+    e.laufzeitJahre = Laufzeit();
     if (!Edt_Zinsbindung->IstLeer()) {
         e.zinsbindungJahre = Edt_Zinsbindung->GanzzahlWert();
     }
@@ -382,14 +399,16 @@ Finanzierungspanel::Ergaenzt Finanzierungspanel::Ergaenze(vantor::Eingaben e) co
     if (QString fehler = darlehen_->Ergaenze(e); !fehler.isEmpty()) {
         return Ergaenzt::Abgelehnt(std::move(fehler));
     }
-    // Tilgungssatz and Laufzeit only feed their rate buttons, so both may be
-    // filled in; a Laufzeit still excludes a follow-up repayment.
-    vantor::Eingaben pruefen = e;
-    pruefen.laufzeitJahre = Laufzeit();
-    if (const auto konflikt = vantor::PruefeKombination(pruefen)) {
+    if (const auto konflikt = vantor::PruefeKombination(e)) {
         return Ergaenzt::Abgelehnt(
             Text(vantor::Kombinationsmeldung(*konflikt, vantor::Benennung::Bezeichnung)));
     }
+    if (const auto problem = vantor::PruefeDarlehen({e});
+        problem && problem->fehler == vantor::Darlehensfehler::LaufzeitZuKurz) {
+        return Ergaenzt::Abgelehnt(Text(problem->meldung) + QLatin1Char('.'));
+    }
+    // The inputs hold the rate their plan uses, as a scenario read does.
+    vantor::SetzeVorgegebeneRate(e);
     return e;
 }
 
@@ -446,8 +465,10 @@ void Finanzierungspanel::SetzeVeraltet(bool veraltet) {
 }
 
 void Finanzierungspanel::LeereTilgungssatz() {
-    const QSignalBlocker still(Edt_Tilgungssatz);
-    Edt_Tilgungssatz->Leere();
+    for (NumerischesFeld* feld : {Edt_Tilgungssatz, Edt_Laufzeit}) {
+        const QSignalBlocker still(feld);
+        feld->Leere();
+    }
 }
 
 QList<QWidget*> Finanzierungspanel::Tabulatorfolge() const {

@@ -33,7 +33,9 @@ class Finanzierungspanel : public QGroupBox {
     static constexpr int kBreite = kSpalte + kKostenBreite;
 
     // The basic inputs with the financing ones added, or the reason they are
-    // refused (a bad special repayment, a refused combination).
+    // refused (a bad special repayment, a refused combination). A filled
+    // Tilgungssatz or Laufzeit is kept, and the repayment becomes the one it
+    // gives.
     using Ergaenzt = vantor::Ausgang<vantor::Eingaben, QString>;
     Ergaenzt Ergaenze(vantor::Eingaben eingaben) const;
 
@@ -61,7 +63,8 @@ class Finanzierungspanel : public QGroupBox {
     // Greys the figures while they belong to older inputs.
     void SetzeVeraltet(bool veraltet);
 
-    // The rate was changed by hand: the Tilgungssatz no longer matches it.
+    // The rate was changed by hand: neither the Tilgungssatz nor the Laufzeit
+    // gives it any longer, and both fields are emptied.
     void LeereTilgungssatz();
 
     // The financing's loans and the view of the results.

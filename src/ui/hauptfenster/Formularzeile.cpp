@@ -27,6 +27,7 @@ NumerischesFeld* Eingabe(QFormLayout* form, QWidget* eltern, const char* name, v
     auto* eingabe = new NumerischesFeld(vantor::ui::Feldmaske(angaben), angaben.minimum,
                                         angaben.maximum, eltern);
     eingabe->setObjectName(QLatin1String(name));
+    eingabe->SetzeFeld(feld);
     eingabe->setFixedWidth(kFeldBreite);
     eingabe->SetzeLeerErlaubt(true);
     eingabe->setText(QString());

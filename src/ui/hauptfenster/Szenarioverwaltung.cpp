@@ -52,6 +52,11 @@ std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
 }
 
 void Szenarioverwaltung::Uebernimm(const QString& pfad) {
+    Uebernimm(pfad, dokument_.Darlehen());
+}
+
+void Szenarioverwaltung::Uebernimm(const QString& pfad, std::vector<vantor::Eingaben> darlehen) {
+    behalten_ = std::move(darlehen);
     dokument_.UebernimmPfad(pfad);
     fenster_.setWindowModified(false);
     if (pfad.isEmpty()) {
@@ -103,7 +108,8 @@ bool Szenarioverwaltung::Schreibe(const QString& pfad,
     if (!SpeichereMitMeldung(&fenster_, pfad, FinanzierungAlsDaten(darlehen))) {
         return false;
     }
-    Uebernimm(pfad);
+    // What was written, the form's newest entries included.
+    Uebernimm(pfad, darlehen);
     return true;
 }
 

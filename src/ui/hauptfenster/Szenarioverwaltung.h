@@ -38,6 +38,10 @@ class Szenarioverwaltung : public QObject {
     // for new inputs that belong to no file. A file joins the recent ones.
     void Uebernimm(const QString& pfad);
 
+    // The loans as last saved, opened or begun anew; empty before the first
+    // of these. After "Verwerfen" they are what the user kept.
+    const std::optional<std::vector<vantor::Eingaben>>& Behalten() const { return behalten_; }
+
     // Writes to the file the inputs belong to, or asks for one as
     // SpeichereUnter. Returns whether the inputs were saved.
     bool Speichere();
@@ -64,6 +68,7 @@ class Szenarioverwaltung : public QObject {
 
   private:
     bool Schreibe(const QString& pfad, const std::vector<vantor::Eingaben>& darlehen);
+    void Uebernimm(const QString& pfad, std::vector<vantor::Eingaben> darlehen);
     void MerkeZuletzt(const QString& pfad);
     void ZeigeGeaendert(bool geaendert);
 
@@ -71,4 +76,5 @@ class Szenarioverwaltung : public QObject {
     Finanzierungsdokument& dokument_;
     Eingabequelle quelle_;
     QStringList zuletzt_;
+    std::optional<std::vector<vantor::Eingaben>> behalten_;
 };

@@ -112,6 +112,7 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
         new NumerischesFeld(vantor::ui::Feldmaske(zins), zins.minimum, zins.maximum, this);
     Edt_Anschlusszins->setObjectName(QStringLiteral("Edt_Anschlusszins"));
     Edt_Anschlusszins->setAccessibleName(QStringLiteral("Anschlusszins für alle [%]"));
+    Edt_Anschlusszins->SetzeFeld(vantor::Feld::Anschlusszins, Edt_Anschlusszins->accessibleName());
     Edt_Anschlusszins->SetzeLeerErlaubt(true);
     Edt_Anschlusszins->setText(QString());
     Edt_Anschlusszins->setToolTip(

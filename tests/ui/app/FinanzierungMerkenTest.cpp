@@ -1,14 +1,20 @@
 // A financing of several loans survives a restart: every loan comes back,
 // with its name, and the panel that names the loan the form edits is open.
+#include <QFile>
+#include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "../hilfen/GuiTestfall.h"
+#include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Szenario.h"
 #include "ui/app/Anwendung.h"
 #include "ui/app/Einstellungen.h"
 #include "ui/hauptfenster/DVantor.h"
+#include "ui/hauptfenster/Szenarioverwaltung.h"
 
 class FinanzierungMerkenTest : public vantor::testhilfen::GuiTestfall {
     Q_OBJECT
@@ -44,6 +50,68 @@ class FinanzierungMerkenTest : public vantor::testhilfen::GuiTestfall {
                      .toString()
                      .contains(QLatin1String("\"vantor\": 1")),
                  qPrintable(speicher.value(QStringLiteral("Eingaben/Szenario")).toString()));
+    }
+
+    // "Verwerfen" on quitting gives the changes up: the next start shows
+    // what the user kept, the inputs last opened or saved, or those the run
+    // began with; never the ones thrown away.
+    void verworfenesKommtNichtWieder_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<double>("naechsterStart");
+        QTest::newRow("nichts geöffnet: wie beim Start") << "" << 70000.0;
+        QTest::newRow("geöffnet: die Datei") << "geoeffnet" << 80000.0;
+        QTest::newRow("gespeichert: das Gespeicherte") << "gespeichert" << 90000.0;
+        QTest::newRow("neu: die Startwerte") << "neu" << 100000.0;
+    }
+    void verworfenesKommtNichtWieder() {
+        QFETCH(QString, vorher);
+        QFETCH(double, naechsterStart);
+        const QDate heute(2008, 1, 1);
+        const auto mitSumme = [](double summe) {
+            vantor::Eingaben e;
+            e.vantorsumme = summe;
+            return e;
+        };
+        {
+            DVantor frueher(heute, vantor::Regionaleinstellungen::Deutsch());
+            frueher.SetzeFinanzierung({mitSumme(70000.0)});
+            QSettings speicher;
+            Einstellungen(speicher).Sichere(frueher);
+        }
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("haus.vantor"));
+        QFile schreiben(datei);
+        QVERIFY(schreiben.open(QIODevice::WriteOnly));
+        schreiben.write(QByteArray::fromStdString(vantor::SchreibeSzenario(mitSumme(80000.0))));
+        schreiben.close();
+        {
+            DVantor fenster(heute, vantor::Regionaleinstellungen::Deutsch());
+            QSettings speicher;
+            Einstellungen(speicher).StelleWiederHer(fenster);
+            fenster.show();
+            fenster.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+            auto* summe = fenster.findChild<QLineEdit*>(QStringLiteral("Edt_Vantorsumme"));
+            if (vorher == QLatin1String("geoeffnet") || vorher == QLatin1String("gespeichert")) {
+                fenster.OeffneSzenario(datei);
+            }
+            if (vorher == QLatin1String("gespeichert")) {
+                vantor::testhilfen::TippeIn(summe, QStringLiteral("90000"));
+                QVERIFY(fenster.Szenario().Speichere());
+            }
+            if (vorher == QLatin1String("neu")) {
+                QTest::keyClick(&fenster, Qt::Key_N, Qt::ControlModifier);
+            }
+            vantor::testhilfen::TippeIn(summe, QStringLiteral("123456"));
+            const auto frage = SchliesseNaechstesModal(QMessageBox::Discard);
+            QVERIFY(fenster.close());
+            QVERIFY(frage->gesehen);
+            Einstellungen(speicher).Sichere(fenster);
+        }
+        DVantor naechstes(heute, vantor::Regionaleinstellungen::Deutsch());
+        QSettings speicher;
+        Einstellungen(speicher).StelleWiederHer(naechstes);
+        QCOMPARE(naechstes.Eingegeben()->vantorsumme, naechsterStart);
     }
 
   private:

@@ -53,6 +53,35 @@ class DokumentTest : public QObject {
         QCOMPARE(dokument.Darlehen(), std::vector{Darlehen("", 50000.0)});
     }
 
+    // A new loan begins with the first one and is credited and repaid on its
+    // days; everything else is the start values, whichever loan is chosen.
+    void neuesDarlehenBeginntMitDemErsten() {
+        const vantor::Eingaben start = Darlehen("", 50000.0);
+        Finanzierungsdokument dokument{start};
+        vantor::Eingaben erstes = Darlehen("Bank", 300000.0);
+        erstes.anfangsMonat = 11;
+        erstes.anfangsJahr = 2031;
+        erstes.wertstellung = vantor::Wertstellung::Monat;
+        erstes.tag = vantor::Rueckzahlungstag::Ultimo;
+        erstes.tilgungssatz = 2.0;
+        erstes.zinsbindungJahre = 15;
+        vantor::Eingaben zweites = Darlehen("KfW", 100000.0);
+        zweites.anfangsMonat = 3;
+        zweites.anfangsJahr = 2040;
+        dokument.SetzeDarlehen({erstes, zweites});
+        dokument.Waehle(1);
+        dokument.FuegeHinzu();
+        QCOMPARE(dokument.Gewaehlt(), std::size_t{2});
+        vantor::Eingaben erwartet = start;
+        erwartet.anfangsMonat = 11;
+        erwartet.anfangsJahr = 2031;
+        erwartet.wertstellung = vantor::Wertstellung::Monat;
+        erwartet.tag = vantor::Rueckzahlungstag::Ultimo;
+        QVERIFY(dokument.GewaehltesDarlehen() == erwartet);
+        QCOMPARE(dokument.Darlehen().size(), std::size_t{3});
+        QVERIFY(dokument.Darlehen()[0] == erstes);
+    }
+
     void einPlanUndSeineAblehnung() {
         Finanzierungsdokument dokument{vantor::Eingaben()};
         QVERIFY(!dokument.HatPlan());

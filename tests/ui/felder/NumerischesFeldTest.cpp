@@ -68,6 +68,8 @@ class NumerischesFeldTest : public vantor::testhilfen::GuiTestfall {
     void nichtMehrAlsEinDouble();
     void ergebnismasken_data();
     void ergebnismasken();
+    void bereichsfehlerNenntFeldUndBereich_data();
+    void bereichsfehlerNenntFeldUndBereich();
 };
 
 void NumerischesFeldTest::tippen_data() {
@@ -460,6 +462,63 @@ void NumerischesFeldTest::ergebnismasken() {
     QFETCH(int, ergebnis);
     QFETCH(QString, maske);
     QCOMPARE(vantor::ui::Ergebnismaske(static_cast<vantor::Ergebnis>(ergebnis)), maske);
+}
+
+void NumerischesFeldTest::bereichsfehlerNenntFeldUndBereich_data() {
+    QTest::addColumn<int>("feld");  // -1: none given
+    QTest::addColumn<QString>("bezeichnung");
+    QTest::addColumn<QString>("name");  // the accessible name
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Feld der Tabelle")
+        << static_cast<int>(vantor::Feld::Zinsbindung) << QString() << QString()
+        << "„Zinsbindung [Jahre]“ liegt außerhalb des erlaubten Bereichs; das Feld erwartet eine "
+           "ganze Zahl von Jahren von 1 bis 99.";
+    QTest::newRow("Prozentsatz über 0")
+        << static_cast<int>(vantor::Feld::Tilgungssatz) << QString() << QString()
+        << "„Tilgungssatz [%]“ liegt außerhalb des erlaubten Bereichs; das Feld erwartet einen "
+           "Prozentsatz über 0 bis 100 mit höchstens 4 Nachkommastellen.";
+    QTest::newRow("eigene Bezeichnung")
+        << static_cast<int>(vantor::Feld::Anschlusszins) << "Anschlusszins für alle [%]"
+        << QString()
+        << "„Anschlusszins für alle [%]“ liegt außerhalb des erlaubten Bereichs; das Feld "
+           "erwartet einen Zinssatz von 0 bis 999,9999 mit höchstens 4 Nachkommastellen.";
+    QTest::newRow("ohne Feld, mit Namen")
+        << -1 << QString() << "Menge"
+        << "„Menge“ liegt außerhalb des erlaubten Bereichs von 1,00 bis 10,00.";
+    QTest::newRow("ohne Feld und Namen")
+        << -1 << QString() << QString()
+        << "Der Wert liegt außerhalb des erlaubten Bereichs von 1,00 bis 10,00.";
+}
+
+// The range error names the field and what it admits, in German; the box
+// shows it when the focus would leave.
+void NumerischesFeldTest::bereichsfehlerNenntFeldUndBereich() {
+    QFETCH(int, feld);
+    QFETCH(QString, bezeichnung);
+    QFETCH(QString, name);
+    QFETCH(QString, meldung);
+    QWidget fenster;
+    auto* anordnung = new QVBoxLayout(&fenster);
+    auto* eingabe = new NumerischesFeld(u"##.##", 1.0, 10.0, &fenster);
+    eingabe->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    auto* anderes = new QLineEdit(&fenster);
+    anordnung->addWidget(eingabe);
+    anordnung->addWidget(anderes);
+    if (feld >= 0) {
+        eingabe->SetzeFeld(static_cast<vantor::Feld>(feld), bezeichnung);
+    }
+    eingabe->setAccessibleName(name);
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QCOMPARE(eingabe->Bereichsfehler(), meldung);
+
+    eingabe->setFocus();
+    TippeIn(eingabe, QStringLiteral("0"));
+    const auto box = SchliesseNaechstesModal();
+    QTest::mouseClick(anderes, Qt::LeftButton);
+    QVERIFY(box->gesehen);
+    QCOMPARE(box->text, meldung);
 }
 
 QTEST_MAIN(NumerischesFeldTest)

@@ -178,7 +178,10 @@ void DarlehenTest::speichernUndOeffnen() {
     QFile datei(ziel_);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
-    QVERIFY(inhalt.contains("\"vantor\": 2"));
+    // The bank's Tilgungssatz and the KfW's Laufzeit are kept as typed.
+    QVERIFY(inhalt.contains("\"vantor\": 3"));
+    QVERIFY(inhalt.contains("\"tilgung\": \"2.0000\""));
+    QVERIFY(inhalt.contains("\"laufzeit\": 20"));
 
     fenster_->SetzeEingaben(fenster_->Startwerte());
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{1});

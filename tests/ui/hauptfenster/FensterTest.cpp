@@ -496,31 +496,44 @@ void FensterTest::bereichsfehlerHaeltDenFokus_data() {
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("ziel");  // clicked, or "Tab"
     QTest::addColumn<QString>("richtig");
+    QTest::addColumn<QString>("meldung");  // names the field by its label, and its range
 
+    const QString summe = QStringLiteral(
+        "„Vantorsumme [€]“ liegt außerhalb des erlaubten Bereichs; das Feld erwartet einen "
+        "Betrag von 1,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen.");
     QTest::newRow("Summe unter 1, Berechne") << "Edt_Vantorsumme"
                                              << "0,5"
                                              << "Btn_Berechne"
-                                             << "1000";
+                                             << "1000" << summe;
     QTest::newRow("leere Summe, Tab") << "Edt_Vantorsumme"
                                       << ""
                                       << "Tab"
-                                      << "1000";
+                                      << "1000" << summe;
     QTest::newRow("Summe, Monat wählen") << "Edt_Vantorsumme"
                                          << "0"
                                          << "RG_WertstellungZins_0"
-                                         << "1000";
-    QTest::newRow("negativer Zins, anderes Feld") << "Edt_Nominalzins"
-                                                  << "-1"
-                                                  << "Edt_Rueckzahlung"
-                                                  << "4";
-    QTest::newRow("negative Rate, Berechne") << "Edt_Rueckzahlung"
-                                             << "-5"
-                                             << "Btn_Berechne"
-                                             << "900";
-    QTest::newRow("negatives Jahr, Berechne") << "Edt_AnfangsJahr"
-                                              << "-1"
-                                              << "Btn_Berechne"
-                                              << "2008";
+                                         << "1000" << summe;
+    QTest::newRow("negativer Zins, anderes Feld")
+        << "Edt_Nominalzins"
+        << "-1"
+        << "Edt_Rueckzahlung"
+        << "4"
+        << "„Nominalzins [%]“ liegt außerhalb des erlaubten Bereichs; das Feld erwartet einen "
+           "Zinssatz von 0 bis 999,9999 mit höchstens 4 Nachkommastellen.";
+    QTest::newRow("negative Rate, Berechne")
+        << "Edt_Rueckzahlung"
+        << "-5"
+        << "Btn_Berechne"
+        << "900"
+        << "„monatl. Rückzahlung [€]“ liegt außerhalb des erlaubten Bereichs; das Feld "
+           "erwartet einen Betrag von 0,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen.";
+    QTest::newRow("negatives Jahr, Berechne")
+        << "Edt_AnfangsJahr"
+        << "-1"
+        << "Btn_Berechne"
+        << "2008"
+        << "„Rückzahlungsbeginn Jahr“ liegt außerhalb des erlaubten Bereichs; das Feld erwartet "
+           "ein Jahr von 0 bis 9999.";
 }
 
 void FensterTest::bereichsfehlerHaeltDenFokus() {
@@ -528,6 +541,7 @@ void FensterTest::bereichsfehlerHaeltDenFokus() {
     QFETCH(QString, eingabe);
     QFETCH(QString, ziel);
     QFETCH(QString, richtig);
+    QFETCH(QString, meldung);
     auto* eingabefeld = Element<NumerischesFeld>(feld.toLatin1().constData());
     TippeIn(eingabefeld, eingabe);
 
@@ -540,7 +554,7 @@ void FensterTest::bereichsfehlerHaeltDenFokus() {
 
     QVERIFY(fehler->gesehen);
     QCOMPARE(fehler->titel, QStringLiteral("Fehler"));
-    QCOMPARE(fehler->text, QStringLiteral("Value is not within required range"));
+    QCOMPARE(fehler->text, meldung);
     QCOMPARE(fehler->symbol, QMessageBox::Critical);
     QCOMPARE(fehler->knoepfe, QStringList{QStringLiteral("OK")});
 

@@ -289,21 +289,22 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QTest::newRow("Laufzeit und Anschlussrate")
             << QStringList{"Laufzeit=20", "Zinsbindung=10", "Anschlussrate=500"}
             << "--laufzeit und --anschlussrate schließen einander aus"
-            << "--laufzeit und „anschlussrate“ schließen einander aus"
+            << "„laufzeit“ und „anschlussrate“ schließen einander aus"
             << "„Laufzeit [Jahre]“ und „Anschlussrate [€]“ schließen einander aus; bitte nur "
                "eines ausfüllen.";
         QTest::newRow("Laufzeit und Anschlusstilgung")
             << QStringList{"Laufzeit=20", "Zinsbindung=10", "Anschlusstilgung=2"}
             << "--laufzeit und --anschlusstilgung schließen einander aus"
-            << "--laufzeit und „anschlusstilgung“ schließen einander aus"
+            << "„laufzeit“ und „anschlusstilgung“ schließen einander aus"
             << "„Laufzeit [Jahre]“ und „Anschlusstilgung [%]“ schließen einander aus; bitte "
                "nur eines ausfüllen.";
-        // In the window both only feed their rate buttons.
+        // Each gives the rate the plan uses: one of them at a time.
         QTest::newRow("Tilgungssatz und Laufzeit")
             << QStringList{"Tilgungssatz=2", "Laufzeit=20"}
             << "--tilgung und --laufzeit schließen einander aus"
-            << "--tilgung und --laufzeit schließen einander aus"
-            << "";
+            << "„tilgung“ und „laufzeit“ schließen einander aus"
+            << "„Tilgungssatz [%]“ und „Laufzeit [Jahre]“ schließen einander aus; bitte nur "
+               "eines ausfüllen.";
         QTest::newRow("erlaubt") << QStringList{"Zinsbindung=10", "Anschlusszins=4",
                                                 "Anschlusstilgung=2"}
                                  << ""

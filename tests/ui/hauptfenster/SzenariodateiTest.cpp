@@ -72,6 +72,7 @@ class SzenariodateiTest : public vantor::testhilfen::GuiTestfall {
     void ungespeichertesFragt_data();
     void ungespeichertesFragt();
     void ohneAenderungenKeineFrage();
+    void tilgungssatzUndLaufzeitBleibenWieGetippt();
 
   private:
     void VorJedemTest() override;
@@ -222,6 +223,14 @@ void SzenariodateiTest::wieDieKommandozeile_data() {
                        "CB_SondertilgungMonat=5",    "Sondertilgung=12.2010:5000",
                        "Sondertilgung=3.2009:1234,5"}
         << true;
+    QTest::newRow("Tilgungssatz, danach andere Summe")
+        << QStringList{"Edt_Tilgungssatz=2", "Btn_RateAusTilgungssatz", "Edt_Vantorsumme=250000",
+                       "RG_Rueckzahlungstag_1"}
+        << true;
+    QTest::newRow("Laufzeit mit Sondertilgung")
+        << QStringList{"Edt_Laufzeit=12", "Edt_Zinsbindung=10", "Sondertilgung=12.2010:5000",
+                       "Btn_RateFuerLaufzeit"}
+        << true;
     QTest::newRow("Anschlussrate, Ultimo, jährliche Wertstellung")
         << QStringList{"RG_WertstellungZins_2", "RG_Rueckzahlungstag_1", "Edt_Zinsbindung=10",
                        "Edt_Anschlussrate=800", "Sondertilgung=01.2009:10000"}
@@ -293,7 +302,7 @@ void SzenariodateiTest::falscheDateienAendernNichts_data() {
     // not there, "<groß>" a file of more than a mebibyte, "<FIFO>" a named pipe.
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("neuere Version") << QByteArray(R"({"vantor": 3, "zins": "4"})")
+    QTest::newRow("neuere Version") << QByteArray(R"({"vantor": 4, "zins": "4"})")
                                     << "das Szenario stammt aus einer neueren Version von Vantor";
     QTest::newRow("unbekannter Schlüssel")
         << QByteArray(R"({"vantor": 1, "farbe": "rot"})") << "Unbekannter Schlüssel „farbe“";
@@ -544,6 +553,57 @@ void SzenariodateiTest::ohneAenderungenKeineFrage() {
     QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
     fenster_->close();
     QVERIFY(!fenster_->isVisible());
+}
+
+// A Tilgungssatz or Laufzeit is kept as typed: the rate follows the amount,
+// the file keeps it in place of the rate, and it comes back when the file is
+// opened again.
+void SzenariodateiTest::tilgungssatzUndLaufzeitBleibenWieGetippt() {
+    const struct {
+        const char* feld;
+        const char* knopf;
+        const char* wert;
+        const char* schluessel;
+        QJsonValue inDerDatei;
+        const char* feldtext;
+        const char* rateNachSumme;  // 200.000 € instead of 100.000 €
+    } faelle[] = {
+        {"Edt_Tilgungssatz", "Btn_RateAusTilgungssatz", "2", "tilgung", QStringLiteral("2.0000"),
+         "2,0000", "1.166,67"},
+        {"Edt_Laufzeit", "Btn_RateFuerLaufzeit", "30", "laufzeit", 30, "30", "1.068,11"},
+    };
+    for (const auto& fall : faelle) {
+        fenster_ = NeuesFenster();
+        OeffneFinanzierung();
+        TippeIn(Element(fall.feld), QString::fromLatin1(fall.wert));
+        Klicke(fall.knopf);
+        TippeIn(Element("Edt_Vantorsumme"), QStringLiteral("200000"));
+        Klicke("Btn_Berechne");
+        QCOMPARE(Text("Edt_Rueckzahlung"), QString::fromUtf8(fall.rateNachSumme));
+        const QList<QStringList> plan =
+            Tabellentexte(*Element<QTableView>("Grd_Rueckzahlungsplan")->model());
+
+        SpeichereUnter(QStringLiteral("getippt.vantor"));
+        const QJsonObject datei = QJsonDocument::fromJson(Inhalt(ziel_)).object();
+        QCOMPARE(datei[QStringLiteral("vantor")].toInt(), 3);
+        const QJsonObject darlehen = datei[QStringLiteral("darlehen")].toArray().at(0).toObject();
+        QCOMPARE(darlehen[QLatin1String(fall.schluessel)], fall.inDerDatei);
+        QVERIFY(!darlehen.contains(QStringLiteral("rueckzahlung")));
+
+        fenster_ = NeuesFenster();
+        fenster_->OeffneSzenario(ziel_);
+        QVERIFY(fenster_->FinanzierungOffen());
+        QCOMPARE(Text(fall.feld), QString::fromLatin1(fall.feldtext));
+        QCOMPARE(Text("Edt_Rueckzahlung"), QString::fromUtf8(fall.rateNachSumme));
+        QCOMPARE(Tabellentexte(*Element<QTableView>("Grd_Rueckzahlungsplan")->model()), plan);
+
+        // A rate typed by hand is the user's own: neither field gives it any longer.
+        TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("900"));
+        QCOMPARE(Text("Edt_Tilgungssatz"), QString());
+        QCOMPARE(Text("Edt_Laufzeit"), QString());
+        QVERIFY(!fenster_->Eingegeben()->tilgungssatz);
+        QVERIFY(!fenster_->Eingegeben()->laufzeitJahre);
+    }
 }
 
 QTEST_MAIN(SzenariodateiTest)
