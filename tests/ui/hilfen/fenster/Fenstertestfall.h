@@ -34,6 +34,11 @@ class Fenstertestfall : public GuiTestfall {
     T* Element(const char* name) const {
         return testhilfen::Element<T>(*fenster_, name);
     }
+    // A control of another window, such as a dialog the window opened.
+    template <typename T = QWidget>
+    static T* Element(const QObject& eltern, const char* name) {
+        return testhilfen::Element<T>(eltern, name);
+    }
     QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
     // A cell's text in the plan's table.
     QString Zelle(int zeile, int spalte) const;
