@@ -12,12 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/export/Berichtsangaben.h"
-#include "ui/hauptfenster/DVantor.h"
 
 namespace {
 
@@ -43,7 +41,7 @@ QByteArray Inhalt(const QString& pfad) {
 
 }  // namespace
 
-class ExportTest : public vantor::testhilfen::GuiTestfall {
+class ExportTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
 
   private slots:
@@ -62,17 +60,8 @@ class ExportTest : public vantor::testhilfen::GuiTestfall {
 
   private:
     void VorJedemTest() override;
-    void NachJedemTest() override;
 
     QTableView* Tabelle() const { return fenster_->Tabelle(); }
-    QAction* Aktion(const QString& text) const {
-        for (QAction* aktion : Tabelle()->actions()) {
-            if (aktion->text() == text) {
-                return aktion;
-            }
-        }
-        qFatal("no action %s", qPrintable(text));
-    }
     // The start values in January 2008: 100000 €, 5 %, quarterly, 1000 € on
     // the 1st, 130 months.
     void BerechneBeispiel() {
@@ -89,28 +78,15 @@ class ExportTest : public vantor::testhilfen::GuiTestfall {
         };
     }
 
-    std::unique_ptr<DVantor> fenster_;
     std::unique_ptr<QTemporaryDir> ordner_;  // a new one for every test
     QStringList gefragt_;
 };
 
 void ExportTest::VorJedemTest() {
+    Fenstertestfall::VorJedemTest();
     QGuiApplication::clipboard()->clear();
     gefragt_.clear();
     ordner_ = std::make_unique<QTemporaryDir>();
-    fenster_ =
-        std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
-}
-
-void ExportTest::NachJedemTest() {
-    fenster_.reset();
-    AktuelleDateiwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
-    AktuelleDruckerwahl() = [](QWidget*, QPrinter&) { return false; };
 }
 
 void ExportTest::aktionenNurMitPlan() {
@@ -231,8 +207,8 @@ void ExportTest::berichtEinerFinanzierung() {
     e.bearbeitungsentgelt = 500.0;
     fenster_->SetzeEingaben(e);
     fenster_->SetzeFinanzierungOffen(true);
-    vantor::testhilfen::Element<QAbstractButton>(*fenster_, "Chk_Jahresuebersicht")->click();
-    QTest::mouseClick(vantor::testhilfen::Element(*fenster_, "Btn_Berechne"), Qt::LeftButton);
+    Element<QAbstractButton>("Chk_Jahresuebersicht")->click();
+    QTest::mouseClick(Element("Btn_Berechne"), Qt::LeftButton);
     QCOMPARE(Tabelle()->model()->rowCount(), 9);  // the years 2008 … 2016
     const QString pfad = ordner_->filePath(QStringLiteral("finanzierung.pdf"));
     WaehleDatei(pfad);

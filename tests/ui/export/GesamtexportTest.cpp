@@ -18,13 +18,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/datei/Dateiwahl.h"
-#include "ui/hauptfenster/DVantor.h"
-
-using vantor::testhilfen::Element;
 
 namespace {
 
@@ -53,8 +49,10 @@ QString PdfText(const QString& pfad) {
 
 }  // namespace
 
-class GesamtexportTest : public vantor::testhilfen::GuiTestfall {
+class GesamtexportTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
+  public:
+    GesamtexportTest() : Fenstertestfall(QDate(2027, 1, 1)) {}
 
   private slots:
     void csvDesGanzenWieDieKommandozeile();
@@ -66,23 +64,14 @@ class GesamtexportTest : public vantor::testhilfen::GuiTestfall {
 
   private:
     void VorJedemTest() override;
-    void NachJedemTest() override;
 
-    QAction* Aktion(const QString& text) const {
-        for (QAction* aktion : fenster_->Tabelle()->actions()) {
-            if (aktion->text() == text) {
-                return aktion;
-            }
-        }
-        qFatal("no action %s", qPrintable(text));
-    }
     void WaehleDatei(const QString& pfad) {
         AktuelleDateiwahl() = [pfad](QWidget*, const QString&, const QString&, const QString&) {
             return pfad;
         };
     }
     void WaehleAnsicht(int ansicht) const {
-        auto* auswahl = Element<QComboBox>(*fenster_, "CB_Ansicht");
+        auto* auswahl = Element<QComboBox>("CB_Ansicht");
         auswahl->setCurrentIndex(ansicht);
         emit auswahl->activated(ansicht);
     }
@@ -98,32 +87,19 @@ class GesamtexportTest : public vantor::testhilfen::GuiTestfall {
     }
 
     std::unique_ptr<QTemporaryDir> ordner_;
-    std::unique_ptr<DVantor> fenster_;
     QString szenario_;
 };
 
 void GesamtexportTest::VorJedemTest() {
+    Fenstertestfall::VorJedemTest();
     ordner_ = std::make_unique<QTemporaryDir>();
     szenario_ = ordner_->filePath(QStringLiteral("Bank und KfW.vantor"));
     QFile datei(szenario_);
     QVERIFY(datei.open(QIODevice::WriteOnly));
     datei.write(kBankUndKfw);
     datei.close();
-    fenster_ =
-        std::make_unique<DVantor>(QDate(2027, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
     fenster_->OeffneSzenario(szenario_);
     QCOMPARE(fenster_->Tabelle()->model()->rowCount(), 344);
-}
-
-void GesamtexportTest::NachJedemTest() {
-    fenster_.reset();
-    AktuelleDateiwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
-    AktuelleDruckerwahl() = [](QWidget*, QPrinter&) { return false; };
 }
 
 void GesamtexportTest::csvDesGanzenWieDieKommandozeile() {
@@ -143,7 +119,7 @@ void GesamtexportTest::csvDesGanzenWieDieKommandozeile() {
          "\n2027;"},
     };
     for (const auto& fall : faelle) {
-        Element<QCheckBox>(*fenster_, "Chk_Jahresuebersicht")->setChecked(fall.jahre);
+        Element<QCheckBox>("Chk_Jahresuebersicht")->setChecked(fall.jahre);
         const QString pfad = ordner_->filePath(QStringLiteral("gesamt.csv"));
         QFile::remove(pfad);
         WaehleDatei(pfad);
@@ -156,7 +132,7 @@ void GesamtexportTest::csvDesGanzenWieDieKommandozeile() {
     }
 
     // One loan of the financing: that loan's own plan.
-    Element<QCheckBox>(*fenster_, "Chk_Jahresuebersicht")->setChecked(false);
+    Element<QCheckBox>("Chk_Jahresuebersicht")->setChecked(false);
     WaehleAnsicht(2);
     const QString pfad = ordner_->filePath(QStringLiteral("kfw.csv"));
     WaehleDatei(pfad);
@@ -224,7 +200,7 @@ void GesamtexportTest::druckenGehtAuchFuerDasGanze() {
 }
 
 void GesamtexportTest::ergebnisseDesGanzenUnterDenDarlehen() {
-    auto* gesamt = Element<QGroupBox>(*fenster_, "GB_Gesamt");
+    auto* gesamt = Element<QGroupBox>("GB_Gesamt");
     QVERIFY(gesamt->isVisible());
     // Row by row as the group's grid lays them out.
     auto* raster = gesamt->findChild<QScrollArea*>()->widget()->layout();
@@ -262,7 +238,7 @@ void GesamtexportTest::ergebnisseDesGanzenUnterDenDarlehen() {
     QVERIFY(rollbereich->widget()->height() >= rollbereich->widget()->sizeHint().height());
 
     // Tab goes on from the view's choice to the figures, which scroll by keyboard.
-    Element(*fenster_, "CB_Ansicht")->setFocus();
+    Element("CB_Ansicht")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), rollbereich);
 
@@ -290,9 +266,9 @@ void GesamtexportTest::berichtVonAchtDarlehenMitAllenSpalten() {
     darlehen[0].zuschuss = vantor::Tilgungszuschuss{6, 2028, 1000.0};
     darlehen[0].sondertilgungen = {{12, 2028, 500.0}};
     fenster_->SetzeFinanzierung(darlehen);
-    QTest::mouseClick(Element(*fenster_, "Btn_Berechne"), Qt::LeftButton);
+    QTest::mouseClick(Element("Btn_Berechne"), Qt::LeftButton);
     // Their many phases scroll inside the panel rather than run off it.
-    auto* gesamt = Element<QGroupBox>(*fenster_, "GB_Gesamt");
+    auto* gesamt = Element<QGroupBox>("GB_Gesamt");
     QCoreApplication::processEvents();
     QVERIFY(gesamt->isVisible());
     QVERIFY(gesamt->geometry().bottom() < gesamt->parentWidget()->height());

@@ -13,21 +13,20 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "rechnung/Tilgungsplan.h"
 #include "ui/datei/Dateiwahl.h"
-#include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
-using vantor::testhilfen::Element;
 using vantor::testhilfen::TippeIn;
 
-class DarlehenTest : public vantor::testhilfen::GuiTestfall {
+class DarlehenTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
+  public:
+    DarlehenTest() : Fenstertestfall(QDate(2027, 1, 1)) {}
 
   private slots:
     void gesamtUndJederDarlehen();
@@ -38,12 +37,7 @@ class DarlehenTest : public vantor::testhilfen::GuiTestfall {
 
   private:
     void VorJedemTest() override;
-    void NachJedemTest() override;
 
-    template <typename T = QWidget>
-    T* Feld(const char* name) const {
-        return Element<T>(*fenster_, name);
-    }
     void Tippe(const char* name, const QString& text) const;
     void Benenne(const QString& name) const;
     void Waehle(const char* liste, int stelle) const;
@@ -53,38 +47,26 @@ class DarlehenTest : public vantor::testhilfen::GuiTestfall {
     QString Zelle(int zeile, const QString& titel) const;
 
     std::unique_ptr<QTemporaryDir> ordner_;
-    std::unique_ptr<DVantor> fenster_;
     QString ziel_;
 };
 
 void DarlehenTest::VorJedemTest() {
+    Fenstertestfall::VorJedemTest();
     ordner_ = std::make_unique<QTemporaryDir>();
     AktuelleDateiwahl() = [this](QWidget*, const QString&, const QString&, const QString&) {
         return ziel_;
     };
-    fenster_ =
-        std::make_unique<DVantor>(QDate(2027, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
-    Feld<QToolButton>("Btn_Finanzierung")->click();
-}
-
-void DarlehenTest::NachJedemTest() {
-    fenster_.reset();
-    AktuelleDateiwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
+    Element<QToolButton>("Btn_Finanzierung")->click();
 }
 
 void DarlehenTest::Tippe(const char* name, const QString& text) const {
-    auto* feld = Feld<QLineEdit>(name);
+    auto* feld = Element<QLineEdit>(name);
     feld->setFocus();
     TippeIn(feld, text);
 }
 
 void DarlehenTest::Benenne(const QString& name) const {
-    auto* feld = Feld<QLineEdit>("Edt_Bezeichnung");
+    auto* feld = Element<QLineEdit>("Edt_Bezeichnung");
     feld->setFocus();
     feld->selectAll();
     TippeIn(feld, name);
@@ -92,7 +74,7 @@ void DarlehenTest::Benenne(const QString& name) const {
 }
 
 void DarlehenTest::Waehle(const char* liste, int stelle) const {
-    auto* auswahl = Feld<QComboBox>(liste);
+    auto* auswahl = Element<QComboBox>(liste);
     auswahl->setCurrentIndex(stelle);
     emit auswahl->activated(stelle);
 }
@@ -100,27 +82,27 @@ void DarlehenTest::Waehle(const char* liste, int stelle) const {
 void DarlehenTest::GibBankUndKfwEin() const {
     Tippe("Edt_Vantorsumme", QStringLiteral("300000"));
     Tippe("Edt_Nominalzins", QStringLiteral("3,6"));
-    Feld<QRadioButton>("RG_WertstellungZins_0")->click();
-    Feld<QRadioButton>("RG_Rueckzahlungstag_1")->click();
+    Element<QRadioButton>("RG_WertstellungZins_0")->click();
+    Element<QRadioButton>("RG_Rueckzahlungstag_1")->click();
     Tippe("Edt_Tilgungssatz", QStringLiteral("2"));
-    Feld<QPushButton>("Btn_RateAusTilgungssatz")->click();
+    Element<QPushButton>("Btn_RateAusTilgungssatz")->click();
     Tippe("Edt_Zinsbindung", QStringLiteral("15"));
     Benenne(QStringLiteral("Bank"));
 
-    Feld<QPushButton>("Btn_DarlehenHinzufuegen")->click();
+    Element<QPushButton>("Btn_DarlehenHinzufuegen")->click();
     Tippe("Edt_Vantorsumme", QStringLiteral("100000"));
     Tippe("Edt_Nominalzins", QStringLiteral("2,5"));
-    Feld<QRadioButton>("RG_WertstellungZins_0")->click();
-    Feld<QRadioButton>("RG_Rueckzahlungstag_1")->click();
+    Element<QRadioButton>("RG_WertstellungZins_0")->click();
+    Element<QRadioButton>("RG_Rueckzahlungstag_1")->click();
     Tippe("Edt_TilgungsfreieJahre", QStringLiteral("2"));
     Tippe("Edt_Laufzeit", QStringLiteral("20"));
-    Feld<QPushButton>("Btn_RateFuerLaufzeit")->click();
+    Element<QPushButton>("Btn_RateFuerLaufzeit")->click();
     Tippe("Edt_Zinsbindung", QStringLiteral("10"));
     Benenne(QStringLiteral("KfW"));
 }
 
 QString DarlehenTest::Zelle(int zeile, const QString& titel) const {
-    const QAbstractItemModel& modell = *Feld<QTableView>("Grd_Rueckzahlungsplan")->model();
+    const QAbstractItemModel& modell = *Element<QTableView>("Grd_Rueckzahlungsplan")->model();
     for (int spalte = 0; spalte < modell.columnCount(); ++spalte) {
         if (modell.headerData(spalte, Qt::Horizontal).toString() == titel) {
             return modell.index(zeile, spalte).data().toString();
@@ -131,19 +113,19 @@ QString DarlehenTest::Zelle(int zeile, const QString& titel) const {
 
 void DarlehenTest::gesamtUndJederDarlehen() {
     GibBankUndKfwEin();
-    QCOMPARE(Feld<QLineEdit>("Edt_Rueckzahlung")->text(), QStringLiteral("575,39"));
-    auto* ansicht = Feld<QComboBox>("CB_Ansicht");
+    QCOMPARE(Element<QLineEdit>("Edt_Rueckzahlung")->text(), QStringLiteral("575,39"));
+    auto* ansicht = Element<QComboBox>("CB_Ansicht");
     QVERIFY(ansicht->isVisible());
-    Feld<QPushButton>("Btn_Berechne")->click();
+    Element<QPushButton>("Btn_Berechne")->click();
 
     QCOMPARE(Zelle(0, QStringLiteral("Saldo (Ultimo)")), QStringLiteral("399.500,00"));
     QCOMPARE(Zelle(0, QStringLiteral("Belastung")), QStringLiteral("1.608,33"));
     QCOMPARE(Zelle(24, QStringLiteral("Belastung")), QStringLiteral("1.975,39"));
-    QCOMPARE(Feld<QLineEdit>("Edt_Dauer")->text(), QStringLiteral("28 Jahre 8 Monate"));
-    QCOMPARE(Feld<QLineEdit>("Edt_Schuldenfrei")->text(), QStringLiteral("08.2055"));
-    QCOMPARE(Feld<QLineEdit>("Edt_AnfangstilgungProzent")->text(), QString());
+    QCOMPARE(Element<QLineEdit>("Edt_Dauer")->text(), QStringLiteral("28 Jahre 8 Monate"));
+    QCOMPARE(Element<QLineEdit>("Edt_Schuldenfrei")->text(), QStringLiteral("08.2055"));
+    QCOMPARE(Element<QLineEdit>("Edt_AnfangstilgungProzent")->text(), QString());
     // The columns the whole adds show their titles in full.
-    auto* tabelle = Feld<QTableView>("Grd_Rueckzahlungsplan");
+    auto* tabelle = Element<QTableView>("Grd_Rueckzahlungsplan");
     for (int spalte = 7; spalte < tabelle->model()->columnCount(); ++spalte) {
         QVERIFY(tabelle->columnWidth(spalte) >=
                 tabelle->horizontalHeader()->sectionSizeHint(spalte));
@@ -154,20 +136,21 @@ void DarlehenTest::gesamtUndJederDarlehen() {
     const auto kfw = (*fenster_->Finanzierung()).at(1);
     QCOMPARE(kfw.bezeichnung, std::string("KfW"));
     const vantor::Tilgungsplan eigener = vantor::BerechneTilgungsplan(kfw);
-    QCOMPARE(Feld<QTableView>("Grd_Rueckzahlungsplan")->model()->rowCount(),
+    QCOMPARE(Element<QTableView>("Grd_Rueckzahlungsplan")->model()->rowCount(),
              static_cast<int>(eigener.zeilen.Count()));
     QCOMPARE(Zelle(0, QStringLiteral("Saldo (Ultimo)")), QStringLiteral("100.000,00"));
     QCOMPARE(Zelle(23, QStringLiteral("Saldo (Ultimo)")), QStringLiteral("100.000,00"));
-    QCOMPARE(Feld<QLineEdit>("Edt_Dauer")->text(), QString::fromStdString(vantor::Dauer(eigener)));
+    QCOMPARE(Element<QLineEdit>("Edt_Dauer")->text(),
+             QString::fromStdString(vantor::Dauer(eigener)));
 
     // Choosing the bank loan again puts its values back into the form.
     Waehle("CB_Darlehen", 0);
-    QCOMPARE(Feld<QLineEdit>("Edt_Rueckzahlung")->text(), QStringLiteral("1.400,00"));
-    QCOMPARE(Feld<QLineEdit>("Edt_Bezeichnung")->text(), QStringLiteral("Bank"));
-    QCOMPARE(Feld<QLineEdit>("Edt_TilgungsfreieJahre")->text(), QString());
+    QCOMPARE(Element<QLineEdit>("Edt_Rueckzahlung")->text(), QStringLiteral("1.400,00"));
+    QCOMPARE(Element<QLineEdit>("Edt_Bezeichnung")->text(), QStringLiteral("Bank"));
+    QCOMPARE(Element<QLineEdit>("Edt_TilgungsfreieJahre")->text(), QString());
     Waehle("CB_Darlehen", 1);
-    QCOMPARE(Feld<QLineEdit>("Edt_Vantorsumme")->text(), QStringLiteral("100.000,00"));
-    QCOMPARE(Feld<QLineEdit>("Edt_TilgungsfreieJahre")->text(), QStringLiteral("2"));
+    QCOMPARE(Element<QLineEdit>("Edt_Vantorsumme")->text(), QStringLiteral("100.000,00"));
+    QCOMPARE(Element<QLineEdit>("Edt_TilgungsfreieJahre")->text(), QStringLiteral("2"));
 }
 
 void DarlehenTest::speichernUndOeffnen() {
@@ -187,7 +170,7 @@ void DarlehenTest::speichernUndOeffnen() {
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{1});
     fenster_->OeffneSzenario(ziel_);
     QCOMPARE(*fenster_->Finanzierung(), eingegeben);
-    QCOMPARE(Feld<QComboBox>("CB_Darlehen")->count(), 2);
+    QCOMPARE(Element<QComboBox>("CB_Darlehen")->count(), 2);
     QCOMPARE(Zelle(0, QStringLiteral("Belastung")), QStringLiteral("1.608,33"));
 }
 
@@ -209,44 +192,44 @@ void DarlehenTest::namenDieNichtGehen() {
         QVERIFY(fehler->gesehen);
         QCOMPARE(fehler->titel, QStringLiteral("Fehler"));
         QCOMPARE(fehler->text, fall.meldung);
-        QCOMPARE(Feld<QLineEdit>("Edt_Bezeichnung")->text(), QStringLiteral("KfW"));
-        QCOMPARE(Feld<QComboBox>("CB_Darlehen")->currentText(), QStringLiteral("KfW"));
+        QCOMPARE(Element<QLineEdit>("Edt_Bezeichnung")->text(), QStringLiteral("KfW"));
+        QCOMPARE(Element<QComboBox>("CB_Darlehen")->currentText(), QStringLiteral("KfW"));
     }
 }
 
 void DarlehenTest::einNeuntesNicht() {
-    auto* hinzufuegen = Feld<QPushButton>("Btn_DarlehenHinzufuegen");
+    auto* hinzufuegen = Element<QPushButton>("Btn_DarlehenHinzufuegen");
     for (int i = 1; i < 8; ++i) {
         hinzufuegen->click();
     }
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{8});
-    QCOMPARE(Feld<QComboBox>("CB_Darlehen")->currentText(), QStringLiteral("Darlehen 8"));
+    QCOMPARE(Element<QComboBox>("CB_Darlehen")->currentText(), QStringLiteral("Darlehen 8"));
     QVERIFY(!hinzufuegen->isEnabled());
 
     // The panel names the loan the form edits: it stays open while there are several.
-    auto* finanzierung = Feld<QToolButton>("Btn_Finanzierung");
+    auto* finanzierung = Element<QToolButton>("Btn_Finanzierung");
     QVERIFY(!finanzierung->isEnabled());
     finanzierung->setChecked(false);
-    QVERIFY(Feld("GB_Finanzierung")->isVisible());
+    QVERIFY(Element("GB_Finanzierung")->isVisible());
 
     // Removing asks first; the loans after it keep their places' names.
     const auto frage = SchliesseNaechstesModal(QMessageBox::Yes);
-    Feld<QPushButton>("Btn_DarlehenEntfernen")->click();
+    Element<QPushButton>("Btn_DarlehenEntfernen")->click();
     QVERIFY(frage->gesehen);
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{7});
     QVERIFY(hinzufuegen->isEnabled());
     for (int i = 7; i > 1; --i) {
         SchliesseNaechstesModal(QMessageBox::Yes);
-        Feld<QPushButton>("Btn_DarlehenEntfernen")->click();
+        Element<QPushButton>("Btn_DarlehenEntfernen")->click();
     }
     QCOMPARE(fenster_->Darlehenszahl(), std::size_t{1});
     QVERIFY(finanzierung->isEnabled());
-    QVERIFY(!Feld("CB_Ansicht")->isVisible());
+    QVERIFY(!Element("CB_Ansicht")->isVisible());
 }
 
 void DarlehenTest::tabulatorErreichtJedes() {
-    Feld<QPushButton>("Btn_DarlehenHinzufuegen")->click();  // the view shows from two loans on
-    Feld("Edt_Kontofuehrung")->setFocus();
+    Element<QPushButton>("Btn_DarlehenHinzufuegen")->click();  // the view shows from two loans on
+    Element("Edt_Kontofuehrung")->setFocus();
     for (const char* naechstes :
          {"CB_Darlehen", "Btn_DarlehenHinzufuegen", "Btn_DarlehenEntfernen", "Edt_Bezeichnung",
           "Edt_TilgungsfreieJahre", "Edt_Tilgungszuschuss", "Edt_ZuschussMonat", "CB_Ansicht"}) {

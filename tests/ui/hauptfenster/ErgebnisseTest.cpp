@@ -14,30 +14,15 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/datei/Dateiwahl.h"
-#include "ui/hauptfenster/DVantor.h"
 
 using vantor::testhilfen::TippeIn;
 
-class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
+class ErgebnisseTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
-
-  protected:
-    void VorJedemTest() override {
-        fenster_ =
-            std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-        fenster_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
-        vorher_ = AktuelleDateiwahl();
-    }
-    void NachJedemTest() override {
-        AktuelleDateiwahl() = vorher_;
-        fenster_.reset();
-    }
 
   private slots:
     // An input changed after "Berechne": the results stay readable, greyed,
@@ -122,7 +107,7 @@ class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
 
     // A repayment typed by hand no longer follows from the Tilgungssatz.
     void handeingabeLeertDenTilgungssatz() {
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Tilgungssatz"), QStringLiteral("2"));
         Klicke("Btn_RateAusTilgungssatz");
         QCOMPARE(Text("Edt_Rueckzahlung"), QStringLiteral("583,33"));
@@ -142,7 +127,7 @@ class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
     }
 
     void kennzahlenUndHinweisImPanel() {
-        Oeffne();
+        OeffneFinanzierung();
         Klicke("Btn_Berechne");
         QCOMPARE(Text("Edt_Schuldenfrei"), QStringLiteral("10.2018"));
         QCOMPARE(Text("Edt_AnfangstilgungProzent"), QStringLiteral("7,00"));
@@ -162,7 +147,7 @@ class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
     // The yearly table and the table with special repayments show every
     // column, the titles unshortened: the window widens instead of scrolling.
     void alleSpaltenSichtbar() {
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));
         TippeIn(Element("Edt_SondertilgungJaehrlich"), QStringLiteral("2000"));
         Klicke("Btn_Berechne");
@@ -235,7 +220,7 @@ class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
         TippeIn(Element("Edt_Nominalzins"), QStringLiteral("3,5"));
         TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("1700"));
         TippeIn(Element("Edt_AnfangsJahr"), QStringLiteral("2027"));
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("15"));
         TippeIn(Element("Edt_SondertilgungJaehrlich"), QStringLiteral("5000"));
         Klicke("Btn_Berechne");
@@ -260,33 +245,7 @@ class ErgebnisseTest : public vantor::testhilfen::GuiTestfall {
     }
 
   private:
-    template <typename T = QWidget>
-    T* Element(const char* name) const {
-        return vantor::testhilfen::Element<T>(*fenster_, name);
-    }
-    QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
-    QString Zelle(int zeile, int spalte) const {
-        const QAbstractItemModel* modell = Element<QTableView>("Grd_Rueckzahlungsplan")->model();
-        return modell->index(zeile, spalte).data().toString();
-    }
-    void Klicke(const char* name) { QTest::mouseClick(Element(name), Qt::LeftButton); }
-    QAction* Csv() const {
-        for (QAction* aktion : Element("Grd_Rueckzahlungsplan")->actions()) {
-            if (aktion->text() == QStringLiteral("Exportieren als CSV…")) {
-                return aktion;
-            }
-        }
-        qFatal("no CSV action");
-    }
-    void Oeffne() {
-        auto* knopf = Element<QToolButton>("Btn_Finanzierung");
-        if (!knopf->isChecked()) {
-            knopf->click();
-        }
-    }
-
-    std::unique_ptr<DVantor> fenster_;
-    Dateiwahl vorher_;
+    QAction* Csv() const { return Aktion(QStringLiteral("Exportieren als CSV…")); }
 };
 
 QTEST_MAIN(ErgebnisseTest)

@@ -18,13 +18,11 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/grafik/Diagramm.h"
-#include "ui/hauptfenster/DVantor.h"
 
 using vantor::testhilfen::TippeIn;
 
@@ -67,7 +65,7 @@ class AdressFaenger : public QObject {
     void oeffne(const QUrl& adresse) { adressen << adresse; }
 };
 
-class FensterTest : public vantor::testhilfen::GuiTestfall {
+class FensterTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
 
   private slots:
@@ -96,33 +94,8 @@ class FensterTest : public vantor::testhilfen::GuiTestfall {
     void grafikKnopfOeffnetDenDialog();
 
   private:
-    void VorJedemTest() override { ErsetzeFenster(kJanuar2008); }
-    void NachJedemTest() override { fenster_.reset(); }
-
-    template <typename T = QWidget>
-    T* Element(const char* name) const {
-        return vantor::testhilfen::Element<T>(*fenster_, name);
-    }
-    QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
-    QString Zelle(int zeile, int spalte) const {
-        const QAbstractItemModel* modell = Element<QTableView>("Grd_Rueckzahlungsplan")->model();
-        return modell->index(zeile, spalte).data().toString();
-    }
     int Zeilen() const { return Element<QTableView>("Grd_Rueckzahlungsplan")->model()->rowCount(); }
-    void Klicke(const char* name) { QTest::mouseClick(Element(name), Qt::LeftButton); }
-    void ErsetzeFenster(QDate heute, const vantor::Regionaleinstellungen& region =
-                                         vantor::Regionaleinstellungen::Deutsch());
-
-    std::unique_ptr<DVantor> fenster_;
 };
-
-void FensterTest::ErsetzeFenster(QDate heute, const vantor::Regionaleinstellungen& region) {
-    fenster_.reset();
-    fenster_ = std::make_unique<DVantor>(heute, region);
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
-}
 
 void FensterTest::startwerte() {
     // The plan starts in the month the window was opened in.

@@ -15,37 +15,26 @@
 #include <QtTest>
 #include <map>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "ui/export/Berichtsangaben.h"
 #include "ui/grafik/Diagramm.h"
-#include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 
 using vantor::testhilfen::TippeIn;
 
-class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
+class FinanzierungsTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
-
-  protected:
-    void VorJedemTest() override {
-        fenster_ =
-            std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-        fenster_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
-    }
-    void NachJedemTest() override { fenster_.reset(); }
 
   private slots:
     void geschlossenWieImmer() {
         const int menuehoehe = Element("Mnu_Hauptmenue")->height();
         QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
         QVERIFY(Element("GB_Finanzierung")->isHidden());
-        Oeffne();
+        OeffneFinanzierung();
         // The financing column of 290 pixels and the column of the costs.
         QCOMPARE(fenster_->size(), QSize(737 + 550 + 8, menuehoehe + 681));
         QCOMPARE(Element("Wgt_Inhalt")->size(), QSize(737 + 550 + 8, 681));
@@ -54,7 +43,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         Element<QToolButton>("Btn_Finanzierung")->click();
         QCOMPARE(fenster_->size(), QSize(737, menuehoehe + 681));
         if (const QByteArray ziel = qgetenv("VANTOR_BILD"); !ziel.isEmpty()) {
-            Oeffne();
+            OeffneFinanzierung();
             TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));
             TippeIn(Element("Edt_SondertilgungJaehrlich"), QStringLiteral("2000"));
             Klicke("Btn_Berechne");
@@ -76,7 +65,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         e.anschlussrate = 100000.0;
         e.sondertilgungen = {{9, 2021, 35.44}};
         fenster_->SetzeEingaben(e);
-        Oeffne();
+        OeffneFinanzierung();
         Klicke("Btn_Berechne");
         QCOMPARE(Text("Edt_Restschuld"), QStringLiteral("1.388,94"));
         QCOMPARE(Text("Edt_ZinsenZinsbindung"), QStringLiteral("1.518,93"));
@@ -100,7 +89,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
     }
 
     void zinsbindungWieKommandozeile() {
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("5"));
         TippeIn(Element("Edt_SondertilgungJaehrlich"), QStringLiteral("2000"));
         Klicke("Btn_Berechne");
@@ -148,7 +137,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
     }
 
     void rateKnoepfe() {
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Tilgungssatz"), QStringLiteral("2"));
         Klicke("Btn_RateAusTilgungssatz");
         QCOMPARE(Text("Edt_Rueckzahlung"), QStringLiteral("583,33"));
@@ -180,7 +169,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QFETCH(QString, feld);
         QFETCH(QString, wert);
         QFETCH(QString, meldung);
-        Oeffne();
+        OeffneFinanzierung();
         Klicke("Btn_Berechne");
         const QString vorher = Text("Edt_Dauer");
         if (feld.isEmpty()) {
@@ -246,7 +235,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
                                      betrag.toStdString() + "\"}]}";
         QCOMPARE(static_cast<bool>(vantor::LeseSzenario(szenario, vantor::Eingaben{})), gilt);
 
-        Oeffne();
+        OeffneFinanzierung();
         Klicke("Btn_Hinzufuegen");
         auto* tabelle = Element<QTableWidget>("Grd_Sondertilgungen");
         tabelle->item(0, 0)->setText(monat);
@@ -327,7 +316,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QStringList argumente;
         std::string schluessel;
         vantor::Eingaben basis;
-        Oeffne();
+        OeffneFinanzierung();
         for (const QString& eingabe : eingaben) {
             const QString name = eingabe.section(u'=', 0, 0);
             const QString wert = eingabe.section(u'=', 1);
@@ -390,7 +379,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
                                      monat.toStdString() + "\", \"betrag\": \"1000\"}}";
         QCOMPARE(static_cast<bool>(vantor::LeseSzenario(szenario, vantor::Eingaben{})), gilt);
 
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Tilgungszuschuss"), QStringLiteral("1000"));
         Element<QLineEdit>("Edt_ZuschussMonat")->setText(monat);
         const DVantor::Eingegebenes eingegeben = fenster_->Eingegeben();
@@ -405,7 +394,7 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
     // The costs of the worked example, as the command line has them; the
     // fields and figures are named by their labels.
     void kostenUndEffektivzinsNachPAngV() {
-        Oeffne();
+        OeffneFinanzierung();
         TippeIn(Element("Edt_Vantorsumme"), QStringLiteral("200000"));
         TippeIn(Element("Edt_Nominalzins"), QStringLiteral("3,5"));
         Element<QAbstractButton>("RG_WertstellungZins_0")->click();
@@ -519,22 +508,6 @@ class FinanzierungsTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(eng.second, 0);
         QCOMPARE(weit, eng);
     }
-
-  private:
-    template <typename T = QWidget>
-    T* Element(const char* name) const {
-        return vantor::testhilfen::Element<T>(*fenster_, name);
-    }
-    QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
-    void Klicke(const char* name) { QTest::mouseClick(Element(name), Qt::LeftButton); }
-    void Oeffne() {
-        auto* knopf = Element<QToolButton>("Btn_Finanzierung");
-        if (!knopf->isChecked()) {
-            knopf->click();
-        }
-    }
-
-    std::unique_ptr<DVantor> fenster_;
 };
 
 QTEST_MAIN(FinanzierungsTest)

@@ -13,11 +13,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "../hilfen/GuiTestfall.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "ui/datei/Dateiwahl.h"
-#include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
 namespace {
@@ -40,7 +39,7 @@ class Adressbuch : public QObject {
     void oeffne(const QUrl& adresse) { *protokoll << adresse.toString(); }
 };
 
-class MenueTest : public vantor::testhilfen::GuiTestfall {
+class MenueTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
 
   private slots:
@@ -56,20 +55,19 @@ class MenueTest : public vantor::testhilfen::GuiTestfall {
     void VorJedemTest() override;
     void NachJedemTest() override;
 
-    void ErsetzeFenster();
     QMenuBar* Menueleiste() const { return fenster_->findChild<QMenuBar*>(); }
     // "Datei/Öffnen…": a menu's title and an entry's text.
     QAction* Eintrag(const QString& pfad) const;
     // What the last command did, as far as it shows outside the window's fields.
     QStringList Beobachtet(const Modalfenster& modal) const;
 
-    std::unique_ptr<DVantor> fenster_;
     std::unique_ptr<QTemporaryDir> ordner_;
     QStringList protokoll_;
     Adressbuch adressbuch_;
 };
 
 void MenueTest::VorJedemTest() {
+    Fenstertestfall::VorJedemTest();
     ordner_ = std::make_unique<QTemporaryDir>();
     protokoll_.clear();
     QGuiApplication::clipboard()->clear();
@@ -88,28 +86,11 @@ void MenueTest::VorJedemTest() {
     };
     adressbuch_.protokoll = &protokoll_;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &adressbuch_, "oeffne");
-    ErsetzeFenster();
 }
 
 void MenueTest::NachJedemTest() {
-    fenster_.reset();
+    Fenstertestfall::NachJedemTest();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    AktuelleDateiwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
-    AktuelleOeffnungswahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
-    AktuelleDruckerwahl() = [](QWidget*, QPrinter&) { return false; };
-}
-
-void MenueTest::ErsetzeFenster() {
-    fenster_.reset();
-    fenster_ =
-        std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
 }
 
 QAction* MenueTest::Eintrag(const QString& pfad) const {
@@ -225,7 +206,7 @@ void MenueTest::eintraegeLoesenIhrenBefehlAus() {
         if (mitTaste && taste.isEmpty()) {
             continue;
         }
-        ErsetzeFenster();
+        ErsetzeFenster(QDate(2008, 1, 1));
         vantor::Eingaben eingaben = fenster_->Startwerte();
         eingaben.vantorsumme = 50000.0;
         fenster_->SetzeEingaben(eingaben);

@@ -8,25 +8,14 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
-#include "ui/hauptfenster/DVantor.h"
 
 using vantor::testhilfen::TippeIn;
 
-class SpaltenTest : public vantor::testhilfen::GuiTestfall {
+class SpaltenTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
-
-  protected:
-    void VorJedemTest() override {
-        fenster_ =
-            std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-        fenster_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
-    }
-    void NachJedemTest() override { fenster_.reset(); }
 
   private slots:
     // 999.999.999,99 € repaid slowly: balances of a billion, interest sums
@@ -132,12 +121,7 @@ class SpaltenTest : public vantor::testhilfen::GuiTestfall {
     }
 
   private:
-    QWidget* Element(const char* name) const {
-        return vantor::testhilfen::Element(*fenster_, name);
-    }
-    QTableView* Tabelle() const {
-        return vantor::testhilfen::Element<QTableView>(*fenster_, "Grd_Rueckzahlungsplan");
-    }
+    QTableView* Tabelle() const { return fenster_->Tabelle(); }
     QTableView* Datumsspalte() const {
         const QList<QTableView*> ansichten =
             Tabelle()->findChildren<QTableView*>(Qt::FindDirectChildrenOnly);
@@ -149,10 +133,8 @@ class SpaltenTest : public vantor::testhilfen::GuiTestfall {
     void Rechne(const QString& summe, const QString& rueckzahlung) {
         TippeIn(Element("Edt_Vantorsumme"), summe);
         TippeIn(Element("Edt_Rueckzahlung"), rueckzahlung);
-        QTest::mouseClick(Element("Btn_Berechne"), Qt::LeftButton);
+        Klicke("Btn_Berechne");
     }
-
-    std::unique_ptr<DVantor> fenster_;
 };
 
 QTEST_MAIN(SpaltenTest)

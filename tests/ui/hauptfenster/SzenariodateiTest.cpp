@@ -20,13 +20,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "ui/datei/Dateiwahl.h"
-#include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
 using vantor::testhilfen::TippeIn;
@@ -58,7 +56,7 @@ QList<QStringList> Tabellentexte(const QAbstractItemModel& modell) {
 
 }  // namespace
 
-class SzenariodateiTest : public vantor::testhilfen::GuiTestfall {
+class SzenariodateiTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
 
   private slots:
@@ -76,27 +74,7 @@ class SzenariodateiTest : public vantor::testhilfen::GuiTestfall {
 
   private:
     void VorJedemTest() override;
-    void NachJedemTest() override;
 
-    std::unique_ptr<DVantor> NeuesFenster() const;
-    template <typename T = QWidget>
-    T* Element(const char* name) const {
-        return vantor::testhilfen::Element<T>(*fenster_, name);
-    }
-    QString Text(const char* name) const { return Element<QLineEdit>(name)->text(); }
-    // A radio item is clicked on its circle, which a wide item's middle misses.
-    void Klicke(const char* name) {
-        QWidget* element = Element(name);
-        QTest::mouseClick(element, Qt::LeftButton, {},
-                          qobject_cast<QRadioButton*>(element) != nullptr
-                              ? QPoint(6, element->height() / 2)
-                              : element->rect().center());
-    }
-    void OeffneFinanzierung() {
-        if (!fenster_->FinanzierungOffen()) {
-            Element<QToolButton>("Btn_Finanzierung")->click();
-        }
-    }
     void FuegeSondertilgungHinzu(const QString& monat, const QString& betrag);
     // Everything the user has entered and the window's title and marker.
     QStringList Zustand() const;
@@ -105,13 +83,13 @@ class SzenariodateiTest : public vantor::testhilfen::GuiTestfall {
     void SpeichereUnter(const QString& name);
 
     std::unique_ptr<QTemporaryDir> ordner_;
-    std::unique_ptr<DVantor> fenster_;
     QString ziel_;    // what the next save dialog answers
     QString quelle_;  // what the next open dialog answers
     QStringList gefragt_;
 };
 
 void SzenariodateiTest::VorJedemTest() {
+    Fenstertestfall::VorJedemTest();
     ordner_ = std::make_unique<QTemporaryDir>();
     gefragt_.clear();
     ziel_.clear();
@@ -125,28 +103,6 @@ void SzenariodateiTest::VorJedemTest() {
         gefragt_ << titel;
         return quelle_;
     };
-    fenster_ = NeuesFenster();
-}
-
-void SzenariodateiTest::NachJedemTest() {
-    fenster_.reset();
-    AktuelleDateiwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
-    AktuelleOeffnungswahl() = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QString();
-    };
-}
-
-std::unique_ptr<DVantor> SzenariodateiTest::NeuesFenster() const {
-    auto fenster =
-        std::make_unique<DVantor>(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
-    fenster->show();
-    fenster->activateWindow();
-    if (!QTest::qWaitForWindowActive(fenster.get())) {
-        qFatal("window not active");
-    }
-    return fenster;
 }
 
 void SzenariodateiTest::FuegeSondertilgungHinzu(const QString& monat, const QString& betrag) {
@@ -289,7 +245,7 @@ void SzenariodateiTest::wieDieKommandozeile() {
     // Opened again in a new window: the same inputs and the same plan.
     const DVantor::Eingegebenes gespeichert = fenster_->Eingegeben();
     QVERIFY(gespeichert);
-    fenster_ = NeuesFenster();
+    ErsetzeFenster(QDate(2008, 1, 1));
     fenster_->OeffneSzenario(ziel_);
     QCOMPARE(*fenster_->Eingegeben(), *gespeichert);
     QCOMPARE(fenster_->FinanzierungOffen(), finanzierung);

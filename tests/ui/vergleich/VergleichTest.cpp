@@ -17,16 +17,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "../hilfen/Element.h"
-#include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
+#include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "ui/datei/Dateiwahl.h"
-#include "ui/hauptfenster/DVantor.h"
 #include "ui/vergleich/DVergleich.h"
 #include "ui/vergleich/Vergleichsdiagramm.h"
 
-using vantor::testhilfen::Element;
 using vantor::testhilfen::TippeIn;
 
 namespace {
@@ -79,11 +76,15 @@ int PixelDerFarbe(const QImage& bild, const QColor& farbe) {
 
 }  // namespace
 
-class VergleichTest : public vantor::testhilfen::GuiTestfall {
+class VergleichTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
+
+  public:
+    VergleichTest() : Fenstertestfall(QDate(2026, 12, 1)) {}
 
   protected:
     void VorJedemTest() override {
+        Fenstertestfall::VorJedemTest();
         QVERIFY(ordner_.isValid());
         for (const auto& [name, inhalt] :
              {std::pair{"A.vantor", Szenario("3.40", "1425.00", 10)},
@@ -93,8 +94,6 @@ class VergleichTest : public vantor::testhilfen::GuiTestfall {
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write(inhalt);
         }
-        oeffnung_ = AktuelleOeffnungswahl();
-        ziel_ = AktuelleDateiwahl();
         AktuelleOeffnungswahl() = [this](QWidget*, const QString&, const QString&, const QString&) {
             return naechste_;
         };
@@ -102,15 +101,6 @@ class VergleichTest : public vantor::testhilfen::GuiTestfall {
                                      const QString&) {
             return ordner_.filePath(QFileInfo(vorschlag).fileName());
         };
-        fenster_ =
-            std::make_unique<DVantor>(QDate(2026, 12, 1), vantor::Regionaleinstellungen::Deutsch());
-        fenster_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
-    }
-    void NachJedemTest() override {
-        AktuelleOeffnungswahl() = oeffnung_;
-        AktuelleDateiwahl() = ziel_;
-        fenster_.reset();
     }
 
   private slots:
@@ -291,9 +281,6 @@ class VergleichTest : public vantor::testhilfen::GuiTestfall {
 
     QTemporaryDir ordner_;
     QString naechste_;
-    Oeffnungswahl oeffnung_;
-    Dateiwahl ziel_;
-    std::unique_ptr<DVantor> fenster_;
 };
 
 QTEST_MAIN(VergleichTest)
