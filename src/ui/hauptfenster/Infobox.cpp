@@ -21,9 +21,9 @@ QString Ergebnisname(Ergebnis ergebnis) {
 
 // A figure at its measured place, named as every other list of results names it.
 NumerischesFeld* Figur(QWidget* box, Ergebnis ergebnis, const char* feldname, const char* labelname,
-                       QStringView maske, int y, int labelbreite) {
+                       int y, int labelbreite) {
     return Anzeigefeld(
-        box, feldname, maske, {128, y, 105, 21},
+        box, feldname, vantor::ui::Ergebnismaske(ergebnis), {128, y, 105, 21},
         Beschriftung(box, labelname, Ergebnisname(ergebnis), {8, y + 3, labelbreite, 13}));
 }
 

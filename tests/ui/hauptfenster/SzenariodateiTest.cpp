@@ -529,7 +529,7 @@ void SzenariodateiTest::tilgungssatzUndLaufzeitBleibenWieGetippt() {
         {"Edt_Laufzeit", "Btn_RateFuerLaufzeit", "30", "laufzeit", 30, "30", "1.068,11"},
     };
     for (const auto& fall : faelle) {
-        fenster_ = NeuesFenster();
+        ErsetzeFenster(QDate(2008, 1, 1));
         OeffneFinanzierung();
         TippeIn(Element(fall.feld), QString::fromLatin1(fall.wert));
         Klicke(fall.knopf);
@@ -546,7 +546,7 @@ void SzenariodateiTest::tilgungssatzUndLaufzeitBleibenWieGetippt() {
         QCOMPARE(darlehen[QLatin1String(fall.schluessel)], fall.inDerDatei);
         QVERIFY(!darlehen.contains(QStringLiteral("rueckzahlung")));
 
-        fenster_ = NeuesFenster();
+        ErsetzeFenster(QDate(2008, 1, 1));
         fenster_->OeffneSzenario(ziel_);
         QVERIFY(fenster_->FinanzierungOffen());
         QCOMPARE(Text(fall.feld), QString::fromLatin1(fall.feldtext));
