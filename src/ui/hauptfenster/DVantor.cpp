@@ -28,6 +28,7 @@
 #include "rechnung/Texte.h"
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
@@ -39,7 +40,6 @@
 #include "ui/hauptfenster/PlanModell.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/Webseite.h"
-#include "ui/verlauf/DVerlauf.h"
 
 namespace {
 
@@ -547,9 +547,8 @@ void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    DVerlauf verlauf(GezeigterVerlauf(), region_, this);
-    verlauf.SetzeDateinamen(QFileInfo(szenario_->Pfad()).completeBaseName());
-    verlauf.exec();
+    Nachgeladen::ZeigeVerlauf(GezeigterVerlauf(), region_,
+                              QFileInfo(szenario_->Pfad()).completeBaseName(), this);
 }
 
 void DVantor::OeffneDownloadseite() {

@@ -33,7 +33,7 @@ class Hauptmenue;
 class Szenarioverwaltung;
 class Tabellenaktionen;
 class Verweis;
-class DVergleich;
+class QDialog;
 
 // The main window: the menu bar; below it the loan's values on the left,
 // "Berechne", the info box, and the schedule table on the right.
@@ -220,7 +220,7 @@ class DVantor : public QWidget {
     QToolButton* Btn_Finanzierung = nullptr;
     Finanzierungspanel* panel_ = nullptr;
     Gesamtergebnisanzeige* gesamtanzeige_ = nullptr;
-    QPointer<DVergleich> vergleich_;  // open beside the window, or none
+    QPointer<QDialog> vergleich_;  // open beside the window, or none
 
   public:
     // The area below the menu bar, without the financing panel.

@@ -18,12 +18,12 @@
 
 #include <QScreen>
 #include <algorithm>
+#include "ui/datei/Szenariodatei.h"
+#include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
-#include "ui/vergleich/DVergleich.h"
-#include "ui/verlauf/Verlaufsdiagramme.h"
 
 void DVantor::ErzeugeMenue() {
     // The controls were laid out on the window. A content area below the
@@ -50,7 +50,7 @@ void DVantor::ErzeugeMenue() {
     // Exports are named after the scenario they were made from.
     // The report ends with the "Verlauf" charts.
     aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
-        return Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900));
+        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900), this);
     });
     aktionen_->SetzeNamensquelle(
         [this] { return QFileInfo(szenario_->Pfad()).completeBaseName(); });
@@ -119,17 +119,20 @@ void DVantor::SetzeBreite(int breite) {
 void DVantor::ZeigeVergleich() {
     if (!vergleich_) {
         // The inputs as they are when the offer is added, named by their file.
-        auto aktuelles = [this]() -> DVergleich::Aktuelles {
+        auto aktuelles = [this]() -> Vergleichsangebot {
             // Every loan of the financing makes the offer.
             EingegebeneDarlehen eingegeben = Finanzierung();
             if (!eingegeben) {
-                return DVergleich::Aktuelles::Abgelehnt(eingegeben.Grund());
+                return Vergleichsangebot::Abgelehnt(eingegeben.Grund());
             }
             const QString name = szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
                                                              : Angebotsname(szenario_->Pfad());
             return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
         };
-        vergleich_ = new DVergleich(aktuelles, region_, this);
+        vergleich_ = Nachgeladen::Vergleichsfenster(aktuelles, region_, this);
+        if (!vergleich_) {
+            return;
+        }
         vergleich_->setAttribute(Qt::WA_DeleteOnClose);
     }
     vergleich_->show();
