@@ -21,7 +21,8 @@ if(TARGET vantor)
     # Loaded at run time, so no linker sees them: the window's layout is
     # measured for Liberation Sans, and Qt's own buttons speak German only
     # with its translations. The charts library is found by dpkg-shlibdeps
-    # too; named here so that the "Verlauf" window's dependency is plain.
+    # in the chart module too; named here so that the "Verlauf" window's
+    # dependency is plain.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libqt6charts6")
 endif()
 

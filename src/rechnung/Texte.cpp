@@ -1,10 +1,10 @@
 #include "rechnung/Texte.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "rechnung/Anhaengen.h"
+#include "rechnung/Zahlformat.h"
 
 namespace vantor {
 
@@ -45,7 +45,7 @@ char* SchreibeKalendermonat(char* ziel, int kalenderjahr, int kalendermonat, Mon
     ziel += name.size();
     *ziel++ = ' ';
     if (form == Monatsform::Lang) {
-        return std::to_chars(ziel, ziel + (kJahrPlatz - 1), kalenderjahr).ptr;
+        return SchreibeGanzzahl(ziel, kalenderjahr);
     }
     const int jahrImJahrhundert = kalenderjahr % 100;
     *ziel++ = static_cast<char>('0' + jahrImJahrhundert / 10);

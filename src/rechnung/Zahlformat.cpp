@@ -21,6 +21,21 @@ constexpr char kPaare[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// 0 … 999 as three digits with leading zeros, then the count of digits
+// without them (1 for 0): 4 bytes an entry, so that a group is one store and
+// a leading group is the entry's last digits.
+constexpr auto kGruppen = [] {
+    std::array<char, 4000> gruppen{};
+    for (int n = 0; n < 1000; ++n) {
+        const auto i = static_cast<std::size_t>(4 * n);
+        gruppen[i] = static_cast<char>('0' + n / 100);
+        gruppen[i + 1] = static_cast<char>('0' + n / 10 % 10);
+        gruppen[i + 2] = static_cast<char>('0' + n % 10);
+        gruppen[i + 3] = static_cast<char>(n >= 100 ? 3 : n >= 10 ? 2 : 1);
+    }
+    return gruppen;
+}();
+
 constexpr auto kZehnerpotenzen = [] {
     std::array<Betrag, 20> potenzen{};
     Betrag potenz = 1;
@@ -107,10 +122,14 @@ std::size_t BetragPlatz(const Regionaleinstellungen& region) {
     return 20 + 6 * region.tausendertrenner.size() + region.dezimaltrenner.size() + 2;
 }
 
-char* SchreibeBetrag(char* ziel, Betrag cent, const Regionaleinstellungen& region) {
-    // The length first, then the digits backwards from its end, two at a
-    // time: this runs for every amount of every row shown. The separators are
-    // held in views, as the stores of the digits could otherwise change them.
+namespace {
+
+// Any amount with any separators: the length first, then the digits
+// backwards from its end, two at a time. The separators are held in views, as
+// the stores of the digits could otherwise change them. Kept out of line, so
+// that the short way below saves no registers.
+[[gnu::noinline]] char* SchreibeBetragAllgemein(char* ziel, Betrag cent,
+                                                const Regionaleinstellungen& region) {
     const std::string_view tausender = region.tausendertrenner;
     const std::string_view dezimal = region.dezimaltrenner;
     Betrag euro = cent / 100;
@@ -137,6 +156,51 @@ char* SchreibeBetrag(char* ziel, Betrag cent, const Regionaleinstellungen& regio
         *--anfang = static_cast<char>('0' + rest);
     }
     return ende;
+}
+
+}  // namespace
+
+char* SchreibeBetrag(char* ziel, Betrag cent, const Regionaleinstellungen& region) {
+    // This runs for every amount of every row shown. Nearly every amount is
+    // below 2^32 cents and nearly every region separates with one byte each:
+    // such a text is written forwards, a group of three digits with one store.
+    const std::string& tausender = region.tausendertrenner;
+    const std::string& dezimal = region.dezimaltrenner;
+    if (cent > 0xFFFF'FFFFU || tausender.size() != 1 || dezimal.size() != 1) {
+        return SchreibeBetragAllgemein(ziel, cent, region);
+    }
+    const char punkt = tausender.front();
+    const char komma = dezimal.front();
+    const auto alles = static_cast<std::uint32_t>(cent);
+    const std::uint32_t euro = alles / 100;
+    const std::uint32_t rest = alles - euro * 100;
+    // Every store below ends inside the text: what a store writes past the
+    // digits it is for, the next one overwrites.
+    const auto kopf = [&ziel](std::uint32_t gruppe) {
+        const char* eintrag = kGruppen.data() + 4 * gruppe;
+        const auto laenge = static_cast<std::size_t>(eintrag[3]);
+        std::memcpy(ziel, eintrag + 3 - laenge, 4);
+        ziel += laenge;
+    };
+    const auto gruppe = [&ziel, punkt](std::uint32_t drei) {
+        *ziel = punkt;
+        std::memcpy(ziel + 1, kGruppen.data() + 4 * drei, 4);
+        ziel += 4;
+    };
+    if (euro < 1000) {
+        kopf(euro);
+    } else if (euro < 1'000'000) {
+        kopf(euro / 1000);
+        gruppe(euro % 1000);
+    } else {  // below 42.949.673 € here
+        kopf(euro / 1'000'000);
+        const std::uint32_t tausende = euro % 1'000'000;
+        gruppe(tausende / 1000);
+        gruppe(tausende % 1000);
+    }
+    *ziel = komma;
+    std::memcpy(ziel + 1, kPaare + 2 * rest, 2);
+    return ziel + 3;
 }
 
 void HaengeBetragAn(std::string& ziel, Betrag cent, const Regionaleinstellungen& region) {
@@ -210,7 +274,27 @@ double RundeAufStellen(double wert, int stellen) {
 }
 
 char* SchreibeGanzzahl(char* ziel, long long wert) {
-    return std::to_chars(ziel, ziel + kGanzzahlPlatz, wert).ptr;
+    // Month numbers and years, in every row: two digits at a time.
+    if (wert < 0 || wert >= 10000) {
+        return std::to_chars(ziel, ziel + kGanzzahlPlatz, wert).ptr;
+    }
+    const auto zahl = static_cast<unsigned>(wert);
+    if (zahl < 10) {
+        *ziel = static_cast<char>('0' + zahl);
+        return ziel + 1;
+    }
+    if (zahl < 100) {
+        std::memcpy(ziel, kPaare + 2 * zahl, 2);
+        return ziel + 2;
+    }
+    if (zahl < 1000) {
+        *ziel = static_cast<char>('0' + zahl / 100);
+        std::memcpy(ziel + 1, kPaare + 2 * (zahl % 100), 2);
+        return ziel + 3;
+    }
+    std::memcpy(ziel, kPaare + 2 * (zahl / 100), 2);
+    std::memcpy(ziel + 2, kPaare + 2 * (zahl % 100), 2);
+    return ziel + 4;
 }
 
 void HaengeGanzzahlAn(std::string& ziel, long long wert) {

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace vantor;
 
@@ -54,6 +55,7 @@ TEST(BetragAlsText, DeutschesMuster) {
         {99999999, "999.999,99"},
         {100000000, "1.000.000,00"},
         {999999999999, "9.999.999.999,99"},
+        {4294967295, "42.949.672,95"},
         {4294967296, "42.949.672,96"},
         {kHoechstbetrag, "90.071.992.547.409,91"},
         {std::numeric_limits<Betrag>::max(), "184.467.440.737.095.516,15"},
@@ -81,6 +83,28 @@ TEST(BetragAlsText, FolgtDenTrennzeichenDerRegion) {
     EXPECT_EQ(BetragAlsText(123456789, lang), "1<tausend>234<tausend>567<dezimal>89");
 }
 
+// Separators of one byte take a shorter way than longer ones; both must give
+// the same digits, wherever the groups start and end.
+TEST(BetragAlsText, EinByteTrennerWieLaengere) {
+    Regionaleinstellungen lang = Regionaleinstellungen::Deutsch();
+    lang.tausendertrenner = "<t>";
+    lang.dezimaltrenner = "<d>";
+    const auto wieDeutsch = [](std::string text) {
+        for (const auto& [alt, neu] :
+             {std::pair<std::string, std::string>{"<t>", "."}, {"<d>", ","}}) {
+            for (std::size_t i = text.find(alt); i != std::string::npos; i = text.find(alt, i)) {
+                text.replace(i, alt.size(), neu);
+            }
+        }
+        return text;
+    };
+    for (Betrag basis = 1; basis <= 10'000'000'000'000; basis *= 10) {
+        for (const Betrag cent : {basis - 1, basis, basis + 1, basis * 7 + 3, basis * 9 + 99}) {
+            EXPECT_EQ(BetragAlsText(cent), wieDeutsch(BetragAlsText(cent, lang))) << cent;
+        }
+    }
+}
+
 // Writers that fill their own buffer rely on the room they are promised.
 TEST(SchreibeBetrag, BleibtImVersprochenenPlatz) {
     Regionaleinstellungen lang = Regionaleinstellungen::Deutsch();
@@ -93,5 +117,30 @@ TEST(SchreibeBetrag, BleibtImVersprochenenPlatz) {
         EXPECT_EQ(std::string(puffer.data(), ende), BetragAlsText(groesster, *region));
         EXPECT_LE(ende, puffer.data() + BetragPlatz(*region));
         EXPECT_EQ(puffer.back(), '#');
+    }
+    // Nor does a short amount touch what follows its text.
+    for (const Betrag cent : {Betrag{0}, Betrag{5}, Betrag{12345}, Betrag{100000000}}) {
+        std::string puffer(BetragPlatz(Regionaleinstellungen::Deutsch()), '#');
+        char* ende = SchreibeBetrag(puffer.data(), cent, Regionaleinstellungen::Deutsch());
+        EXPECT_EQ(std::string(ende, puffer.data() + puffer.size()),
+                  std::string(puffer.size() - BetragAlsText(cent).size(), '#'))
+            << cent;
+    }
+}
+
+TEST(GanzzahlAlsText, WoSichDieStellenzahlAendert) {
+    const struct {
+        long long wert;
+        const char* text;
+    } faelle[] = {
+        {0, "0"},         {9, "9"},
+        {10, "10"},       {99, "99"},
+        {100, "100"},     {999, "999"},
+        {1000, "1000"},   {9999, "9999"},
+        {10000, "10000"}, {-1, "-1"},
+        {-9999, "-9999"}, {std::numeric_limits<long long>::min(), "-9223372036854775808"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(GanzzahlAlsText(fall.wert), fall.text) << fall.wert;
     }
 }

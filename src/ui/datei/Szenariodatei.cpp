@@ -64,3 +64,12 @@ Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Ein
 QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen) {
     return QByteArray::fromStdString(vantor::SchreibeFinanzierung(darlehen));
 }
+
+QString Angebotsname(const QString& pfad) {
+    QString name = QFileInfo(pfad).fileName();
+    const QString endung = QStringLiteral(".vantor");
+    if (name.size() > endung.size() && name.endsWith(endung)) {
+        name.chop(endung.size());
+    }
+    return name;
+}

@@ -15,6 +15,10 @@
 using Finanzierungsdatei = vantor::Ausgang<std::vector<vantor::Eingaben>, QString>;
 Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Eingaben& basis);
 
+// An offer's name as the command line gives it: the file name without its
+// folder and without ".vantor".
+QString Angebotsname(const QString& pfad);
+
 // A financing as LeseFinanzierungsdatei reads it back, UTF-8 without a byte
 // order mark: version 1 where it suffices.
 QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen);

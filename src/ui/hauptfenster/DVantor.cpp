@@ -19,6 +19,8 @@
 #include "rechnung/Texte.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/datei/Szenariodatei.h"
+#include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/grafik/DGrafik.h"
 #include "ui/hauptfenster/Ausgegraut.h"
@@ -38,9 +40,6 @@
 #include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
 #include "ui/hauptfenster/Zellenzeichner.h"
-#include "ui/vergleich/DVergleich.h"
-#include "ui/verlauf/DVerlauf.h"
-#include "ui/verlauf/Verlaufsdiagramme.h"
 
 namespace {
 
@@ -184,7 +183,7 @@ void DVantor::ErzeugeMenue() {
     // Exports are named after the scenario they were made from; the report
     // ends with the "Verlauf" charts.
     aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
-        return Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900));
+        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900), this);
     });
     aktionen_->SetzeNamensquelle(
         [this] { return QFileInfo(szenario_->Pfad()).completeBaseName(); });
@@ -629,24 +628,26 @@ void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    DVerlauf verlauf(GezeigterVerlauf(), region_, this);
-    verlauf.SetzeDateinamen(QFileInfo(szenario_->Pfad()).completeBaseName());
-    verlauf.exec();
+    Nachgeladen::ZeigeVerlauf(GezeigterVerlauf(), region_,
+                              QFileInfo(szenario_->Pfad()).completeBaseName(), this);
 }
 
 void DVantor::ZeigeVergleich() {
     if (!vergleich_) {
         // Every loan of the financing as it is when the offer is added, named by its file.
-        auto aktuelles = [this]() -> DVergleich::Aktuelles {
+        auto aktuelles = [this]() -> Vergleichsangebot {
             EingegebeneDarlehen eingegeben = Finanzierung();
             if (!eingegeben) {
-                return DVergleich::Aktuelles::Abgelehnt(eingegeben.Grund());
+                return Vergleichsangebot::Abgelehnt(eingegeben.Grund());
             }
             const QString name = szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
                                                              : Angebotsname(szenario_->Pfad());
             return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
         };
-        vergleich_ = new DVergleich(aktuelles, region_, this);
+        vergleich_ = Nachgeladen::Vergleichsfenster(aktuelles, region_, this);
+        if (!vergleich_) {
+            return;
+        }
         vergleich_->setAttribute(Qt::WA_DeleteOnClose);
     }
     vergleich_->show();

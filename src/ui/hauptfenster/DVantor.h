@@ -19,7 +19,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 class Darlehensverwaltung;
-class DVergleich;
+class QDialog;
 class Eingabeformular;
 class Finanzierungspanel;
 class Gesamtergebnisanzeige;
@@ -146,7 +146,7 @@ class DVantor : public QWidget {
     Tabellenaktionen* aktionen_ = nullptr;
     Hauptmenue* menue_ = nullptr;
     Szenarioverwaltung* szenario_ = nullptr;
-    QPointer<DVergleich> vergleich_;  // open beside the window, or none
+    QPointer<QDialog> vergleich_;  // open beside the window, or none
     QPushButton* Btn_Berechne = nullptr;
     QTableView* Grd_Rueckzahlungsplan = nullptr;
     QLabel* Lbl_Veraltet = nullptr;

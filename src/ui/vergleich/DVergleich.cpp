@@ -53,15 +53,6 @@ void Melde(QWidget* eltern, QMessageBox::Icon symbol, const QString& text) {
 
 }  // namespace
 
-QString Angebotsname(const QString& pfad) {
-    QString name = QFileInfo(pfad).fileName();
-    const QString endung = QStringLiteral(".vantor");
-    if (name.size() > endung.size() && name.endsWith(endung)) {
-        name.chop(endung.size());
-    }
-    return name;
-}
-
 DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen region,
                        QWidget* parent)
     : QDialog(parent), quelle_(std::move(quelle)), region_(std::move(region)) {

@@ -9,6 +9,7 @@
 #include "rechnung/Ausgang.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Vergleich.h"
+#include "ui/datei/Szenariodatei.h"
 
 class NumerischesFeld;
 class QChartView;
@@ -18,10 +19,6 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QWidget;
-
-// An offer's name as the command line gives it: the file name without its
-// folder and without ".vantor".
-QString Angebotsname(const QString& pfad);
 
 // "Angebote vergleichen…": two to six offers side by side, each one a
 // scenario file or the main window's inputs. The figures, the kritischer

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QtPlugin>
+#include <functional>
+
+#include "rechnung/Ausgang.h"
+#include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Vergleich.h"
+#include "rechnung/Verlauf.h"
+
+class QDialog;
+class QWidget;
+
+// The main window's inputs as an offer of the comparison, or why they cannot be one.
+using Vergleichsangebot = vantor::Ausgang<vantor::Angebot, QString>;
+using Vergleichsquelle = std::function<Vergleichsangebot()>;
+
+// What the windows drawn with Qt Charts offer the rest of the program. They
+// live in a module of their own, loaded when the first of them is asked for,
+// so that the main window starts without Qt Charts and OpenGL.
+class Diagrammmodul {
+  public:
+    virtual ~Diagrammmodul() = default;
+
+    // The "Verlauf" window, modal; `stamm` names its PNG files.
+    virtual void ZeigeVerlauf(const vantor::Verlauf& verlauf,
+                              const vantor::Regionaleinstellungen& region, const QString& stamm,
+                              QWidget* parent) = 0;
+    // The comparison of offers, not yet shown.
+    virtual QDialog* ErzeugeVergleich(Vergleichsquelle quelle,
+                                      const vantor::Regionaleinstellungen& region,
+                                      QWidget* parent) = 0;
+    // The Verlauf's charts as images, for the report.
+    virtual QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
+                                         const vantor::Regionaleinstellungen& region,
+                                         QSize groesse) = 0;
+};
+
+#define VANTOR_DIAGRAMMMODUL_IID "de.vantor.Diagrammmodul/1"
+Q_DECLARE_INTERFACE(Diagrammmodul, VANTOR_DIAGRAMMMODUL_IID)
