@@ -22,24 +22,21 @@
 #include "ui/datei/Szenariodatei.h"
 #include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/export/Tabellenaktionen.h"
-#include "ui/grafik/DGrafik.h"
-#include "ui/hauptfenster/Ausgegraut.h"
 #include "ui/hauptfenster/Darlehensverwaltung.h"
+#include "ui/hauptfenster/Diagrammaufrufe.h"
 #include "ui/hauptfenster/Eingabeformular.h"
-#include "ui/hauptfenster/FesteDatumsspalte.h"
+#include "ui/hauptfenster/Ergebnisanzeige.h"
 #include "ui/hauptfenster/Festtexte.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 #include "ui/hauptfenster/Gesamtergebnisanzeige.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Infobox.h"
-#include "ui/hauptfenster/PlanModell.h"
+#include "ui/hauptfenster/Plantabelle.h"
 #include "ui/hauptfenster/Platzierung.h"
-#include "ui/hauptfenster/Spaltenbreiten.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
-#include "ui/hauptfenster/Zellenzeichner.h"
 
 namespace {
 
@@ -86,7 +83,9 @@ void DVantor::ErzeugeSteuerelemente() {
     Btn_Berechne->setAutoDefault(true);  // Enter on the focused button presses it
     infobox_ = new Infobox(inhalt_);
     QWidget* copyright = ErzeugeCopyright(inhalt_);
-    ErzeugeTabelle();
+    tabelle_ = new Plantabelle(*dokument_, region_, inhalt_);
+    Grd_Rueckzahlungsplan = tabelle_->Tabelle();
+    aktionen_ = &tabelle_->Aktionen();
     Btn_Grafik = Platziere(new QPushButton(QStringLiteral("Grafik anzeigen"), inhalt_),
                            "Btn_Grafik", {256, 648, 473, 25});
     Btn_Verlauf = Platziere(new QPushButton(QStringLiteral("Verlauf"), inhalt_), "Btn_Verlauf",
@@ -113,47 +112,6 @@ void DVantor::ErzeugeSteuerelemente() {
     for (qsizetype i = 1; i < folge.size(); ++i) {
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     }
-}
-
-void DVantor::ErzeugeTabelle() {
-    Grd_Rueckzahlungsplan =
-        Platziere(new QTableView(inhalt_), "Grd_Rueckzahlungsplan", {256, 8, 473, 640});
-    // A current cell goes back to the first row of a new plan, in its column;
-    // the reset that the model makes of a new plan forgets it.
-    connect(dokument_, &Finanzierungsdokument::PlanWirdGeaendert, this,
-            [this] { spalteVorher_ = Grd_Rueckzahlungsplan->currentIndex().column(); });
-    modell_ = new PlanModell(*dokument_, region_, this);
-    Grd_Rueckzahlungsplan->setModel(modell_);
-    Grd_Rueckzahlungsplan->setItemDelegate(new Zellenzeichner(*modell_, Grd_Rueckzahlungsplan));
-    Grd_Rueckzahlungsplan->setAccessibleName(QStringLiteral("Rückzahlungsplan"));
-    Grd_Rueckzahlungsplan->setFocusPolicy(Qt::StrongFocus);
-    Grd_Rueckzahlungsplan->setTabKeyNavigation(false);
-    Grd_Rueckzahlungsplan->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Several cells at once, for copying them into a spreadsheet.
-    Grd_Rueckzahlungsplan->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Grd_Rueckzahlungsplan->setWordWrap(false);
-    Grd_Rueckzahlungsplan->setCornerButtonEnabled(false);
-    QHeaderView* zeilen = Grd_Rueckzahlungsplan->verticalHeader();
-    zeilen->hide();
-    zeilen->setMinimumSectionSize(1);
-    zeilen->setDefaultSectionSize(16);
-    zeilen->setSectionResizeMode(QHeaderView::Fixed);
-    // Where the columns still scroll sideways, the month stays in view.
-    new FesteDatumsspalte(*Grd_Rueckzahlungsplan);
-    aktionen_ = new Tabellenaktionen(*Grd_Rueckzahlungsplan, *dokument_, region_);
-
-    // Over the table's lower edge, where it hides no figure of the first rows;
-    // a child of the table, not of its viewport, so that it does not scroll.
-    Lbl_Veraltet =
-        new QLabel(QStringLiteral("Eingaben geändert – bitte „Berechne“"), Grd_Rueckzahlungsplan);
-    Lbl_Veraltet->setObjectName(QStringLiteral("Lbl_Veraltet"));
-    Lbl_Veraltet->setAlignment(Qt::AlignCenter);
-    Lbl_Veraltet->setAutoFillBackground(true);
-    Lbl_Veraltet->setStyleSheet(QStringLiteral(
-        "QLabel { background: #fff4c2; color: #202020; border: 1px solid #c8a800; }"));
-    Lbl_Veraltet->setGeometry(1, Grd_Rueckzahlungsplan->height() - 23,
-                              Grd_Rueckzahlungsplan->width() - 2, 22);
-    Lbl_Veraltet->hide();
 }
 
 void DVantor::ErzeugeFinanzierung() {
@@ -183,7 +141,8 @@ void DVantor::ErzeugeMenue() {
     // Exports are named after the scenario they were made from; the report
     // ends with the "Verlauf" charts.
     aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
-        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(), region_, QSize(1600, 900), this);
+        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(*dokument_), region_, QSize(1600, 900),
+                                           this);
     });
     aktionen_->SetzeNamensquelle(
         [this] { return QFileInfo(szenario_->Pfad()).completeBaseName(); });
@@ -198,7 +157,8 @@ void DVantor::ErzeugeMenue() {
             &Szenarioverwaltung::SpeichereUnter);
     connect(menue_, &Hauptmenue::BeendenGewaehlt, this, &QWidget::close);
     connect(menue_, &Hauptmenue::FinanzierungGewaehlt, Btn_Finanzierung, &QToolButton::setChecked);
-    connect(menue_, &Hauptmenue::GrafikGewaehlt, this, &DVantor::ZeigeGrafik);
+    connect(menue_, &Hauptmenue::GrafikGewaehlt, this,
+            [this] { ZeigeGrafik(*dokument_, region_, this); });
     connect(menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
     connect(menue_, &Hauptmenue::VergleichGewaehlt, this, &DVantor::ZeigeVergleich);
     connect(menue_, &Hauptmenue::OnlineInformationenGewaehlt, this,
@@ -214,7 +174,8 @@ void DVantor::ErzeugeMenue() {
 
 void DVantor::Verbinde() {
     connect(Btn_Berechne, &QPushButton::clicked, this, &DVantor::Berechne);
-    connect(Btn_Grafik, &QPushButton::clicked, this, &DVantor::ZeigeGrafik);
+    connect(Btn_Grafik, &QPushButton::clicked, this,
+            [this] { ZeigeGrafik(*dokument_, region_, this); });
     connect(Btn_Verlauf, &QPushButton::clicked, this, &DVantor::ZeigeVerlauf);
     connect(Btn_Finanzierung, &QToolButton::toggled, this, &DVantor::ZeigeFinanzierung);
     // What the user does to an input, not what the program puts there: the
@@ -373,72 +334,16 @@ void DVantor::BerechneAusFeld() {
 
 void DVantor::ZeigePlan() {
     effektivzinsJetzt_.reset();
-    aktionen_->AktualisiereZustand();
     PasseTabellenbreiteAn();
-    Grd_Rueckzahlungsplan->scrollToTop();
-    if (spalteVorher_ >= 0) {
-        Grd_Rueckzahlungsplan->setCurrentIndex(modell_->index(0, spalteVorher_));
-    }
+    tabelle_->ZeigeAnfang();
     panel_->Darlehen().SetzeAnsicht(static_cast<int>(dokument_->Ansicht()));
     ZeigeErgebnisse();
 }
 
-std::optional<std::size_t> DVantor::GezeigtesDarlehen() const {
-    const vantor::Rechenstand* stand = dokument_->Stand();
-    if (stand == nullptr) {
-        return dokument_->Gewaehlt();  // the form's loan, once calculated
-    }
-    if (!stand->Mehrere()) {
-        return 0;
-    }
-    const std::size_t ansicht = dokument_->Ansicht();
-    return ansicht == 0 ? std::nullopt : std::optional(ansicht - 1);
-}
-
 void DVantor::ZeigeErgebnisse() {
+    ::ZeigeErgebnisse(*dokument_, effektivzinsJetzt_, *infobox_, *panel_, *gesamtanzeige_, region_);
     const bool veraltet = dokument_->Veraltet();
-    const vantor::Tilgungsplan* plan = dokument_->HatPlan() ? &dokument_->Plan() : nullptr;
-    infobox_->Zeige(plan, veraltet);
-    // The nominal rate is out of date only where it no longer follows from
-    // its loan's rate and crediting.
-    const auto stelle = GezeigtesDarlehen();
-    std::optional<double> zins;
-    if (stelle) {
-        zins = effektivzinsJetzt_ && *stelle == GewaehltesDarlehen() ? effektivzinsJetzt_
-                                                                     : dokument_->Effektivzins();
-    }
-    bool zinsVeraltet = veraltet;
-    if (zins && *stelle < Darlehenszahl()) {
-        const vantor::Eingaben& e = dokument_->Darlehen()[*stelle];
-        zinsVeraltet = *zins != vantor::Effektivzins(e.nominalzins, e.wertstellung);
-    }
-    infobox_->ZeigeEffektivzins(zins, zinsVeraltet);
-    panel_->ZeigeZinsbindung(plan);
-    panel_->ZeigePAngV(dokument_->PAngV());
-    panel_->ZeigeKennzahlen(plan, dokument_->ZeigtGesamt());
-    panel_->SetzeVeraltet(veraltet);
-    QString wessen;
-    if (const vantor::Rechenstand* stand = dokument_->Stand(); stand && stand->Mehrere()) {
-        wessen = stelle ? AlsQString(vantor::Bezeichnung(stand->darlehen[*stelle], *stelle))
-                        : QStringLiteral("Gesamtfinanzierung");
-    }
-    panel_->ZeigeErgebnisname(wessen);
-    const bool gesamt = dokument_->ZeigtGesamt();
-    gesamtanzeige_->Zeige(dokument_->Gesamt() != nullptr && gesamt ? dokument_->Gesamt() : nullptr,
-                          dokument_->DarlehenDesGesamtplans(), region_);
-    gesamtanzeige_->setVisible(gesamt);
-    ZeigeAktualitaet();
-}
-
-void DVantor::ZeigeAktualitaet() {
-    const bool veraltet = dokument_->Veraltet();
-    SetzeAusgegraut(Grd_Rueckzahlungsplan, veraltet);
-    if (veraltet) {
-        const QRect flaeche = Grd_Rueckzahlungsplan->viewport()->geometry();
-        Lbl_Veraltet->setGeometry(flaeche.left(), flaeche.bottom() - 21, flaeche.width(), 22);
-        Lbl_Veraltet->raise();
-    }
-    Lbl_Veraltet->setVisible(veraltet);
+    tabelle_->ZeigeVeraltet(veraltet);
     const bool grafik = !veraltet && Zeilen().Count() > 0;
     Btn_Grafik->setEnabled(grafik);
     Btn_Verlauf->setEnabled(grafik);
@@ -488,8 +393,7 @@ vantor::Ansicht DVantor::Tabellenart() const {
 }
 
 void DVantor::WechsleTabellenart() {
-    modell_->SetzeAnsicht(Tabellenart());
-    aktionen_->SetzeAnsicht(Tabellenart());
+    tabelle_->SetzeArt(Tabellenart());
     PasseTabellenbreiteAn();
 }
 
@@ -519,8 +423,7 @@ void DVantor::PasseTabellenbreiteAn() {
     // six monthly columns fit the table as it always was, unless an amount
     // reaches a hundred million euros. The window grows no wider than the
     // screen; what is left scrolls sideways with the month held in view.
-    const int noetig =
-        PasseSpaltenbreitenAn(*Grd_Rueckzahlungsplan, modell_->Ansicht(), Plan(), region_);
+    const int noetig = tabelle_->PasseSpaltenAn();
     int zugabe = std::max(0, noetig - kTabellenbreite);
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr && menue_ != nullptr) {
         const int grundbreite =
@@ -597,38 +500,11 @@ void DVantor::MeldeFehler(const QString& text) {
     fehler.exec();
 }
 
-void DVantor::ZeigeGrafik() {
-    if (Zeilen().Count() == 0) {
-        return;
-    }
-    DGrafik grafik(this);
-    grafik.SetzeRegion(region_);
-    grafik.SetzeZeilenliste(&Zeilen());
-    if (Plan().zinsbindung) {
-        grafik.SetzeZinsbindung(Plan().zinsbindung->monate);
-    }
-    grafik.exec();
-}
-
-vantor::Verlauf DVantor::GezeigterVerlauf() const {
-    const vantor::Gesamtplan* gesamt = dokument_->ZeigtGesamt() ? dokument_->Gesamt() : nullptr;
-    if (gesamt == nullptr) {
-        return vantor::VerlaufAus(Plan());
-    }
-    // One series per loan, stacked to the whole's debt.
-    std::vector<vantor::Darlehensplan> plaene;
-    for (std::size_t i = 0; i < gesamt->darlehen.size(); ++i) {
-        plaene.push_back(
-            {vantor::Bezeichnung(dokument_->DarlehenDesGesamtplans()[i], i), &gesamt->darlehen[i]});
-    }
-    return vantor::VerlaufAus(plaene);
-}
-
 void DVantor::ZeigeVerlauf() {
     if (Zeilen().Count() == 0) {
         return;
     }
-    Nachgeladen::ZeigeVerlauf(GezeigterVerlauf(), region_,
+    Nachgeladen::ZeigeVerlauf(GezeigterVerlauf(*dokument_), region_,
                               QFileInfo(szenario_->Pfad()).completeBaseName(), this);
 }
 

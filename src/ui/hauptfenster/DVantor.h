@@ -14,7 +14,6 @@
 #include "rechnung/Verlauf.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 
-class QLabel;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -25,7 +24,7 @@ class Finanzierungspanel;
 class Gesamtergebnisanzeige;
 class Hauptmenue;
 class Infobox;
-class PlanModell;
+class Plantabelle;
 class Szenarioverwaltung;
 class Tabellenaktionen;
 
@@ -91,7 +90,6 @@ class DVantor : public QWidget {
 
   private:
     void ErzeugeSteuerelemente();
-    void ErzeugeTabelle();
     void ErzeugeFinanzierung();
     void ErzeugeMenue();
     void Verbinde();
@@ -108,9 +106,6 @@ class DVantor : public QWidget {
     void ZeigePlan();
     // The figures and their grey: every one belongs to the view on show.
     void ZeigeErgebnisse();
-    void ZeigeAktualitaet();
-    // The loan whose figures are on show, by its place; none for the whole.
-    std::optional<std::size_t> GezeigtesDarlehen() const;
     // Asked before the plan leaves the window while it is out of date.
     bool FrageVorAusgabe();
     void SetzeRate(std::optional<vantor::Betrag> rate);
@@ -121,10 +116,8 @@ class DVantor : public QWidget {
     void PasseTabellenbreiteAn();
     void SetzeBreite(int breite);
     void MeldeFehler(const QString& text);
-    void ZeigeGrafik();
     void ZeigeVerlauf();
     void ZeigeVergleich();
-    vantor::Verlauf GezeigterVerlauf() const;
     void Neu();
     void Oeffne(const QString& pfad = {});
 
@@ -135,21 +128,19 @@ class DVantor : public QWidget {
     std::optional<double> effektivzinsJetzt_;
     bool zentriert_ = false;
     int tabellenzugabe_ = 0;     // pixels the table is wider than the seed's
-    int spalteVorher_ = -1;      // the current cell's column before a new plan
     QWidget* inhalt_ = nullptr;  // everything below the menu bar
     Eingabeformular* formular_ = nullptr;
     Infobox* infobox_ = nullptr;
     Finanzierungspanel* panel_ = nullptr;
     Gesamtergebnisanzeige* gesamtanzeige_ = nullptr;
     Darlehensverwaltung* darlehen_ = nullptr;
-    PlanModell* modell_ = nullptr;
+    Plantabelle* tabelle_ = nullptr;
     Tabellenaktionen* aktionen_ = nullptr;
     Hauptmenue* menue_ = nullptr;
     Szenarioverwaltung* szenario_ = nullptr;
     QPointer<QDialog> vergleich_;  // open beside the window, or none
     QPushButton* Btn_Berechne = nullptr;
     QTableView* Grd_Rueckzahlungsplan = nullptr;
-    QLabel* Lbl_Veraltet = nullptr;
     QPushButton* Btn_Grafik = nullptr;
     QPushButton* Btn_Verlauf = nullptr;
     QToolButton* Btn_Finanzierung = nullptr;

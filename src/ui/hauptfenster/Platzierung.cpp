@@ -44,8 +44,8 @@ QLabel* Hinweis(QWidget* eltern, const char* name, const QString& text, const QR
 NumerischesFeld* Eingabefeld(QWidget* eltern, const char* name, vantor::Feld art, const QRect& ort,
                              QLabel* beschriftung) {
     const vantor::Feldangaben& angaben = vantor::Angaben(art);
-    NumerischesFeld* feld = Feld(eltern, name, Feldmaske(angaben), angaben.minimum,
-                                 angaben.maximum, ort, beschriftung);
+    NumerischesFeld* feld =
+        Feld(eltern, name, Feldmaske(angaben), angaben.minimum, angaben.maximum, ort, beschriftung);
     feld->SetzeFeld(art);  // its range message names it
     return feld;
 }

@@ -1,0 +1,34 @@
+#include "ui/hauptfenster/Diagrammaufrufe.h"
+
+#include <vector>
+
+#include "rechnung/Darlehenspruefung.h"
+#include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/grafik/DGrafik.h"
+
+vantor::Verlauf GezeigterVerlauf(const Finanzierungsdokument& dokument) {
+    const vantor::Gesamtplan* gesamt = dokument.ZeigtGesamt() ? dokument.Gesamt() : nullptr;
+    if (gesamt == nullptr) {
+        return vantor::VerlaufAus(dokument.Plan());
+    }
+    std::vector<vantor::Darlehensplan> plaene;
+    for (std::size_t i = 0; i < gesamt->darlehen.size(); ++i) {
+        plaene.push_back(
+            {vantor::Bezeichnung(dokument.DarlehenDesGesamtplans()[i], i), &gesamt->darlehen[i]});
+    }
+    return vantor::VerlaufAus(plaene);
+}
+
+void ZeigeGrafik(const Finanzierungsdokument& dokument, const vantor::Regionaleinstellungen& region,
+                 QWidget* eltern) {
+    if (dokument.Zeilen().Count() == 0) {
+        return;
+    }
+    DGrafik grafik(eltern);
+    grafik.SetzeRegion(region);
+    grafik.SetzeZeilenliste(&dokument.Zeilen());
+    if (dokument.Plan().zinsbindung) {
+        grafik.SetzeZinsbindung(dokument.Plan().zinsbindung->monate);
+    }
+    grafik.exec();
+}
