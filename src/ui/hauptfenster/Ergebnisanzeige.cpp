@@ -60,6 +60,7 @@ void ZeigeErgebnisse(const Finanzierungsdokument& dokument, std::optional<double
                    : QStringLiteral("Gesamtfinanzierung");
     }
     panel.ZeigeErgebnisname(wessen);
+    infobox.ZeigeWessen(wessen);
 
     const bool gesamt = dokument.ZeigtGesamt();
     gesamtanzeige.Zeige(gesamt ? dokument.Gesamt() : nullptr, dokument.DarlehenDesGesamtplans(),

@@ -451,8 +451,11 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
 }
 
 void Finanzierungspanel::ZeigeErgebnisname(const QString& name) {
-    Lbl_Ergebnisse->setText(name.isEmpty() ? QString()
-                                           : QStringLiteral("Ergebnisse: %1").arg(name));
+    const QString text = name.isEmpty() ? QString() : QStringLiteral("Ergebnisse: %1").arg(name);
+    const QFontMetrics masse(Lbl_Ergebnisse->font());
+    Lbl_Ergebnisse->setText(masse.elidedText(text, Qt::ElideRight, Lbl_Ergebnisse->width()));
+    Lbl_Ergebnisse->setToolTip(text);
+    kosten_->ZeigeErgebnisname(text);
 }
 
 void Finanzierungspanel::SetzeVeraltet(bool veraltet) {

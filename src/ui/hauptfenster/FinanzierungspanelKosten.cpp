@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <limits>
 #include <string>
 
@@ -57,6 +58,15 @@ FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(pa
         connect(eingabe, &QLineEdit::textEdited, this, &FinanzierungspanelKosten::Geaendert);
         felder_.emplace_back(feld, eingabe);
     }
+    // With several loans the rate below may be another loan's than the one
+    // whose costs stand above: this says whose it is.
+    Lbl_Ergebnisse = new QLabel(this);
+    Lbl_Ergebnisse->setObjectName(QStringLiteral("Lbl_ErgebnisseKosten"));
+    Lbl_Ergebnisse->setTextFormat(Qt::PlainText);
+    QFont fett = Lbl_Ergebnisse->font();
+    fett.setBold(true);
+    Lbl_Ergebnisse->setFont(fett);
+    form->addRow(Lbl_Ergebnisse);
     Edt_EffektivzinsPAngV =
         Anzeige(form, this, "Edt_EffektivzinsPAngV", QStringLiteral("Effektivzins (PAngV) [%]"),
                 vantor::ui::Ergebnismaske(vantor::Ergebnis::EffektivzinsPAngV));
@@ -101,6 +111,16 @@ void FinanzierungspanelKosten::ZeigePAngV(const vantor::PAngVErgebnis& ergebnis)
     } else {
         Edt_GesamtbetragPAngV->setText(QString());
     }
+}
+
+void FinanzierungspanelKosten::ZeigeErgebnisname(const QString& text) {
+    // As wide as the part, which the panel sets once; the label itself may
+    // not be laid out yet.
+    const QMargins rand = layout()->contentsMargins();
+    const QFontMetrics masse(Lbl_Ergebnisse->font());
+    Lbl_Ergebnisse->setText(
+        masse.elidedText(text, Qt::ElideRight, width() - rand.left() - rand.right()));
+    Lbl_Ergebnisse->setToolTip(text);
 }
 
 void FinanzierungspanelKosten::SetzeVeraltet(bool veraltet) {

@@ -9,6 +9,7 @@
 #include "rechnung/PAngV.h"
 
 class NumerischesFeld;
+class QLabel;
 
 // The loan's costs and the effective rate by PAngV with its sum of payments:
 // a part of the financing panel, laid out as a form.
@@ -26,6 +27,8 @@ class FinanzierungspanelKosten : public QWidget {
 
     // Empty figures without a plan or where the plan has none.
     void ZeigePAngV(const vantor::PAngVErgebnis& ergebnis);
+    // Whose rate it shows ("Ergebnisse: KfW"); empty says nothing.
+    void ZeigeErgebnisname(const QString& text);
     // Greys the figures while they belong to older inputs.
     void SetzeVeraltet(bool veraltet);
 
@@ -39,6 +42,7 @@ class FinanzierungspanelKosten : public QWidget {
   private:
     // The costs' fields, each with the input it edits, in Tab order.
     std::vector<std::pair<vantor::Feld, NumerischesFeld*>> felder_;
+    QLabel* Lbl_Ergebnisse = nullptr;
     NumerischesFeld* Edt_EffektivzinsPAngV = nullptr;
     NumerischesFeld* Edt_GesamtbetragPAngV = nullptr;
 };

@@ -74,6 +74,15 @@ void Infobox::Zeige(const vantor::Tilgungsplan* plan, bool veraltet) {
     SetzeAusgegraut(Edt_Dauer, veraltet);
 }
 
+void Infobox::ZeigeWessen(const QString& name) {
+    const QString titel =
+        name.isEmpty() ? QStringLiteral("Info-Box") : QStringLiteral("Info-Box: %1").arg(name);
+    // The title stands on the frame line, which leaves the box's width less
+    // its margins for it.
+    setTitle(fontMetrics().elidedText(titel, Qt::ElideRight, width() - 24));
+    setToolTip(name.isEmpty() ? QString() : titel);
+}
+
 void Infobox::ZeigeEffektivzins(std::optional<double> effektivzins, bool veraltet) {
     Edt_Effektivzins->SetzeWert(effektivzins.value_or(0.0));
     SetzeAusgegraut(Edt_Effektivzins, veraltet);

@@ -23,6 +23,10 @@ class Infobox : public QGroupBox {
     // loans has none).
     void ZeigeEffektivzins(std::optional<double> effektivzins, bool veraltet);
 
+    // Whose figures they are, in the title ("Info-Box: KfW"); empty: the
+    // title alone, as with one loan.
+    void ZeigeWessen(const QString& name);
+
   private:
     NumerischesFeld* Edt_Effektivzins = nullptr;
     NumerischesFeld* Edt_AnfangstilgungPromille = nullptr;
