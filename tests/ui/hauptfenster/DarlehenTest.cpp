@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Zahlformat.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
@@ -124,6 +127,12 @@ void DarlehenTest::gesamtUndJederDarlehen() {
     QCOMPARE(Element<QLineEdit>("Edt_Dauer")->text(), QStringLiteral("28 Jahre 8 Monate"));
     QCOMPARE(Element<QLineEdit>("Edt_Schuldenfrei")->text(), QStringLiteral("08.2055"));
     QCOMPARE(Element<QLineEdit>("Edt_AnfangstilgungProzent")->text(), QString());
+    // The whole has no nominal rate of its own, and every figure says it is the whole's.
+    QCOMPARE(Element<QLineEdit>("Edt_Effektivzins")->text(), QString());
+    QCOMPARE(Element<QGroupBox>("GB_Info")->title(),
+             QStringLiteral("Info-Box: Gesamtfinanzierung"));
+    QCOMPARE(Element<QLabel>("Lbl_Ergebnisse")->text(),
+             QStringLiteral("Ergebnisse: Gesamtfinanzierung"));
     // The columns the whole adds show their titles in full.
     auto* tabelle = Element<QTableView>("Grd_Rueckzahlungsplan");
     for (int spalte = 7; spalte < tabelle->model()->columnCount(); ++spalte) {
@@ -142,6 +151,17 @@ void DarlehenTest::gesamtUndJederDarlehen() {
     QCOMPARE(Zelle(23, QStringLiteral("Saldo (Ultimo)")), QStringLiteral("100.000,00"));
     QCOMPARE(Element<QLineEdit>("Edt_Dauer")->text(),
              QString::fromStdString(vantor::Dauer(eigener)));
+    // The KfW's figures beside the bank's fields, each part saying whose.
+    Waehle("CB_Darlehen", 0);
+    QCOMPARE(Element<QLineEdit>("Edt_Bezeichnung")->text(), QStringLiteral("Bank"));
+    QCOMPARE(Element<QLineEdit>("Edt_Effektivzins")->text(), QStringLiteral("2,528846"));
+    QCOMPARE(Element<QLineEdit>("Edt_Restschuld")->text(),
+             QString::fromStdString(vantor::BetragAlsText(eigener.zinsbindung->restschuld)));
+    QCOMPARE(Element<QGroupBox>("GB_Info")->title(), QStringLiteral("Info-Box: KfW"));
+    for (const char* wessen : {"Lbl_Ergebnisse", "Lbl_ErgebnisseKosten"}) {
+        QCOMPARE(Element<QLabel>(wessen)->text(), QStringLiteral("Ergebnisse: KfW"));
+    }
+    Waehle("CB_Darlehen", 1);
 
     // Choosing the bank loan again puts its values back into the form.
     Waehle("CB_Darlehen", 0);

@@ -43,9 +43,25 @@ class ErgebnisseTest : public vantor::testhilfen::Fenstertestfall {
         QVERIFY(Element<QLineEdit>("Edt_Zinssumme")
                     ->palette()
                     .color(QPalette::Active, QPalette::Text) != schwarz);
+        // Every figure of the old plan is greyed, the rates too.
+        for (const char* figur : {"Edt_Effektivzins", "Edt_Zinssumme", "Edt_Dauer",
+                                  "Edt_EffektivzinsPAngV", "Edt_GesamtbetragPAngV"}) {
+            QVERIFY2(Element<QLineEdit>(figur)->palette().color(QPalette::Active, QPalette::Text) !=
+                         schwarz,
+                     figur);
+        }
         QVERIFY(!Element("Btn_Grafik")->isEnabled());
         QVERIFY(!Element("Btn_Verlauf")->isEnabled());
         QCOMPARE(Zelle(2, 2), QStringLiteral("98.225,42"));  // the old plan, still there
+        // Out of date is what the inputs say: back to the plan's rate, nothing is.
+        TippeIn(Element("Edt_Nominalzins"), QStringLiteral("5"));
+        QVERIFY(hinweis->isHidden());
+        QCOMPARE(Element<QLineEdit>("Edt_EffektivzinsPAngV")
+                     ->palette()
+                     .color(QPalette::Active, QPalette::Text),
+                 schwarz);
+        TippeIn(Element("Edt_Nominalzins"), QStringLiteral("4"));
+        QVERIFY(hinweis->isVisible());
 
         QTest::keyClick(Element("Edt_Nominalzins"), Qt::Key_Return);
         QVERIFY(hinweis->isHidden());
