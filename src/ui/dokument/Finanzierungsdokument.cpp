@@ -32,7 +32,6 @@ void Finanzierungsdokument::SetzeDarlehen(std::vector<vantor::Eingaben> darlehen
         abgelehnt_ = false;
         ansicht_ = 0;
     });
-    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::AendereGewaehltes(vantor::Eingaben eingaben) {
@@ -71,7 +70,6 @@ void Finanzierungsdokument::EntferneGewaehltes() {
         abgelehnt_ = false;
         ansicht_ = 0;
     });
-    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::UebernimmPfad(const QString& pfad) {
@@ -111,7 +109,6 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
     if (rechnung_.Abgelehnt()) {
         // The plan on show stays, no longer offered for charts.
         AenderePlan([this] { abgelehnt_ = true; });
-        emit EingabenGeaendert();
         return {Art::Warnung, AlsQString(rechnung_.Meldung()),
                 rechnung_.Mehrere() ? 0 : rechnung_.plaene.gesamt.mindestrate};
     }
@@ -123,7 +120,6 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
         abgelehnt_ = false;
         ansicht_ = std::min(ansicht_, stand_->Ansichten() - 1);
     });
-    emit EingabenGeaendert();
     return {};
 }
 

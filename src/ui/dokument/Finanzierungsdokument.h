@@ -102,7 +102,8 @@ class Finanzierungsdokument : public QObject {
     // a new financing), for the table's reset.
     void PlanWirdGeaendert();
     void PlanGeaendert();
-    // The inputs changed: whether the plan is out of date may have changed.
+    // The inputs changed with the plan on show staying: whether it is out of
+    // date may have changed. A change of the plan says so by PlanGeaendert.
     void EingabenGeaendert();
 
   private:

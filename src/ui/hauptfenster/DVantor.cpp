@@ -310,11 +310,12 @@ void DVantor::Berechne() {
         MeldeFehler(rueckmeldung.text);
         return;
     }
-    // The rate follows the inputs whatever the plan gives.
-    const vantor::Eingaben& e = dokument_->GewaehltesDarlehen();
-    effektivzinsJetzt_ = vantor::Effektivzins(e.nominalzins, e.wertstellung);
-    ZeigeErgebnisse();
     if (rueckmeldung.art == Art::Warnung) {
+        // A refused plan leaves the old one on show, but the rate follows
+        // the inputs at once (a new plan has shown its own already).
+        const vantor::Eingaben& e = dokument_->GewaehltesDarlehen();
+        effektivzinsJetzt_ = vantor::Effektivzins(e.nominalzins, e.wertstellung);
+        ZeigeErgebnisse();
         QMessageBox warnung(QMessageBox::Warning, QStringLiteral("Warnung"), rueckmeldung.text,
                             QMessageBox::Ok, this);
         if (rueckmeldung.mindestrate > 0) {

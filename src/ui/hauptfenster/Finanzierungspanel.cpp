@@ -24,6 +24,7 @@
 #include "ui/hauptfenster/Ausgegraut.h"
 #include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 #include "ui/hauptfenster/FinanzierungspanelKosten.h"
+#include "ui/hauptfenster/Formularzeile.h"
 
 namespace {
 
@@ -186,13 +187,8 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     y += kZeile + 4;
     // With several loans the figures below may be another loan's than the
     // one the fields above edit: this says whose they are.
-    Lbl_Ergebnisse = new QLabel(this);
-    Lbl_Ergebnisse->setObjectName(QStringLiteral("Lbl_Ergebnisse"));
+    Lbl_Ergebnisse = vantor::ui::formular::Ergebniskopf(this, "Lbl_Ergebnisse");
     Lbl_Ergebnisse->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 16);
-    Lbl_Ergebnisse->setTextFormat(Qt::PlainText);
-    QFont fett = Lbl_Ergebnisse->font();
-    fett.setBold(true);
-    Lbl_Ergebnisse->setFont(fett);
     y += 18;
 
     Edt_Restschuld =
@@ -452,9 +448,7 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
 
 void Finanzierungspanel::ZeigeErgebnisname(const QString& name) {
     const QString text = name.isEmpty() ? QString() : QStringLiteral("Ergebnisse: %1").arg(name);
-    const QFontMetrics masse(Lbl_Ergebnisse->font());
-    Lbl_Ergebnisse->setText(masse.elidedText(text, Qt::ElideRight, Lbl_Ergebnisse->width()));
-    Lbl_Ergebnisse->setToolTip(text);
+    vantor::ui::formular::ZeigeErgebniskopf(*Lbl_Ergebnisse, text, Lbl_Ergebnisse->width());
     kosten_->ZeigeErgebnisname(text);
 }
 

@@ -60,12 +60,7 @@ FinanzierungspanelKosten::FinanzierungspanelKosten(QWidget* parent) : QWidget(pa
     }
     // With several loans the rate below may be another loan's than the one
     // whose costs stand above: this says whose it is.
-    Lbl_Ergebnisse = new QLabel(this);
-    Lbl_Ergebnisse->setObjectName(QStringLiteral("Lbl_ErgebnisseKosten"));
-    Lbl_Ergebnisse->setTextFormat(Qt::PlainText);
-    QFont fett = Lbl_Ergebnisse->font();
-    fett.setBold(true);
-    Lbl_Ergebnisse->setFont(fett);
+    Lbl_Ergebnisse = vantor::ui::formular::Ergebniskopf(this, "Lbl_ErgebnisseKosten");
     form->addRow(Lbl_Ergebnisse);
     Edt_EffektivzinsPAngV =
         Anzeige(form, this, "Edt_EffektivzinsPAngV", QStringLiteral("Effektivzins (PAngV) [%]"),
@@ -117,10 +112,8 @@ void FinanzierungspanelKosten::ZeigeErgebnisname(const QString& text) {
     // As wide as the part, which the panel sets once; the label itself may
     // not be laid out yet.
     const QMargins rand = layout()->contentsMargins();
-    const QFontMetrics masse(Lbl_Ergebnisse->font());
-    Lbl_Ergebnisse->setText(
-        masse.elidedText(text, Qt::ElideRight, width() - rand.left() - rand.right()));
-    Lbl_Ergebnisse->setToolTip(text);
+    vantor::ui::formular::ZeigeErgebniskopf(*Lbl_Ergebnisse, text,
+                                            width() - rand.left() - rand.right());
 }
 
 void FinanzierungspanelKosten::SetzeVeraltet(bool veraltet) {

@@ -1,6 +1,7 @@
 #include "ui/hauptfenster/Formularzeile.h"
 
 #include <QFormLayout>
+#include <QLabel>
 
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
@@ -34,6 +35,21 @@ NumerischesFeld* Eingabe(QFormLayout* form, QWidget* eltern, const char* name, v
     eingabe->setAccessibleName(Text(angaben.bezeichnung));
     form->addRow(Text(angaben.bezeichnung), eingabe);
     return eingabe;
+}
+
+QLabel* Ergebniskopf(QWidget* eltern, const char* name) {
+    auto* kopf = new QLabel(eltern);
+    kopf->setObjectName(QLatin1String(name));
+    kopf->setTextFormat(Qt::PlainText);
+    QFont fett = kopf->font();
+    fett.setBold(true);
+    kopf->setFont(fett);
+    return kopf;
+}
+
+void ZeigeErgebniskopf(QLabel& kopf, const QString& text, int breite) {
+    kopf.setText(QFontMetrics(kopf.font()).elidedText(text, Qt::ElideRight, breite));
+    kopf.setToolTip(text);
 }
 
 }  // namespace vantor::ui::formular

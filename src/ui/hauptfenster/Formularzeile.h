@@ -6,6 +6,7 @@
 #include "rechnung/Felder.h"
 
 class QFormLayout;
+class QLabel;
 class QWidget;
 class NumerischesFeld;
 
@@ -22,5 +23,10 @@ QFormLayout* Formular(QWidget* eltern);
 
 // An empty field means "not used"; its label is its accessible name.
 NumerischesFeld* Eingabe(QFormLayout* form, QWidget* eltern, const char* name, vantor::Feld feld);
+
+// A bold line that says whose figures follow ("Ergebnisse: KfW").
+QLabel* Ergebniskopf(QWidget* eltern, const char* name);
+// Its text, cut with "…" to `breite` pixels; the whole text as its tool tip.
+void ZeigeErgebniskopf(QLabel& kopf, const QString& text, int breite);
 
 }  // namespace vantor::ui::formular
