@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "rechnung/Ausgang.h"
 #include "rechnung/Regionaleinstellungen.h"
-#include "rechnung/Tabellenansicht.h"
 #include "rechnung/Tilgungsplan.h"
-#include "rechnung/Verlauf.h"
+#include "ui/diagrammlader/Diagrammmodul.h"
 #include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/hauptfenster/Fensterbreite.h"
+#include "ui/hauptfenster/Formularbindung.h"
 
 class QPushButton;
 class QTableView;
@@ -51,16 +51,16 @@ class DVantor : public QWidget {
     // What the user entered for the loan the form edits, the financing
     // panel's inputs with it whether the panel is open or not, or why the
     // entries cannot be used.
-    using Eingegebenes = vantor::Ausgang<vantor::Eingaben, QString>;
-    Eingegebenes Eingegeben() const;
+    using Eingegebenes = Formularbindung::Eingegebenes;
+    Eingegebenes Eingegeben() const { return bindung_->Eingegeben(); }
     // The inputs the window starts with, in the month it was opened in.
-    vantor::Eingaben Startwerte() const;
+    const vantor::Eingaben& Startwerte() const { return dokument_->Startwerte(); }
     // Puts one loan's inputs into the window, with no plan on show.
-    void SetzeEingaben(const vantor::Eingaben& eingaben);
+    void SetzeEingaben(const vantor::Eingaben& eingaben) { SetzeFinanzierung({eingaben}); }
     // The financing's loans (1 … 8), the edited one with the form's values,
     // or why the entries cannot be used.
-    using EingegebeneDarlehen = vantor::Ausgang<std::vector<vantor::Eingaben>, QString>;
-    EingegebeneDarlehen Finanzierung() const;
+    using EingegebeneDarlehen = Formularbindung::EingegebeneDarlehen;
+    EingegebeneDarlehen Finanzierung() const { return bindung_->Finanzierung(); }
     // Puts a financing into the window, its first loan into the form, with
     // no plan on show.
     void SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen);
@@ -75,17 +75,14 @@ class DVantor : public QWidget {
     bool FinanzierungOffen() const;
     void SetzeFinanzierungOffen(bool offen);
     // Where the window is put when it is first shown, instead of the centre.
-    void SetzeFensterposition(QPoint ort);
+    void SetzeFensterposition(QPoint ort) { breite_->SetzePosition(ort); }
 
     Szenarioverwaltung& Szenario() const { return *szenario_; }
 
-    // The area below the menu bar, without the financing panel.
-    static constexpr int kFensterBreite = 737;
-    static constexpr int kFensterHoehe = 681;
-    static constexpr int kTabellenbreite = 473;
+    static constexpr int kFensterBreite = Fensterbreite::kFensterBreite;
+    static constexpr int kFensterHoehe = Fensterbreite::kFensterHoehe;
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -95,12 +92,6 @@ class DVantor : public QWidget {
     void Verbinde();
 
     void Berechne();
-    // Return in an entry field: its range has not been checked as leaving
-    // the field would.
-    void BerechneAusFeld();
-    // Writes the form's values into the document; false, with a "Fehler"
-    // box when `melden`, when they cannot be read.
-    bool UebertrageFormular(bool melden = false);
     void ZeigeGewaehltesDarlehen();
     // What is on show changed: a calculation, another view, a new financing.
     void ZeigePlan();
@@ -108,27 +99,20 @@ class DVantor : public QWidget {
     void ZeigeErgebnisse();
     // Asked before the plan leaves the window while it is out of date.
     bool FrageVorAusgabe();
-    void SetzeRate(std::optional<vantor::Betrag> rate);
-    void WaehleAnsicht(int ansicht);
-    vantor::Ansicht Tabellenart() const;
     void WechsleTabellenart();
     void ZeigeFinanzierung(bool offen);
-    void PasseTabellenbreiteAn();
-    void SetzeBreite(int breite);
-    void MeldeFehler(const QString& text);
-    void ZeigeVerlauf();
-    void ZeigeVergleich();
+    // The offer of the inputs held, for the comparison.
+    Vergleichsangebot AktuellesAngebot() const;
     void Neu();
     void Oeffne(const QString& pfad = {});
 
-    QDate heute_;
     vantor::Regionaleinstellungen region_;
     Finanzierungsdokument* dokument_ = nullptr;
     // The crediting chosen since the last calculation gives the rate at once.
     std::optional<double> effektivzinsJetzt_;
-    bool zentriert_ = false;
-    int tabellenzugabe_ = 0;     // pixels the table is wider than the seed's
     QWidget* inhalt_ = nullptr;  // everything below the menu bar
+    Fensterbreite* breite_ = nullptr;
+    Formularbindung* bindung_ = nullptr;
     Eingabeformular* formular_ = nullptr;
     Infobox* infobox_ = nullptr;
     Finanzierungspanel* panel_ = nullptr;

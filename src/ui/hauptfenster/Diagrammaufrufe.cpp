@@ -1,8 +1,11 @@
 #include "ui/hauptfenster/Diagrammaufrufe.h"
 
+#include <QDialog>
+#include <utility>
 #include <vector>
 
 #include "rechnung/Darlehenspruefung.h"
+#include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/grafik/DGrafik.h"
 
@@ -31,4 +34,26 @@ void ZeigeGrafik(const Finanzierungsdokument& dokument, const vantor::Regionalei
         grafik.SetzeZinsbindung(dokument.Plan().zinsbindung->monate);
     }
     grafik.exec();
+}
+
+void ZeigeVerlauf(const Finanzierungsdokument& dokument,
+                  const vantor::Regionaleinstellungen& region, const QString& name,
+                  QWidget* eltern) {
+    if (dokument.Zeilen().Count() > 0) {
+        Nachgeladen::ZeigeVerlauf(GezeigterVerlauf(dokument), region, name, eltern);
+    }
+}
+
+void ZeigeVergleich(QPointer<QDialog>& offen, Vergleichsquelle aktuelles,
+                    const vantor::Regionaleinstellungen& region, QWidget* eltern) {
+    if (!offen) {
+        offen = Nachgeladen::Vergleichsfenster(std::move(aktuelles), region, eltern);
+        if (!offen) {
+            return;
+        }
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    offen->show();
+    offen->raise();
+    offen->activateWindow();
 }

@@ -11,6 +11,8 @@
 #include "rechnung/Gesamtergebnisse.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/hauptfenster/Finanzierungspanel.h"
+#include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
 
 namespace {
 
@@ -145,4 +147,14 @@ void Gesamtergebnisanzeige::PasseHoeheAn() {
                        2 * rollbereich_->frameWidth();
     const int noetig = inhalt_->sizeHint().height() + rahmen;
     setFixedHeight(std::min(noetig, hoechstens_));
+}
+
+Gesamtergebnisanzeige* ErzeugeGesamtanzeige(Finanzierungspanel& panel) {
+    auto* anzeige = new Gesamtergebnisanzeige(&panel);
+    const QRect leiste = panel.Darlehen().geometry();
+    anzeige->move(leiste.left(), leiste.bottom() + 12);
+    anzeige->setFixedWidth(leiste.width());
+    anzeige->SetzeHoechsteHoehe(panel.height() - 8 - anzeige->y());
+    anzeige->hide();
+    return anzeige;
 }

@@ -48,3 +48,8 @@ class Gesamtergebnisanzeige : public QGroupBox {
     std::size_t benutzt_ = 0;
     int hoechstens_ = QWIDGETSIZE_MAX;
 };
+
+class Finanzierungspanel;
+// The whole's figures in the panel's second column, below the loans, as
+// tall as their rows ask; hidden until there is a whole.
+Gesamtergebnisanzeige* ErzeugeGesamtanzeige(Finanzierungspanel& panel);

@@ -160,3 +160,12 @@ void Szenarioverwaltung::MerkeZuletzt(const QString& pfad) {
 QString Szenarioverwaltung::Ordner() const {
     return Pfad().isEmpty() ? QString() : QFileInfo(Pfad()).absolutePath();
 }
+
+QString Szenarioverwaltung::WaehleZumOeffnen(const QString& pfad) {
+    if (!DarfVerwerfen()) {
+        return {};
+    }
+    return !pfad.isEmpty() ? pfad
+                           : WaehleQuelle(&fenster_, QStringLiteral("Öffnen"), Ordner(),
+                                          QStringLiteral("Vantor-Szenarien (*.vantor)"));
+}

@@ -58,6 +58,9 @@ class Szenarioverwaltung : public QObject {
 
     // Where a file dialog starts: the current file's folder, or empty.
     QString Ordner() const;
+    // The file to open in place of the inputs held, once they may be given
+    // up: `pfad` when given, else the user's choice; empty for none.
+    QString WaehleZumOeffnen(const QString& pfad = {});
 
   public slots:
     // The user changed an input.
