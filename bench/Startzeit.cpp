@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
     RichteAnwendungEin(anwendung);
     DVantor fenster(QDate::currentDate(), RegionAus(QLocale()));
 #else
+    // As large as the main window with its menu bar: a larger window fills
+    // more memory to paint, and that is not what is compared.
     QWidget fenster;
-    fenster.resize(737, 500);
+    fenster.resize(737, 702);
 #endif
     BeimErstenBild beobachter;
     fenster.installEventFilter(&beobachter);

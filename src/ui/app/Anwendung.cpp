@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "ui/hauptfenster/DVantor.h"
+#include "ui/hauptfenster/Programmsymbol.h"
 
 void RichteAnwendungEin(QApplication& anwendung) {
     // The settings live under these names in the user's configuration folder.
@@ -31,12 +31,7 @@ void RichteAnwendungEin(QApplication& anwendung) {
         QApplication::installTranslator(uebersetzung);
     }
 
-    QIcon symbol;
-    for (const int groesse : {16, 32, 48, 256}) {
-        symbol.addFile(QStringLiteral(":/vantor/vantor-%1.png").arg(groesse),
-                       QSize(groesse, groesse));
-    }
-    QApplication::setWindowIcon(symbol);
+    QApplication::setWindowIcon(ProgrammsymbolInAllenGroessen());
 
     // The window's fixed layout is measured for this font at this size;
     // Arial has the same metrics where Liberation Sans is not installed.

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ui/hauptfenster/Platzierung.h"
+#include "ui/hauptfenster/Programmsymbol.h"
 #include "ui/hauptfenster/Verweis.h"
 #include "ui/hauptfenster/Webseite.h"
 
@@ -38,7 +39,7 @@ QWidget* ErzeugeCopyright(QWidget* flaeche) {
     Beschriftung(box, "Lbl_Copyright3", QStringLiteral("12345 Musterstadt"), {64, 48, 88, 13});
     Beschriftung(box, "Lbl_Copyright4", QStringLiteral("Deutschland"), {64, 64, 111, 13});
     auto* bild = Platziere(new QLabel(box), "Img_Quirel", {8, 24, 48, 48});
-    bild->setPixmap(QPixmap(QStringLiteral(":/vantor/vantor-48.png")));
+    bild->setPixmap(Programmsymbol(48));
     bild->setAccessibleName(QStringLiteral("Vantor-Symbol"));
     Platziere(new QLabel(box), "Img_Symbol", {200, 40, 32, 32});
     auto* www = Platziere(new Verweis(QLatin1String(kWebHost), box), "Lbl_WWW", {64, 80, 78, 13});

@@ -3,13 +3,14 @@
 #include <VantorVersion.h>
 #include <QPixmap>
 
+#include "ui/hauptfenster/Programmsymbol.h"
 #include "ui/hauptfenster/Webseite.h"
 
 UeberVantor::UeberVantor(QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Über Vantor"), QString(), QMessageBox::Ok,
                   parent) {
     setObjectName(QStringLiteral("Dlg_UeberVantor"));
-    setIconPixmap(QPixmap(QStringLiteral(":/vantor/vantor-48.png")));
+    setIconPixmap(Programmsymbol(48));
     setTextFormat(Qt::RichText);
     setText(
         QStringLiteral("<p><b>Vantor %1</b></p>"
