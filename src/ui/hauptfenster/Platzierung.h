@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "rechnung/Felder.h"
+#include "ui/hauptfenster/Rahmenstil.h"
 
 class QButtonGroup;
 class QLabel;
@@ -17,19 +18,12 @@ class NumerischesFeld;
 // rectangle: these make them so, named by their object names.
 namespace vantor::ui::platz {
 
-// The layout puts a box's first control 16 pixels below its top edge, which
-// leaves room for a title drawn on the frame line, not above it.
-inline constexpr char kRahmenstil[] =
-    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-    " left: 6px; padding: 0 2px; }";
-
 template <typename Steuerelement>
 Steuerelement* Platziere(Steuerelement* element, const char* name, const QRect& ort) {
     element->setObjectName(QLatin1String(name));
     element->setGeometry(ort);
     if constexpr (std::is_base_of_v<QGroupBox, Steuerelement>) {
-        element->setStyleSheet(QLatin1String(kRahmenstil));
+        element->setStyle(Rahmenstil());
     }
     return element;
 }
