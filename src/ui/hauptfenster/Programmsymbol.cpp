@@ -9,8 +9,10 @@ QPixmap Programmsymbol(int groesse) {
 }
 
 QIcon ProgrammsymbolInAllenGroessen() {
+    // Title bars and task lists ask for these; launchers take the installed
+    // icon, and the 256 pixels would cost the start as much as the three.
     QIcon symbol;
-    for (const int groesse : {16, 32, 48, 256}) {
+    for (const int groesse : {16, 32, 48}) {
         symbol.addPixmap(Programmsymbol(groesse));
     }
     return symbol;

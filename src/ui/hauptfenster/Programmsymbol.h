@@ -7,5 +7,5 @@
 // pixels. Read as the PNGs they are: an image of unnamed format has Qt load
 // every image plugin to ask which one reads it, a tenth of the start's time.
 QPixmap Programmsymbol(int groesse);
-// Every size, for the windows' title bars and the desktop.
+// The sizes of the windows' title bars and task lists.
 QIcon ProgrammsymbolInAllenGroessen();
