@@ -15,7 +15,7 @@ struct Bericht {
     QList<QPair<QString, QString>> ergebnisse;
     const vantor::Tilgungsplan& plan;
     const vantor::Regionaleinstellungen& region;
-    // After the monthly table, the plan year by year (for financed plans).
+    // The table year by year instead of month by month, as the window shows it.
     bool jahresuebersicht = false;
     // Charts drawn elsewhere (the "Verlauf"), each set across the page after
     // the four charts.

@@ -18,11 +18,6 @@ namespace dg = vantor::diagramm;
 
 namespace {
 
-// The window's column widths, spread over the page.
-const std::array<int, 7> kMonatsspalten = {88, 40, 80, 80, 80, 80, 80};
-const std::array<int, 6> kJahresspalten = {60, 80, 80, 80, 80, 80};
-constexpr int kNeueSpalte = 80;
-
 // A chart wider than this many months would shrink its labels below
 // legibility on A4, so longer plans are drawn in strips of whole years.
 constexpr int kHoechstensMonateProStreifen = 166;
@@ -51,12 +46,10 @@ Berichtssetzer::Berichtssetzer(QPainter& painter, QPagedPaintDevice& geraet, con
 int Berichtssetzer::Setze() {
     BeginneSeite();
     SetzeKopf();
-    SetzeTabelle(vantor::Tabellenansicht(bericht_.plan, vantor::Ansicht::Monate, bericht_.region));
-    if (bericht_.jahresuebersicht) {
-        y_ += Mm(6);
-        SetzeTabelle(
-            vantor::Tabellenansicht(bericht_.plan, vantor::Ansicht::Jahre, bericht_.region));
-    }
+    // The table the window shows: month by month, or year by year.
+    SetzeTabelle(vantor::Tabellenansicht(
+        bericht_.plan, bericht_.jahresuebersicht ? vantor::Ansicht::Jahre : vantor::Ansicht::Monate,
+        bericht_.region));
     BeginneSeite();
     for (const vantor::Reihenangaben& reihe : vantor::kReihen) {
         SetzeDiagramm(reihe);
@@ -104,8 +97,8 @@ void Berichtssetzer::SetzeKopf() {
     y_ += titelHoehe + Mm(5);
 
     const int spalte = seite_.width() / 2;
-    const qsizetype laengste = std::max(bericht_.eingaben.size(), bericht_.ergebnisse.size());
-    if (ListenHoehe(laengste) > Frei()) {
+    if (std::max(ListenHoehe(bericht_.eingaben, spalte), ListenHoehe(bericht_.ergebnisse, spalte)) >
+        Frei()) {
         // Many loans' inputs do not fit beside the results: one list after
         // the other, across the page, going on over the next.
         SetzeLangeListe("Eingaben", bericht_.eingaben);
@@ -120,18 +113,60 @@ void Berichtssetzer::SetzeKopf() {
     y_ += std::max(hoeheLinks, hoeheRechts) + Mm(6);
 }
 
-int Berichtssetzer::ListenHoehe(qsizetype eintraege) const {
-    const int titelHoehe = QFontMetrics(Schrift(10, true), &geraet_).height();
-    const int zeile = QFontMetrics(Schrift(9), &geraet_).height() * 5 / 4;
-    return titelHoehe + Mm(1) + zeile * static_cast<int>(eintraege);
+int Berichtssetzer::ListenHoehe(const QList<QPair<QString, QString>>& eintraege, int breite) const {
+    int hoehe = QFontMetrics(Schrift(10, true), &geraet_).height() + Mm(1);
+    for (const auto& [bezeichnung, wert] : eintraege) {
+        hoehe += SetzeEintrag(0, 0, breite, bezeichnung, wert, false);
+    }
+    return hoehe;
+}
+
+int Berichtssetzer::SetzeEintrag(int x, int y, int breite, const QString& bezeichnung,
+                                 const QString& wert, bool zeichnen) const {
+    // Label and value side by side where both fit, else the value on lines
+    // of its own below the label: no figure is ever cut or overprinted.
+    const QFont normal = Schrift(9);
+    const QFontMetrics metrik(normal, &geraet_);
+    const int zeile = metrik.height() * 5 / 4;
+    const int innen = breite - Mm(4);
+    const int luecke = Mm(3);
+    const int links = metrik.horizontalAdvance(bezeichnung);
+    const int rechts = metrik.horizontalAdvance(wert);
+    const bool nebeneinander = links + luecke + rechts <= innen;
+    const QRect wertflaeche = metrik.boundingRect(QRect(0, 0, innen, 100 * zeile),
+                                                  Qt::AlignRight | Qt::TextWordWrap, wert);
+    const int wertzeilen =
+        nebeneinander ? 0
+                      : std::max(1, (wertflaeche.height() + metrik.height() - 1) / metrik.height());
+    const int labelzeilen =
+        std::max(1, (metrik
+                         .boundingRect(QRect(0, 0, innen, 100 * zeile),
+                                       Qt::AlignLeft | Qt::TextWordWrap, bezeichnung)
+                         .height() +
+                     metrik.height() - 1) /
+                        metrik.height());
+    const int hoehe = (labelzeilen + wertzeilen) * zeile;
+    if (zeichnen && zeichnen_) {
+        painter_.setFont(normal);
+        if (nebeneinander) {
+            painter_.drawText(QRect(x, y, innen - rechts - luecke, zeile),
+                              Qt::AlignLeft | Qt::AlignVCenter, bezeichnung);
+            painter_.drawText(QRect(x, y, innen, zeile), Qt::AlignRight | Qt::AlignVCenter, wert);
+        } else {
+            painter_.drawText(QRect(x, y, innen, labelzeilen * zeile),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, bezeichnung);
+            painter_.drawText(QRect(x, y + labelzeilen * zeile, innen, wertzeilen * zeile),
+                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, wert);
+        }
+    }
+    return hoehe;
 }
 
 void Berichtssetzer::SetzeLangeListe(const char* titel,
                                      const QList<QPair<QString, QString>>& eintraege) {
     const QFont fett = Schrift(10, true);
-    const QFont normal = Schrift(9);
     const int titelHoehe = QFontMetrics(fett, &geraet_).height();
-    const int zeile = QFontMetrics(normal, &geraet_).height() * 5 / 4;
+    const int zeile = QFontMetrics(Schrift(9), &geraet_).height() * 5 / 4;
     if (Frei() < titelHoehe + Mm(1) + zeile) {
         BeginneSeite();
     }
@@ -141,84 +176,97 @@ void Berichtssetzer::SetzeLangeListe(const char* titel,
                           Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(titel));
     }
     y_ += titelHoehe + Mm(1);
-    const int x = seite_.left();
-    const int wertX = x + seite_.width() * 11 / 20;
     for (const auto& [bezeichnung, wert] : eintraege) {
-        if (Frei() < zeile) {
+        const int hoehe = SetzeEintrag(0, 0, seite_.width(), bezeichnung, wert, false);
+        if (Frei() < hoehe) {
             BeginneSeite();
         }
-        if (zeichnen_) {
-            painter_.setFont(normal);
-            painter_.drawText(QRect(x, y_, wertX - x, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                              bezeichnung);
-            painter_.drawText(QRect(wertX, y_, seite_.right() - wertX - Mm(4), zeile),
-                              Qt::AlignRight | Qt::AlignVCenter, wert);
-        }
-        y_ += zeile;
+        y_ += SetzeEintrag(seite_.left(), y_, seite_.width(), bezeichnung, wert, true);
     }
 }
 
 int Berichtssetzer::SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege,
                                int x, int breite) {
     const QFont fett = Schrift(10, true);
-    const QFont normal = Schrift(9);
     const int titelHoehe = QFontMetrics(fett, &geraet_).height();
-    const int zeile = QFontMetrics(normal, &geraet_).height() * 5 / 4;
     if (zeichnen_) {
         painter_.setFont(fett);
         painter_.drawText(QRect(x, y_, breite, titelHoehe), Qt::AlignLeft | Qt::AlignVCenter,
                           QString::fromUtf8(titel));
-        painter_.setFont(normal);
-        int y = y_ + titelHoehe + Mm(1);
-        const int wertX = x + breite * 11 / 20;
-        for (const auto& [bezeichnung, wert] : eintraege) {
-            painter_.drawText(QRect(x, y, wertX - x, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                              bezeichnung);
-            painter_.drawText(QRect(wertX, y, x + breite - wertX - Mm(4), zeile),
-                              Qt::AlignRight | Qt::AlignVCenter, wert);
-            y += zeile;
-        }
     }
-    return titelHoehe + Mm(1) + zeile * static_cast<int>(eintraege.size());
+    int y = y_ + titelHoehe + Mm(1);
+    for (const auto& [bezeichnung, wert] : eintraege) {
+        y += SetzeEintrag(x, y, breite, bezeichnung, wert, true);
+    }
+    return y - y_;
 }
 
 void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
-    const QFont normal = Schrift(8.5);
-    const QFont fett = Schrift(8.5, true);
-    const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
     const int spalten = tabelle.Spalten();
-    const bool jahre = tabelle.Art() == vantor::Ansicht::Jahre;
-    // Columns beyond the seed's (a grant, interest payments, the Belastung
-    // of the whole) take a share as wide as a figure's.
-    auto anteil = [jahre](int s) {
-        const auto i = static_cast<std::size_t>(s);
-        if (jahre) {
-            return i < kJahresspalten.size() ? kJahresspalten[i] : kNeueSpalte;
+    const int rand = Mm(1.5);
+    // Each column as wide as its widest text, a header's widest word (it
+    // wraps at its blanks); what the page has beyond that is shared out in
+    // proportion. Where the columns need more than the page, the type
+    // shrinks until they fit: a figure is never cut.
+    double punkte = 8.5;
+    QFont normal = Schrift(punkte);
+    QFont fett = Schrift(punkte, true);
+    std::vector<int> noetig(static_cast<std::size_t>(spalten));
+    std::string text;
+    for (;;) {
+        const QFontMetrics zellen(normal, &geraet_);
+        const QFontMetrics koepfe(fett, &geraet_);
+        int summe = 0;
+        for (int s = 0; s < spalten; ++s) {
+            int breitest = 0;
+            const QString kopf = QString::fromStdString(std::string(tabelle.Kopf(s)));
+            for (const QString& wort : kopf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                breitest = std::max(breitest, koepfe.horizontalAdvance(wort));
+            }
+            for (int z = 0; z < tabelle.Zeilen(); ++z) {
+                text.clear();
+                tabelle.HaengeZelleAn(text, z, s);
+                breitest =
+                    std::max(breitest, zellen.horizontalAdvance(QString::fromStdString(text)));
+            }
+            noetig[static_cast<std::size_t>(s)] = breitest + 2 * rand + 1;
+            summe += breitest + 2 * rand + 1;
         }
-        return i < kMonatsspalten.size() ? kMonatsspalten[i] : kNeueSpalte;
-    };
+        if (summe <= seite_.width() || punkte <= 4) {
+            break;
+        }
+        punkte -= 0.5;
+        normal = Schrift(punkte);
+        fett = Schrift(punkte, true);
+    }
+    const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
     int summe = 0;
-    for (int s = 0; s < spalten; ++s) {
-        summe += anteil(s);
+    for (const int breite : noetig) {
+        summe += breite;
     }
     std::vector<int> kanten(static_cast<std::size_t>(spalten) + 1);
     kanten[0] = seite_.left();
+    const int uebrig = std::max(0, seite_.width() - summe);
     int bisher = 0;
     for (int s = 0; s < spalten; ++s) {
-        bisher += anteil(s);
-        kanten[static_cast<std::size_t>(s) + 1] = seite_.left() + seite_.width() * bisher / summe;
+        const auto i = static_cast<std::size_t>(s);
+        bisher += noetig[i];
+        kanten[i + 1] =
+            seite_.left() + bisher +
+            static_cast<int>(static_cast<long long>(uebrig) * bisher / std::max(1, summe));
     }
-    const int rand = Mm(1.5);
 
-    // A header wider than its column ("Sondertilgung im Jahr") takes two lines.
+    // A header wider than its column ("Sondertilgung im Jahr") wraps.
     int kopfzeilen = 1;
+    const QFontMetrics kopfmetrik(fett, &geraet_);
     for (int s = 0; s < spalten; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const QString kopf = QString::fromStdString(std::string(tabelle.Kopf(s)));
-        if (QFontMetrics(fett, &geraet_).horizontalAdvance(kopf) >
-            kanten[i + 1] - kanten[i] - 2 * rand) {
-            kopfzeilen = 2;
-        }
+        const QRect flaeche =
+            kopfmetrik.boundingRect(QRect(0, 0, kanten[i + 1] - kanten[i] - 2 * rand, 10 * zeile),
+                                    Qt::AlignLeft | Qt::TextWordWrap, kopf);
+        kopfzeilen = std::max(kopfzeilen,
+                              (flaeche.height() + kopfmetrik.height() - 1) / kopfmetrik.height());
     }
 
     // Row −1 is the header.
@@ -230,7 +278,6 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
                                   QColor(0xEE, 0xEE, 0xEE));
             }
             painter_.setFont(schrift);
-            std::string text;
             for (int s = 0; s < spalten; ++s) {
                 const auto i = static_cast<std::size_t>(s);
                 const QRect zelle(kanten[i] + rand, y_, kanten[i + 1] - kanten[i] - 2 * rand,

@@ -17,7 +17,7 @@ struct Bericht;
 inline constexpr char kBerichtstitel[] = "Vantor – Rückzahlungsplan";
 
 // Sets a report onto a paged device: title, inputs and results, the table
-// with its header on every page (and the yearly summary where asked for),
+// with its header on every page (by months, or by years where asked for),
 // then the charts, each page numbered. It goes
 // through the report twice: once to count the pages, once to paint them, so
 // that every page can say how many there are.
@@ -38,8 +38,11 @@ class Berichtssetzer {
     // A titled list of label and value; returns its height.
     int SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege, int x,
                    int breite);
-    // The height of such a list of that many entries.
-    int ListenHoehe(qsizetype eintraege) const;
+    // The height of such a list `breite` wide.
+    int ListenHoehe(const QList<QPair<QString, QString>>& eintraege, int breite) const;
+    // One entry of a list; returns its height, and draws it when `zeichnen`.
+    int SetzeEintrag(int x, int y, int breite, const QString& bezeichnung, const QString& wert,
+                     bool zeichnen) const;
     // A list too long for the first page: across the page, onto the next.
     void SetzeLangeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege);
     void SetzeTabelle(const vantor::Tabellenansicht& tabelle);

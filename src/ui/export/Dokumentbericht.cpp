@@ -52,7 +52,7 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
             GesamtErgebnisseAlsText(*dokument.Gesamt(), darlehen, dokument.PAngV(), region),
             plan,
             region,
-            true,
+            false,
             {}};
     }
     const vantor::Eingaben& eingaben = *dokument.EingabenDesPlans();
@@ -61,6 +61,6 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
         ErgebnisseAlsText(plan, dokument.Effektivzins().value_or(0.0), dokument.PAngV(), region),
         plan,
         region,
-        vantor::NutztAbschnitt(eingaben, vantor::Abschnitt::Finanzierung),
+        false,
         {}};
 }

@@ -110,6 +110,7 @@ void Tabellenaktionen::SpeichereCsv() {
 
 QByteArray Tabellenaktionen::BerichtAlsPdfDaten() const {
     Bericht bericht = DokumentAlsBericht(dokument_, region_);
+    bericht.jahresuebersicht = ansicht_ == vantor::Ansicht::Jahre;
     if (bildquelle_) {
         bericht.bilder = bildquelle_(dokument_.Plan());
     }
@@ -118,6 +119,7 @@ QByteArray Tabellenaktionen::BerichtAlsPdfDaten() const {
 
 int Tabellenaktionen::SetzeBerichtAuf(QPagedPaintDevice& geraet) const {
     Bericht bericht = DokumentAlsBericht(dokument_, region_);
+    bericht.jahresuebersicht = ansicht_ == vantor::Ansicht::Jahre;
     if (bildquelle_) {
         bericht.bilder = bildquelle_(dokument_.Plan());
     }

@@ -166,6 +166,7 @@ void GesamtexportTest::berichtNenntJedesDarlehenUndDasGanze() {
     QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Inhalt(pfad).startsWith("%PDF-"));
     const QString text = PdfText(pfad);
+    // The long Restschuld texts stand whole beside their labels.
     for (const QString& erwartet : {
              QStringLiteral("Darlehen 1: Bank"),
              QStringLiteral("Darlehen 2: KfW"),
@@ -180,12 +181,22 @@ void GesamtexportTest::berichtNenntJedesDarlehenUndDasGanze() {
              QStringLiteral("Belastung ab 01.2029 [€] 1.975,39"),
              QStringLiteral("Belastung ab 08.2055 [€] 1.009,81"),
              QStringLiteral("August 2055 344"),
-             // The yearly table of the whole follows the monthly one.
-             QStringLiteral("2029 23.704,68 0,00 12.694,46 11.010,22 376.566,55"),
          }) {
         QVERIFY2(text.contains(erwartet),
                  qPrintable(erwartet + QStringLiteral(" in ") + text.left(3000)));
     }
+    QVERIFY(!text.contains(QStringLiteral("2029 23.704,68")));
+
+    // With "Jahresübersicht" the report's table is the yearly one, as the window's.
+    Element<QAbstractButton>("Chk_Jahresuebersicht")->click();
+    const QString jahre = ordner_->filePath(QStringLiteral("jahre.pdf"));
+    WaehleDatei(jahre);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString jahrestext = PdfText(jahre);
+    QVERIFY2(
+        jahrestext.contains(QStringLiteral("2029 23.704,68 0,00 12.694,46 11.010,22 376.566,55")),
+        qPrintable(jahrestext.left(3000)));
+    QVERIFY(!jahrestext.contains(QStringLiteral("August 2055 344")));
 }
 
 void GesamtexportTest::druckenGehtAuchFuerDasGanze() {
@@ -274,6 +285,7 @@ void GesamtexportTest::berichtVonAchtDarlehenMitAllenSpalten() {
     QVERIFY(gesamt->geometry().bottom() < gesamt->parentWidget()->height());
     QVERIFY(gesamt->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0);
 
+    Element<QAbstractButton>("Chk_Jahresuebersicht")->click();
     for (int ansicht : {0, 1}) {
         WaehleAnsicht(ansicht);
         const QString pfad = ordner_->filePath(QStringLiteral("acht%1.pdf").arg(ansicht));
@@ -284,7 +296,7 @@ void GesamtexportTest::berichtVonAchtDarlehenMitAllenSpalten() {
              ansicht == 0 ? QStringList{QStringLiteral("Darlehen 8: Teil 8"),
                                         QStringLiteral("Kontoführung [€/Monat] 1,00"),
                                         QStringLiteral("Restschuld 12.2031 [€]")}
-                          : QStringList{QStringLiteral("Sondertilgung Zuschuss Zinszahlung"),
+                          : QStringList{QStringLiteral("Sondertilgung im Jahr"),
                                         QStringLiteral("Zuschuss im Jahr")}) {
             QVERIFY2(text.contains(erwartet),
                      qPrintable(erwartet + QStringLiteral(" in ") + text.left(3000)));
