@@ -70,6 +70,10 @@ Tilgungszuschuss LeseZuschuss(const Optionsangaben& option, const std::string& w
 }
 
 std::string LeseBezeichnung(const Optionsangaben& option, const std::string& wert) {
+    // The name goes into JSON and onto terminals, which both read UTF-8 only.
+    if (!GueltigesUtf8(wert)) {
+        Lehne(std::string(option.name) + " erwartet einen Namen in UTF-8, nicht " + Zitat(wert));
+    }
     // A control character would break the text output's lines.
     const bool steuerzeichen = std::any_of(wert.begin(), wert.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';

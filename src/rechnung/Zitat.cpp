@@ -101,6 +101,17 @@ std::string Lesbar(std::string_view text, std::size_t hoechstens) {
     return ergebnis;
 }
 
+bool GueltigesUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Zeichen z = NaechstesZeichen(text, i);
+        if (z.laenge == 0) {
+            return false;
+        }
+        i += z.laenge;
+    }
+    return true;
+}
+
 std::string Zitat(std::string_view text, std::size_t hoechstens) {
     return "„" + Lesbar(text, hoechstens) + "“";
 }

@@ -16,4 +16,8 @@ std::string Zitat(std::string_view text, std::size_t hoechstens = 40);
 // The same without the quotes, for option names: --su\x1bmme.
 std::string Lesbar(std::string_view text, std::size_t hoechstens = 40);
 
+// Whether every byte of the text belongs to well-formed UTF-8 (no overlong
+// forms, surrogates or values above U+10FFFF).
+bool GueltigesUtf8(std::string_view text);
+
 }  // namespace vantor

@@ -458,6 +458,12 @@ TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
         {{"--bezeichnung", std::string(41, 'x')},
          "vantor-cli: --bezeichnung erwartet einen Namen von 1 bis 40 Zeichen, nicht"},
         {{"--bezeichnung", "a\tb"}, "vantor-cli: --bezeichnung erwartet einen Namen"},
+        // A name goes into JSON and onto terminals: bytes that are not UTF-8 never do.
+        {{"--bezeichnung", "a\xff"},
+         "vantor-cli: --bezeichnung erwartet einen Namen in UTF-8, nicht „a\\xff“."},
+        {{"--bezeichnung", "\xc3\xa4\xc3"}, "--bezeichnung erwartet einen Namen in UTF-8"},
+        {{"--bezeichnung", "\xc0\xaf"}, "--bezeichnung erwartet einen Namen in UTF-8"},
+        {{"--bezeichnung", "\xed\xa0\x80"}, "--bezeichnung erwartet einen Namen in UTF-8"},
         {{"--tilgungsfrei", "11"},
          "vantor-cli: --tilgungsfrei erwartet eine ganze Zahl von Jahren von 0 bis 10, nicht "
          "„11“."},

@@ -129,7 +129,8 @@ TEST(VantorCli, AblehnungMitExitcodeEins) {
 }
 
 TEST(VantorCli, FalscheArgumenteMitExitcodeZwei) {
-    for (const char* argumente : {"--summe 0,5", "--beginn 13.2008", "--format xml", "--foo"}) {
+    for (const char* argumente : {"--summe 0,5", "--beginn 13.2008", "--format xml", "--foo",
+                                  "--bezeichnung \"$(printf 'a\\377b')\" --format json"}) {
         const Lauf lauf = Starte(argumente);
         EXPECT_EQ(lauf.exitcode, 2) << argumente;
         EXPECT_EQ(lauf.ausgabe, "") << argumente;
