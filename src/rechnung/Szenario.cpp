@@ -241,10 +241,9 @@ std::string Bezeichnungstext(const std::string& ort, const Json& wert) {
     const std::string erwartet = "einen Namen von 1 bis " + std::to_string(kLaengsteBezeichnung) +
                                  " Zeichen ohne Steuerzeichen";
     const std::string& text = Text(ort, erwartet, wert);
-    const bool steuerzeichen = std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';
-    });
-    if (text.empty() || Zeichenzahl(text) > kLaengsteBezeichnung || steuerzeichen) {
+    // Shown as it is in the text output: nothing in it may steer the terminal
+    // or turn the text around.
+    if (text.empty() || Zeichenzahl(text) > kLaengsteBezeichnung || HatSteuerzeichen(text)) {
         LehneWert(ort, erwartet, wert);
     }
     return text;

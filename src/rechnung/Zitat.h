@@ -20,4 +20,9 @@ std::string Lesbar(std::string_view text, std::size_t hoechstens = 40);
 // forms, surrogates or values above U+10FFFF).
 bool GueltigesUtf8(std::string_view text);
 
+// Whether the text holds a character Lesbar escapes, a backslash aside: a
+// control, direction or invisible character. Bytes that are not UTF-8 do
+// not count here.
+bool HatSteuerzeichen(std::string_view text);
+
 }  // namespace vantor

@@ -464,6 +464,17 @@ TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
         {{"--bezeichnung", "\xc3\xa4\xc3"}, "--bezeichnung erwartet einen Namen in UTF-8"},
         {{"--bezeichnung", "\xc0\xaf"}, "--bezeichnung erwartet einen Namen in UTF-8"},
         {{"--bezeichnung", "\xed\xa0\x80"}, "--bezeichnung erwartet einen Namen in UTF-8"},
+        // Nor anything that steers a terminal or turns the text around.
+        {{"--bezeichnung",
+          "a\xc2\x9b"
+          "2J"},
+         "vantor-cli: --bezeichnung erwartet einen Namen ohne Steuer- und Richtungszeichen, "
+         "nicht „a\\u009b2J“."},
+        {{"--bezeichnung", "Bank\u202e"}, "„Bank\\u202e“"},
+        {{"--bezeichnung", "\u200f"}, "ohne Steuer- und Richtungszeichen"},
+        {{"--bezeichnung", "x\u2066"}, "ohne Steuer- und Richtungszeichen"},
+        {{"--bezeichnung", "\u061c"}, "ohne Steuer- und Richtungszeichen"},
+        {{"--bezeichnung", "\x1b[2J"}, "ohne Steuer- und Richtungszeichen, nicht „\\x1b[2J“."},
         {{"--tilgungsfrei", "11"},
          "vantor-cli: --tilgungsfrei erwartet eine ganze Zahl von Jahren von 0 bis 10, nicht "
          "„11“."},

@@ -499,6 +499,28 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
         << lauf.fehler;
 }
 
+// Names are shown as they are ("Darlehen 1: …"), so one that would steer the
+// terminal or turn the text around is refused, and the refusal escapes it.
+TEST(VantorCli, NamenMitSteuerzeichenAbgelehnt) {
+    Angebotsordner ordner;
+    const Datei csi("csi.vantor",
+                    R"({"vantor": 2, "darlehen": [{"bezeichnung": "a\u009b2J"}, {}]})");
+    const std::string roh[] = {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x80\x8f"};
+    for (const std::string& argumente :
+         {"--szenario " + csi.pfad(),
+          "vergleich " + ordner.Angebot("A", "3.4000", 10) + " " + csi.pfad(),
+          std::string("--darlehen 2 --bezeichnung \"$(printf 'B\\342\\200\\256')\""),
+          std::string("--bezeichnung \"$(printf '\\342\\200\\217x')\" --format json")}) {
+        const Lauf lauf = Starte(argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_NE(lauf.fehler.find("\\u"), std::string::npos) << lauf.fehler;
+        for (const std::string& zeichen : roh) {
+            EXPECT_EQ(lauf.fehler.find(zeichen), std::string::npos) << lauf.fehler;
+        }
+    }
+}
+
 TEST(VantorCli, EffektivzinsNachPAngV) {
     const std::string monatlich = "--wertstellung monat --tag ultimo --beginn 01.2027 ";
     const Lauf text = Starte(monatlich +

@@ -196,6 +196,13 @@ TEST(Gesamtplan, PruefungDerDarlehen) {
     lang[0].bezeichnung = std::string(41, 'x');
     EXPECT_EQ(fehler(lang), Darlehensfehler::BezeichnungZuLang);
 
+    // The window's names are checked here: what it saves, the command line must read.
+    auto steuernd = zwei;
+    for (const char* name : {"a\xff", "\xc2\x9b", "Bank\u202e", "\u200f", "\x1b[2J"}) {
+        steuernd[1].bezeichnung = name;
+        EXPECT_EQ(fehler(steuernd), Darlehensfehler::BezeichnungUnlesbar) << name;
+    }
+
     auto laufzeit = zwei;
     laufzeit[1].laufzeitJahre = 2;
     const auto problem = PruefeDarlehen(laufzeit);

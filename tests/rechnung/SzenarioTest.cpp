@@ -447,6 +447,9 @@ TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
         {darlehen(R"({"bezeichnung": "12345678901234567890123456789012345678901"})"),
          "„bezeichnung“ erwartet einen Namen von 1 bis 40 Zeichen"},
         {darlehen(R"({"bezeichnung": "a\nb"})"), "ohne Steuerzeichen, nicht"},
+        {darlehen(R"({"bezeichnung": "a\u009b2J"})"), "ohne Steuerzeichen, nicht „a\\u009b2J“"},
+        {darlehen(R"({"bezeichnung": "a\u202eb"})"), "ohne Steuerzeichen, nicht „a\\u202eb“"},
+        {darlehen(R"({"bezeichnung": "\u2067x"})"), "ohne Steuerzeichen, nicht"},
         // The JSON reader itself refuses what is not UTF-8.
         {darlehen("{\"bezeichnung\": \"a\xff\"}"), "Fehler im JSON"},
         {darlehen(R"({"bezeichnung": "a\udcff"})"), "Fehler im JSON"},
