@@ -222,6 +222,33 @@ std::optional<int> Schwelle(const Gerechnet& x, int bis, std::int64_t ziel) {
     return KleinsteSchwelle(kHoechsterAnschlusszins, start, 10000, differenz);
 }
 
+// Two offers of one name (files of the same name from two folders, one file
+// twice, the window's current inputs added again) would share a column, and
+// the cheapest would name them both: each later one gets the first number
+// that no other offer is called, "Angebot (2)".
+void MacheNamenEindeutig(std::vector<Angebotszahlen>& angebote) {
+    for (std::size_t i = 1; i < angebote.size(); ++i) {
+        const auto vergeben = [&](const std::string& name, std::size_t bis) {
+            for (std::size_t j = 0; j < bis; ++j) {
+                if (j != i && angebote[j].name == name) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!vergeben(angebote[i].name, i)) {
+            continue;
+        }
+        for (std::size_t nummer = 2;; ++nummer) {
+            std::string name = angebote[i].name + " (" + std::to_string(nummer) + ")";
+            if (!vergeben(name, angebote.size())) {
+                angebote[i].name = std::move(name);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool Vergleich::abgelehnt() const {
@@ -241,6 +268,7 @@ Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorga
     for (const Gerechnet& g : gerechnet) {
         v.angebote.push_back(Zahlen(g, horizont));
     }
+    MacheNamenEindeutig(v.angebote);
 
     for (std::size_t i = 0; i < gerechnet.size(); ++i) {
         for (std::size_t j = i + 1; j < gerechnet.size(); ++j) {

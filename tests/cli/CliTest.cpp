@@ -469,6 +469,22 @@ TEST(VantorCliVergleich, AbgelehntesAngebotMitExitcodeEins) {
     EXPECT_EQ(json["guenstigstes"], "A");
 }
 
+TEST(VantorCliVergleich, DieselbeDateiZweimalHatZweiNamen) {
+    Angebotsordner ordner;
+    const std::string a = ordner.Angebot("A", "3.4000", 10);
+    const Lauf json = Starte("vergleich " + a + " " + a + " --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto objekt = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(objekt["angebote"][0]["name"], "A");
+    EXPECT_EQ(objekt["angebote"][1]["name"], "A (2)");
+    EXPECT_EQ(objekt["guenstigstes"], "A");
+
+    const Lauf text = Starte("vergleich " + a + " " + a);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("Bis 12.2036 sind A und A (2) gleich günstig."), std::string::npos)
+        << text.ausgabe;
+}
+
 TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
     Angebotsordner ordner;
     const std::string a = ordner.Angebot("A", "3.4000", 10);

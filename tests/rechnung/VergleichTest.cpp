@@ -192,6 +192,44 @@ TEST(Vergleich, NieGuenstigerUndGleicheAngebote) {
     }
 }
 
+// One file twice, two files of one name, the window's current inputs again:
+// every column, pair and verdict names one offer.
+TEST(Vergleich, GleicheNamenWerdenUnterschieden) {
+    const struct {
+        std::vector<std::string> namen;
+        std::vector<std::string> eindeutig;
+    } faelle[] = {
+        {{"A", "A"}, {"A", "A (2)"}},
+        {{"A", "B", "A", "A"}, {"A", "B", "A (2)", "A (3)"}},
+        {{"A", "A", "A (2)"}, {"A", "A (3)", "A (2)"}},
+        {{"A (2)", "A", "A"}, {"A (2)", "A", "A (3)"}},
+        {{"Aktuelle Eingaben", "Aktuelle Eingaben"},
+         {"Aktuelle Eingaben", "Aktuelle Eingaben (2)"}},
+        {{"A", "a"}, {"A", "a"}},
+    };
+    for (const auto& fall : faelle) {
+        std::vector<Angebot> angebote;
+        for (const std::string& name : fall.namen) {
+            angebote.push_back({name, {Darlehen(3.40, 10)}});
+        }
+        const Vergleich v = Vergleiche(angebote, {});
+        ASSERT_EQ(v.angebote.size(), fall.eindeutig.size());
+        for (std::size_t i = 0; i < v.angebote.size(); ++i) {
+            EXPECT_EQ(v.angebote[i].name, fall.eindeutig[i]) << i;
+        }
+    }
+
+    // The cheaper of two offers of one name is the one it names.
+    const Vergleich v =
+        Vergleiche({{"Bank", {Darlehen(3.70, 15)}}, {"Bank", {Darlehen(3.40, 10)}}}, {});
+    EXPECT_EQ(v.angebote[1].name, "Bank (2)");
+    EXPECT_EQ(Schlusssatz(v), "Bis 12.2036 ist Bank (2) um 9.571,47 € günstiger als Bank.");
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    EXPECT_EQ(
+        Urteil(v, v.kritisch[0]),
+        "Bank (2) bleibt günstiger als Bank, solange der Anschlusszins unter 4,7468 % liegt.");
+}
+
 TEST(Vergleich, AngebotAusZweiDarlehen) {
     Eingaben bank = Darlehen(3.40, 10);
     bank.vantorsumme = 200000.0;
