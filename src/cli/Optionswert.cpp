@@ -81,6 +81,9 @@ std::string LeseBezeichnung(const Optionsangaben& option, const std::string& wer
         Lehne(std::string(option.name) +
               " erwartet einen Namen ohne Steuer- und Richtungszeichen, nicht " + Zitat(wert));
     }
+    if (!wert.empty() && NurLeerzeichen(wert)) {
+        Lehne(std::string(option.name) + " erwartet einen Namen, nicht nur Leerzeichen");
+    }
     if (wert.empty() || Zeichenzahl(wert) > kLaengsteBezeichnung) {
         LehneWert(option, wert);
     }

@@ -42,8 +42,10 @@ std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darl
         }
         for (std::size_t j = 0; j < i; ++j) {
             if (Bezeichnung(darlehen[j], j) == Bezeichnung(e, i)) {
+                // The loan that chose the name is the one to rename, not the
+                // one that only has it by its place.
                 return Darlehensproblem{
-                    Darlehensfehler::BezeichnungDoppelt, i,
+                    Darlehensfehler::BezeichnungDoppelt, e.bezeichnung.empty() ? j : i,
                     "Die Bezeichnung " + Zitat(Bezeichnung(e, i)) +
                         " tragen zwei Darlehen; jede darf nur einmal vorkommen"};
             }

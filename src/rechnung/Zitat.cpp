@@ -123,6 +123,21 @@ bool HatSteuerzeichen(std::string_view text) {
     return false;
 }
 
+bool NurLeerzeichen(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Zeichen z = NaechstesZeichen(text, i);
+        const char32_t c = z.wert;
+        const bool leer = z.laenge != 0 &&
+                          (c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+                           c == 0x202F || c == 0x205F || c == 0x3000);
+        if (!leer) {
+            return false;
+        }
+        i += z.laenge;
+    }
+    return true;
+}
+
 std::string Zitat(std::string_view text, std::size_t hoechstens) {
     return "„" + Lesbar(text, hoechstens) + "“";
 }

@@ -25,4 +25,8 @@ bool GueltigesUtf8(std::string_view text);
 // not count here.
 bool HatSteuerzeichen(std::string_view text);
 
+// Whether the text shows nothing: empty, or only blanks (spaces, no-break
+// and typographic spaces).
+bool NurLeerzeichen(std::string_view text);
+
 }  // namespace vantor

@@ -475,6 +475,15 @@ TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
         {{"--bezeichnung", "x\u2066"}, "ohne Steuer- und Richtungszeichen"},
         {{"--bezeichnung", "\u061c"}, "ohne Steuer- und Richtungszeichen"},
         {{"--bezeichnung", "\x1b[2J"}, "ohne Steuer- und Richtungszeichen, nicht „\\x1b[2J“."},
+        {{"--bezeichnung", "  "},
+         "vantor-cli: --bezeichnung erwartet einen Namen, nicht nur "
+         "Leerzeichen."},
+        {{"--bezeichnung", "\u00a0"}, "vantor-cli: --bezeichnung erwartet einen Namen, nicht nur"},
+        {{"--bezeichnung="}, "vantor-cli: Der Wert von --bezeichnung ist leer;"},
+        // The loan that chose the name is blamed, not the one named by its place.
+        {{"--bezeichnung", "Darlehen 2", "--darlehen", "2"},
+         "vantor-cli: Darlehen 1 („Darlehen 2“): --bezeichnung: Die Bezeichnung „Darlehen 2“ "
+         "tragen zwei Darlehen"},
         {{"--tilgungsfrei", "11"},
          "vantor-cli: --tilgungsfrei erwartet eine ganze Zahl von Jahren von 0 bis 10, nicht "
          "„11“."},

@@ -192,6 +192,10 @@ TEST(VantorCli, AusgabeDieSichNichtSchreibenLaesstEndetMitDrei) {
         {"--beginn 01.2008", ">&-", "die Standardausgabe ist geschlossen"},
         {"--version", ">&-", "die Standardausgabe ist geschlossen"},
         {"--help", ">/dev/full", "kein Platz mehr auf dem Gerät"},
+        // Open, but for reading only: not closed.
+        {"--beginn 01.2008", "1</dev/null", "die Standardausgabe ist nur zum Lesen geöffnet"},
+        {"vergleich --help", "1</dev/null", "die Standardausgabe ist nur zum Lesen geöffnet"},
+        {"vergleich --help", ">&-", "die Standardausgabe ist geschlossen"},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = Starte(fall.argumente, fall.umleitung);
@@ -500,6 +504,18 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
          "Monat von 1 bis 12 und einem Jahr von 0 bis 9999, nicht „13.2036“.\n"},
         {a + " " + b + " --format xml",
          "vantor-cli: --format erwartet text, csv oder json, nicht „xml“.\n"},
+        // The words are checked as the main command checks them.
+        {a + " " + b + " --format= json",
+         "vantor-cli: Der Wert von --format ist leer; --format erwartet text, csv oder json.\n"},
+        {a + " " + b + " --horizont=",
+         "vantor-cli: Der Wert von --horizont ist leer; --horizont erwartet kuerzeste, laengste "
+         "oder einen Monat MM.JJJJ mit einem Monat von 1 bis 12 und einem Jahr von 0 bis 9999.\n"},
+        {a + " " + b + " --anschlusszins= 4",
+         "vantor-cli: Der Wert von --anschlusszins ist leer; --anschlusszins erwartet einen "
+         "Zinssatz von 0 bis 999,9999 mit höchstens 4 Nachkommastellen.\n"},
+        {a + " " + b + " --help=x", "vantor-cli: --help erwartet keinen Wert, nicht „x“.\n"},
+        {"--help=", "vantor-cli: --help erwartet keinen Wert, nicht „“.\n"},
+        {a + " -hx", "vantor-cli: -h erwartet keinen Wert, nicht „x“.\n"},
     };
     for (const auto& [argumente, meldung] : faelle) {
         const Lauf lauf = Starte("vergleich " + argumente);

@@ -187,6 +187,12 @@ TEST(Gesamtplan, PruefungDerDarlehen) {
     auto wieVorgabe = std::vector<Eingaben>(2);
     wieVorgabe[1].bezeichnung = "Darlehen 1";
     EXPECT_EQ(fehler(wieVorgabe), Darlehensfehler::BezeichnungDoppelt);
+    EXPECT_EQ(PruefeDarlehen(wieVorgabe)->darlehen, 1u);
+    // The loan that chose the name is blamed, not the one named by its place.
+    auto vorgabeDanach = std::vector<Eingaben>(2);
+    vorgabeDanach[0].bezeichnung = "Darlehen 2";
+    EXPECT_EQ(fehler(vorgabeDanach), Darlehensfehler::BezeichnungDoppelt);
+    EXPECT_EQ(PruefeDarlehen(vorgabeDanach)->darlehen, 0u);
 
     auto lang = zwei;
     lang[0].bezeichnung = std::string(40, 'x');

@@ -59,6 +59,15 @@ TEST(Zitat, SteuerzeichenUndUtf8) {
     }
 }
 
+TEST(Zitat, NurLeerzeichen) {
+    for (const char* leer : {"", " ", "   ", "\u00a0", " \u2003\u3000\u202f"}) {
+        EXPECT_TRUE(NurLeerzeichen(leer)) << leer;
+    }
+    for (const char* sichtbar : {"a", " a ", "\u00a0.", "\xff", " \xff"}) {
+        EXPECT_FALSE(NurLeerzeichen(sichtbar)) << sichtbar;
+    }
+}
+
 TEST(Zitat, Lesbar) {
     EXPECT_EQ(Lesbar("--su\x1bmme"), "--su\\x1bmme");
     EXPECT_EQ(Lesbar("--summe"), "--summe");
