@@ -171,6 +171,9 @@ std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& a
     for (const std::string& pfad : dateien) {
         auftrag.angebote.push_back(LeseAngebot(pfad, umgebung));
     }
+    if (const auto problem = PruefeHorizont(auftrag.angebote, auftrag.vorgaben)) {
+        Lehne(std::string(kHorizont) + ": " + *problem);
+    }
     return auftrag;
 }
 

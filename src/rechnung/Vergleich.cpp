@@ -116,16 +116,18 @@ int Horizont(const std::vector<Gerechnet>& angebote, const Vergleichsvorgaben& v
     for (const Gerechnet& g : angebote) {
         for (std::size_t i = 0; i < g.darlehen.size(); ++i) {
             const Eingaben& e = g.darlehen[i];
+            anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
+            // A refused offer has no figures to compare at its Zinsbindung's end.
+            if (g.stand.Abgelehnt()) {
+                continue;
+            }
             if (const auto z = Zinsbindungsende(e)) {
                 zinsbindung = !zinsbindung ? *z
                               : kuerzeste  ? std::min(*zinsbindung, *z)
                                            : std::max(*zinsbindung, *z);
             }
-            anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
-            if (!g.Plan(i).abgelehnt()) {
-                const int ende = ErsterMonat(e) + g.Plan(i).Monate() - 1;
-                planende = std::max(planende.value_or(ende), ende);
-            }
+            const int ende = ErsterMonat(e) + g.Plan(i).Monate() - 1;
+            planende = std::max(planende.value_or(ende), ende);
         }
     }
     // Without any Zinsbindung the longest plan; without any plan its first month.
@@ -250,6 +252,27 @@ void MacheNamenEindeutig(std::vector<Angebotszahlen>& angebote) {
 }
 
 }  // namespace
+
+std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
+                                          const Vergleichsvorgaben& vorgaben) {
+    if (vorgaben.horizont != Horizontart::Monat) {
+        return std::nullopt;
+    }
+    std::optional<int> anfang;
+    for (const Angebot& angebot : angebote) {
+        for (const Eingaben& e : angebot.darlehen) {
+            anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
+        }
+    }
+    if (!anfang || Monatsnummer(vorgaben.monat.jahr, vorgaben.monat.monat) >= *anfang) {
+        return std::nullopt;
+    }
+    const Monatsangabe erster = AlsMonat(*anfang);
+    return "Der Horizont " + MonatsangabeAlsText(vorgaben.monat.monat, vorgaben.monat.jahr) +
+           " liegt vor dem ersten Monat jedes Angebots (" +
+           MonatsangabeAlsText(erster.monat, erster.jahr) +
+           "); bis dahin ist nichts zu vergleichen";
+}
 
 bool Vergleich::abgelehnt() const {
     return std::any_of(angebote.begin(), angebote.end(),

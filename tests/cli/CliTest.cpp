@@ -471,6 +471,12 @@ TEST(VantorCliVergleich, AbgelehntesAngebotMitExitcodeEins) {
     EXPECT_EQ(json["angebote"][1]["abgelehnt"], true);
     EXPECT_TRUE(json["angebote"][1]["kosten"].is_null());
     EXPECT_EQ(json["guenstigstes"], "A");
+
+    // A refused offer's shorter Zinsbindung does not choose the horizon.
+    const Lauf kurz = Starte("vergleich " + ordner.Angebot("A", "3.4000", 10) + " " +
+                             ordner.Angebot("Kurz", "3.4000", 2, "800.00") + " --format json");
+    EXPECT_EQ(kurz.exitcode, 1);
+    EXPECT_EQ(nlohmann::json::parse(kurz.ausgabe)["horizont"], "12.2036");
 }
 
 TEST(VantorCliVergleich, DieselbeDateiZweimalHatZweiNamen) {
@@ -504,6 +510,9 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
          "Monat von 1 bis 12 und einem Jahr von 0 bis 9999, nicht „13.2036“.\n"},
         {a + " " + b + " --format xml",
          "vantor-cli: --format erwartet text, csv oder json, nicht „xml“.\n"},
+        {a + " " + b + " --horizont 12.2026",
+         "vantor-cli: --horizont: Der Horizont 12.2026 liegt vor dem ersten Monat jedes Angebots "
+         "(01.2027); bis dahin ist nichts zu vergleichen.\n"},
         // The words are checked as the main command checks them.
         {a + " " + b + " --format= json",
          "vantor-cli: Der Wert von --format ist leer; --format erwartet text, csv oder json.\n"},
