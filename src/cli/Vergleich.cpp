@@ -38,12 +38,6 @@ constexpr const char* kHilfe =
     "der Standardfehlerausgabe); 2 falsche Argumente oder Szenario-Datei; 3 die Ausgabe\n"
     "ließ sich nicht schreiben.";
 
-struct Vergleichsauftrag {
-    std::vector<Angebot> angebote;
-    Vergleichsvorgaben vorgaben;
-    Format format = Format::Text;
-};
-
 // The file name without its folder and without ".vantor", as a column's name.
 std::string Angebotsname(const std::string& pfad) {
     std::string name = pfad.substr(pfad.find_last_of('/') + 1);
@@ -131,7 +125,8 @@ const std::string* Wert(const CLI::App& app, const std::string& name) {
     return werte.empty() ? nullptr : &werte.front();
 }
 
-// Reads the arguments; nothing when the help was asked for.
+}  // namespace
+
 std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& argumente,
                                                const Umgebung& umgebung) {
     PruefeGleichheitszeichen(argumente, Regeln());
@@ -176,8 +171,6 @@ std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& a
     }
     return auftrag;
 }
-
-}  // namespace
 
 int Vergleiche(const std::vector<std::string>& argumente, const Umgebung& umgebung) {
     std::optional<Vergleichsauftrag> auftrag;
