@@ -1,12 +1,15 @@
-// The command line's reader on any words: never a crash, and either inputs
-// the window could hold or a German message that names what was wrong.
+// The command line's readers on any words: never a crash, and either inputs
+// the window could hold or a German message that names what was wrong. Words
+// that start with "vergleich" go to the comparison's reader.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Pruefung.h"
+#include "cli/Abbruch.h"
 #include "cli/Argumente.h"
+#include "cli/Vergleich.h"
 
 using namespace vantor;
 
@@ -37,6 +40,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return pfad.starts_with("{") ? cli::Dateiinhalt(pfad)
                                      : cli::Dateiinhalt::Abgelehnt("die Datei gibt es nicht");
     };
+
+    if (!woerter.empty() && woerter.front() == "vergleich") {
+        try {
+            const auto auftrag = cli::LeseVergleich(
+                std::vector<std::string>(woerter.begin() + 1, woerter.end()), umgebung);
+            if (auftrag) {
+                fuzz::Verlange(auftrag->angebote.size() >= kWenigstensAngebote &&
+                                   auftrag->angebote.size() <= kHoechstensAngebote,
+                               "2 bis 6 Angebote");
+                for (const Angebot& angebot : auftrag->angebote) {
+                    fuzz::PruefeDarlehensliste(angebot.darlehen);
+                }
+                fuzz::Verlange(!PruefeHorizont(auftrag->angebote, auftrag->vorgaben),
+                               "der Horizont lässt sich vergleichen");
+            }
+        } catch (const Abbruch& abbruch) {
+            fuzz::PruefeMeldung(abbruch.meldung);
+            fuzz::Verlange(abbruch.meldung.starts_with("vantor-cli: "),
+                           "die Meldung nennt das Programm", abbruch.meldung);
+            fuzz::Verlange(!abbruch.meldung.starts_with("vantor-cli: Die Argumente lassen sich"),
+                           "jeder Fehler hat eine genaue Meldung", abbruch.meldung);
+        }
+        return 0;
+    }
 
     const cli::Argumentergebnis ergebnis = cli::LeseArgumente(woerter, umgebung);
     if (ergebnis.auftrag) {

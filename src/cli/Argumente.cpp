@@ -7,6 +7,7 @@
 
 #include "cli/Abbruch.h"
 #include "cli/Auftragsbau.h"
+#include "cli/Gleichheitszeichen.h"
 #include "cli/Hilfe.h"
 #include "cli/Optionen.h"
 #include "cli/Optionswert.h"
@@ -32,44 +33,6 @@ std::string Aufzaehlung(const std::vector<std::string>& teile) {
         text += ", …";
     }
     return text;
-}
-
-// `--zins=` and `--jahresuebersicht=ja`: the parser would take the word after
-// an empty value as the value, and the word after "=" as a switch's setting
-// (or, for --help, show the help). `-hx` would be -h with more short switches.
-void PruefeGleichheitszeichen(const std::vector<std::string>& argumente) {
-    const Optionsangaben* davor = nullptr;  // an option waiting for its value
-    for (const std::string& wort : argumente) {
-        if (wort == "--") {
-            return;
-        }
-        const Optionsangaben* wartet = davor;
-        davor = OptionNamens(wort);
-        if (davor != nullptr && davor->platzhalter.empty()) {
-            davor = nullptr;
-        }
-        if (wartet != nullptr) {
-            continue;  // the value of the option before, whatever it looks like
-        }
-        if (wort.size() > 2 && wort.starts_with("-h") && wort[2] != '-') {
-            Lehne("-h erwartet keinen Wert, nicht " + Zitat(wort.substr(2)));
-        }
-        const auto gleich = wort.find('=');
-        if (!wort.starts_with("--") || gleich == std::string::npos) {
-            continue;
-        }
-        const Optionsangaben* option = OptionNamens(std::string_view(wort).substr(0, gleich));
-        if (option == nullptr) {
-            continue;
-        }
-        const std::string wert = wort.substr(gleich + 1);
-        if (option->platzhalter.empty()) {
-            Lehne(std::string(option->name) + " erwartet keinen Wert, nicht " + Zitat(wert));
-        }
-        if (wert.empty()) {
-            LehneWert(*option, wert);
-        }
-    }
 }
 
 bool SiehtAusWieOption(const std::string& wort) {
@@ -138,7 +101,13 @@ Argumentergebnis LeseArgumente(const std::vector<std::string>& argumente,
 
     Argumentergebnis ergebnis;
     try {
-        PruefeGleichheitszeichen(argumente);
+        PruefeGleichheitszeichen(
+            argumente, {[](std::string_view name) -> std::optional<bool> {
+                            const Optionsangaben* option = OptionNamens(name);
+                            return option ? std::optional(!option->platzhalter.empty())
+                                          : std::nullopt;
+                        },
+                        [](std::string_view name) { LehneWert(*OptionNamens(name), ""); }});
     } catch (const Abbruch& abbruch) {
         ergebnis.exitcode = 2;
         ergebnis.ausgabe = abbruch.meldung;

@@ -66,6 +66,7 @@ const Optionsangaben& OptionZumFehler(Darlehensfehler fehler) {
             break;
         case Darlehensfehler::BezeichnungZuLang:
         case Darlehensfehler::BezeichnungDoppelt:
+        case Darlehensfehler::BezeichnungUnlesbar:
             return AngabenDerOption(Option::Bezeichnung);
         case Darlehensfehler::LaufzeitZuKurz:
             return OptionDesFelds(Feld::Laufzeit);

@@ -70,11 +70,21 @@ Tilgungszuschuss LeseZuschuss(const Optionsangaben& option, const std::string& w
 }
 
 std::string LeseBezeichnung(const Optionsangaben& option, const std::string& wert) {
-    // A control character would break the text output's lines.
-    const bool steuerzeichen = std::any_of(wert.begin(), wert.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';
-    });
-    if (wert.empty() || Zeichenzahl(wert) > kLaengsteBezeichnung || steuerzeichen) {
+    // The name goes into JSON and onto terminals, which both read UTF-8 only.
+    if (!GueltigesUtf8(wert)) {
+        Lehne(std::string(option.name) + " erwartet einen Namen in UTF-8, nicht " + Zitat(wert));
+    }
+    // The text output shows the name as it is: a control character would
+    // break its lines or steer the terminal, a direction mark turn the text
+    // around it.
+    if (HatSteuerzeichen(wert)) {
+        Lehne(std::string(option.name) +
+              " erwartet einen Namen ohne Steuer- und Richtungszeichen, nicht " + Zitat(wert));
+    }
+    if (!wert.empty() && NurLeerzeichen(wert)) {
+        Lehne(std::string(option.name) + " erwartet einen Namen, nicht nur Leerzeichen");
+    }
+    if (wert.empty() || Zeichenzahl(wert) > kLaengsteBezeichnung) {
         LehneWert(option, wert);
     }
     return wert;

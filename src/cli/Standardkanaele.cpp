@@ -38,12 +38,19 @@ void EndeWieBeiSigpipe() {
     std::raise(SIGPIPE);
 }
 
+// Whether standard output was closed when the program started (and now
+// points to /dev/null): EBADF then means closed, else opened for reading.
+bool ausgabeGeschlossen = false;
+
 }  // namespace
 
 void SichereStandardkanaele() {
     for (const int kanal : {STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(kanal, F_GETFD) != -1 || errno != EBADF) {
             continue;
+        }
+        if (kanal == STDOUT_FILENO) {
+            ausgabeGeschlossen = true;
         }
         const int ersatz = open("/dev/null", O_RDONLY);
         if (ersatz >= 0 && ersatz != kanal) {
@@ -59,8 +66,10 @@ bool SchreibeAusgabe(std::string_view text) {
         EndeWieBeiSigpipe();
     }
     if (fehler != 0) {
-        const std::string grund =
-            fehler == EBADF ? "die Standardausgabe ist geschlossen" : Systemfehler(fehler);
+        const std::string grund = fehler != EBADF ? Systemfehler(fehler)
+                                  : ausgabeGeschlossen
+                                      ? "die Standardausgabe ist geschlossen"
+                                      : "die Standardausgabe ist nur zum Lesen geöffnet";
         SchreibeMeldung("vantor-cli: Die Ausgabe lässt sich nicht schreiben: " + grund + ".");
         return false;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/Abbruch.h"
+#include "cli/Gleichheitszeichen.h"
 #include "cli/Optionswert.h"
 #include "cli/Standardkanaele.h"
 #include "cli/VergleichAusgabe.h"
@@ -36,12 +37,6 @@ constexpr const char* kHilfe =
     "Exitstatus: 0 verglichen; 1 ein Angebot abgelehnt (als abgelehnt gezeigt, der Grund auf\n"
     "der Standardfehlerausgabe); 2 falsche Argumente oder Szenario-Datei; 3 die Ausgabe\n"
     "ließ sich nicht schreiben.";
-
-struct Vergleichsauftrag {
-    std::vector<Angebot> angebote;
-    Vergleichsvorgaben vorgaben;
-    Format format = Format::Text;
-};
 
 // The file name without its folder and without ".vantor", as a column's name.
 std::string Angebotsname(const std::string& pfad) {
@@ -83,8 +78,41 @@ void LeseHorizont(const std::string& wert, Vergleichsvorgaben& vorgaben) {
         const std::string erwartet =
             "--horizont erwartet kuerzeste, laengste oder einen Monat " + ErlaubteMonatsangabe();
         Lehne(wert == kOhneWert ? "Nach --horizont fehlt der Wert; " + erwartet
+              : wert.empty()    ? "Der Wert von --horizont ist leer; " + erwartet
                                 : erwartet + ", nicht " + Zitat(wert));
     }
+}
+
+constexpr std::string_view kHorizont = "--horizont";
+constexpr std::string_view kAnschlusszins = "--anschlusszins";
+constexpr std::string_view kFormat = "--format";
+
+// Reads the value of one of the command's options into the order.
+void LeseWert(std::string_view name, const std::string& wert, Vergleichsauftrag& auftrag) {
+    if (name == kHorizont) {
+        LeseHorizont(wert, auftrag.vorgaben);
+    } else if (name == kAnschlusszins) {
+        auftrag.vorgaben.anschlusszins = Feldwert(OptionDesFelds(Feld::Anschlusszins), wert);
+    } else {
+        auftrag.format = Gewaehlt(kFormate, AngabenDerOption(Option::Format), wert);
+    }
+}
+
+// The main command's word rules, with this command's options.
+Optionsregeln Regeln() {
+    return {[](std::string_view name) -> std::optional<bool> {
+                if (name == kHorizont || name == kAnschlusszins || name == kFormat) {
+                    return true;
+                }
+                if (name == "--help") {
+                    return false;
+                }
+                return std::nullopt;
+            },
+            [](std::string_view name) {
+                Vergleichsauftrag verworfen;
+                LeseWert(name, "", verworfen);
+            }};
 }
 
 // The value of an option given at most once, as typed (kOhneWert when it
@@ -97,17 +125,21 @@ const std::string* Wert(const CLI::App& app, const std::string& name) {
     return werte.empty() ? nullptr : &werte.front();
 }
 
-// Reads the arguments; nothing when the help was asked for.
+}  // namespace
+
 std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& argumente,
                                                const Umgebung& umgebung) {
+    PruefeGleichheitszeichen(argumente, Regeln());
     CLI::App app;
     app.set_help_flag("-h,--help");
     app.allow_extras();
     std::vector<std::string> dateien;
     app.add_option("dateien", dateien);
-    for (const char* name : {"--horizont", "--anschlusszins", "--format"}) {
-        app.add_option(name)->expected(0, 1)->default_str(kOhneWert)->multi_option_policy(
-            CLI::MultiOptionPolicy::TakeAll);
+    for (const std::string_view name : {kHorizont, kAnschlusszins, kFormat}) {
+        app.add_option(std::string(name))
+            ->expected(0, 1)
+            ->default_str(kOhneWert)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
     try {
         app.parse(std::vector<std::string>(argumente.rbegin(), argumente.rend()));
@@ -121,14 +153,10 @@ std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& a
               " nicht; die Optionen zeigt vantor-cli vergleich --help");
     }
     Vergleichsauftrag auftrag;
-    if (const std::string* wert = Wert(app, "--horizont")) {
-        LeseHorizont(*wert, auftrag.vorgaben);
-    }
-    if (const std::string* wert = Wert(app, "--anschlusszins")) {
-        auftrag.vorgaben.anschlusszins = Feldwert(OptionDesFelds(Feld::Anschlusszins), *wert);
-    }
-    if (const std::string* wert = Wert(app, "--format")) {
-        auftrag.format = Gewaehlt(kFormate, AngabenDerOption(Option::Format), *wert);
+    for (const std::string_view name : {kHorizont, kAnschlusszins, kFormat}) {
+        if (const std::string* wert = Wert(app, std::string(name))) {
+            LeseWert(name, *wert, auftrag);
+        }
     }
     if (dateien.size() < kWenigstensAngebote || dateien.size() > kHoechstensAngebote) {
         Lehne("vergleich braucht " + std::to_string(kWenigstensAngebote) + " bis " +
@@ -138,10 +166,11 @@ std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& a
     for (const std::string& pfad : dateien) {
         auftrag.angebote.push_back(LeseAngebot(pfad, umgebung));
     }
+    if (const auto problem = PruefeHorizont(auftrag.angebote, auftrag.vorgaben)) {
+        Lehne(std::string(kHorizont) + ": " + *problem);
+    }
     return auftrag;
 }
-
-}  // namespace
 
 int Vergleiche(const std::vector<std::string>& argumente, const Umgebung& umgebung) {
     std::optional<Vergleichsauftrag> auftrag;

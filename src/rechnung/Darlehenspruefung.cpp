@@ -34,10 +34,18 @@ std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darl
                                         " Zeichen; erlaubt sind 1 bis " +
                                         std::to_string(kLaengsteBezeichnung)};
         }
+        // Every output shows the name as it is, the terminal too.
+        if (!GueltigesUtf8(e.bezeichnung) || HatSteuerzeichen(e.bezeichnung)) {
+            return Darlehensproblem{Darlehensfehler::BezeichnungUnlesbar, i,
+                                    "Die Bezeichnung " + Zitat(e.bezeichnung) +
+                                        " enthält Steuer- oder Richtungszeichen"};
+        }
         for (std::size_t j = 0; j < i; ++j) {
             if (Bezeichnung(darlehen[j], j) == Bezeichnung(e, i)) {
+                // The loan that chose the name is the one to rename, not the
+                // one that only has it by its place.
                 return Darlehensproblem{
-                    Darlehensfehler::BezeichnungDoppelt, i,
+                    Darlehensfehler::BezeichnungDoppelt, e.bezeichnung.empty() ? j : i,
                     "Die Bezeichnung " + Zitat(Bezeichnung(e, i)) +
                         " tragen zwei Darlehen; jede darf nur einmal vorkommen"};
             }

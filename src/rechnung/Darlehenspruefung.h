@@ -15,11 +15,12 @@ inline constexpr std::size_t kLaengsteBezeichnung = 40;  // characters
 inline constexpr int kHoechstensTilgungsfrei = 10;       // years
 
 enum class Darlehensfehler {
-    ZuViele,             // more than kHoechstensDarlehen
-    BezeichnungZuLang,   // more than kLaengsteBezeichnung characters
-    BezeichnungDoppelt,  // two loans of the same name
-    LaufzeitZuKurz,      // the Laufzeit does not outlast the repayment-free years
-    ZuWeitAuseinander,   // the whole would need more than 100 years of rows
+    ZuViele,              // more than kHoechstensDarlehen
+    BezeichnungZuLang,    // more than kLaengsteBezeichnung characters
+    BezeichnungDoppelt,   // two loans of the same name
+    BezeichnungUnlesbar,  // not UTF-8, or a control or direction character in it
+    LaufzeitZuKurz,       // the Laufzeit does not outlast the repayment-free years
+    ZuWeitAuseinander,    // the whole would need more than 100 years of rows
 };
 
 // What is wrong with a financing's loans, before anything is worked out. The

@@ -61,6 +61,12 @@ std::string Beschreibung(const Json& wert) {
         case Json::value_t::string:
             return Zitat(wert.get_ref<const std::string&>());
         case Json::value_t::number_integer:
+            // A whole number is signed only when it has a minus, so a zero
+            // here was written "-0", which the value alone no longer says.
+            if (wert.get<long long>() == 0) {
+                return "die Zahl -0";
+            }
+            return "die Zahl " + Lesbar(wert.dump());
         case Json::value_t::number_unsigned:
         case Json::value_t::number_float:
             return "die Zahl " + Lesbar(wert.dump());
@@ -241,10 +247,10 @@ std::string Bezeichnungstext(const std::string& ort, const Json& wert) {
     const std::string erwartet = "einen Namen von 1 bis " + std::to_string(kLaengsteBezeichnung) +
                                  " Zeichen ohne Steuerzeichen";
     const std::string& text = Text(ort, erwartet, wert);
-    const bool steuerzeichen = std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20U || c == '\x7F';
-    });
-    if (text.empty() || Zeichenzahl(text) > kLaengsteBezeichnung || steuerzeichen) {
+    // Shown as it is in the text output: nothing in it may steer the terminal
+    // or turn the text around.
+    if (NurLeerzeichen(text) || Zeichenzahl(text) > kLaengsteBezeichnung ||
+        HatSteuerzeichen(text)) {
         LehneWert(ort, erwartet, wert);
     }
     return text;
@@ -700,14 +706,21 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
     }
     const std::string erwartet =
         "eine Liste von 1 bis " + std::to_string(kHoechstensDarlehen) + " Darlehen [ { … }, … ]";
-    if (!liste->is_array() || liste->empty() || liste->size() > kHoechstensDarlehen) {
+    if (!liste->is_array()) {
         LehneWert(Genannt(kDarlehen), erwartet, *liste);
+    }
+    if (liste->empty() || liste->size() > kHoechstensDarlehen) {
+        Lehne(Genannt(kDarlehen) + " erwartet " + erwartet + ", nicht " +
+              (liste->empty() ? std::string("eine leere Liste")
+                              : "eine Liste mit mehr als " + std::to_string(kHoechstensDarlehen) +
+                                    " Darlehen"));
     }
     std::vector<Eingaben> darlehen;
     for (const Json& eintrag : *liste) {
         const std::string ort = Eintrag(darlehen.size());
+        Objekt(ort, eintrag);  // its refusal names the place itself
         try {
-            darlehen.push_back(EinDarlehen(Json(Objekt(ort, eintrag)), basis, false));
+            darlehen.push_back(EinDarlehen(eintrag, basis, false));
         } catch (const Abbruch& fehler) {
             Lehne(ort + ": " + fehler.meldung);
         }

@@ -116,16 +116,18 @@ int Horizont(const std::vector<Gerechnet>& angebote, const Vergleichsvorgaben& v
     for (const Gerechnet& g : angebote) {
         for (std::size_t i = 0; i < g.darlehen.size(); ++i) {
             const Eingaben& e = g.darlehen[i];
+            anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
+            // A refused offer has no figures to compare at its Zinsbindung's end.
+            if (g.stand.Abgelehnt()) {
+                continue;
+            }
             if (const auto z = Zinsbindungsende(e)) {
                 zinsbindung = !zinsbindung ? *z
                               : kuerzeste  ? std::min(*zinsbindung, *z)
                                            : std::max(*zinsbindung, *z);
             }
-            anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
-            if (!g.Plan(i).abgelehnt()) {
-                const int ende = ErsterMonat(e) + g.Plan(i).Monate() - 1;
-                planende = std::max(planende.value_or(ende), ende);
-            }
+            const int ende = ErsterMonat(e) + g.Plan(i).Monate() - 1;
+            planende = std::max(planende.value_or(ende), ende);
         }
     }
     // Without any Zinsbindung the longest plan; without any plan its first month.
@@ -222,7 +224,55 @@ std::optional<int> Schwelle(const Gerechnet& x, int bis, std::int64_t ziel) {
     return KleinsteSchwelle(kHoechsterAnschlusszins, start, 10000, differenz);
 }
 
+// Two offers of one name (files of the same name from two folders, one file
+// twice, the window's current inputs added again) would share a column, and
+// the cheapest would name them both: each later one gets the first number
+// that no other offer is called, "Angebot (2)".
+void MacheNamenEindeutig(std::vector<Angebotszahlen>& angebote) {
+    for (std::size_t i = 1; i < angebote.size(); ++i) {
+        const auto vergeben = [&](const std::string& name, std::size_t bis) {
+            for (std::size_t j = 0; j < bis; ++j) {
+                if (j != i && angebote[j].name == name) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!vergeben(angebote[i].name, i)) {
+            continue;
+        }
+        for (std::size_t nummer = 2;; ++nummer) {
+            std::string name = angebote[i].name + " (" + std::to_string(nummer) + ")";
+            if (!vergeben(name, angebote.size())) {
+                angebote[i].name = std::move(name);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
+                                          const Vergleichsvorgaben& vorgaben) {
+    if (vorgaben.horizont != Horizontart::Monat) {
+        return std::nullopt;
+    }
+    std::optional<int> anfang;
+    for (const Angebot& angebot : angebote) {
+        for (const Eingaben& e : angebot.darlehen) {
+            anfang = std::min(anfang.value_or(ErsterMonat(e)), ErsterMonat(e));
+        }
+    }
+    if (!anfang || Monatsnummer(vorgaben.monat.jahr, vorgaben.monat.monat) >= *anfang) {
+        return std::nullopt;
+    }
+    const Monatsangabe erster = AlsMonat(*anfang);
+    return "Der Horizont " + MonatsangabeAlsText(vorgaben.monat.monat, vorgaben.monat.jahr) +
+           " liegt vor dem ersten Monat jedes Angebots (" +
+           MonatsangabeAlsText(erster.monat, erster.jahr) +
+           "); bis dahin ist nichts zu vergleichen";
+}
 
 bool Vergleich::abgelehnt() const {
     return std::any_of(angebote.begin(), angebote.end(),
@@ -241,6 +291,7 @@ Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorga
     for (const Gerechnet& g : gerechnet) {
         v.angebote.push_back(Zahlen(g, horizont));
     }
+    MacheNamenEindeutig(v.angebote);
 
     for (std::size_t i = 0; i < gerechnet.size(); ++i) {
         for (std::size_t j = i + 1; j < gerechnet.size(); ++j) {

@@ -102,6 +102,12 @@ struct Vergleich {
 // or more loans), each loan planned as on its own.
 Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorgaben& vorgaben);
 
+// Why the horizon the options name cannot be compared at: a month before
+// the first month of every loan of every offer, where nothing has been paid
+// or owed yet. German, without the option's name; none when it can.
+std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
+                                          const Vergleichsvorgaben& vorgaben);
+
 // Whether the offer holds the best value of the row (the lowest; the earliest
 // Schuldenfrei): every offer that ties does. Refused offers and missing
 // values never do.

@@ -56,9 +56,9 @@ Zeichen NaechstesZeichen(std::string_view text, std::size_t i) {
 // Characters a terminal acts on instead of showing them, and those that
 // change the direction or visibility of the text around them.
 bool Unsichtbar(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
-           (c >= 0xFFF9 && c <= 0xFFFB);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x61C ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
 std::string Escape(const char* format, unsigned wert) {
@@ -99,6 +99,43 @@ std::string Lesbar(std::string_view text, std::size_t hoechstens) {
         i += z.laenge == 0 ? 1 : z.laenge;
     }
     return ergebnis;
+}
+
+bool GueltigesUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Zeichen z = NaechstesZeichen(text, i);
+        if (z.laenge == 0) {
+            return false;
+        }
+        i += z.laenge;
+    }
+    return true;
+}
+
+bool HatSteuerzeichen(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Zeichen z = NaechstesZeichen(text, i);
+        if (z.laenge != 0 && Unsichtbar(z.wert)) {
+            return true;
+        }
+        i += z.laenge == 0 ? 1 : z.laenge;
+    }
+    return false;
+}
+
+bool NurLeerzeichen(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Zeichen z = NaechstesZeichen(text, i);
+        const char32_t c = z.wert;
+        const bool leer = z.laenge != 0 &&
+                          (c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+                           c == 0x202F || c == 0x205F || c == 0x3000);
+        if (!leer) {
+            return false;
+        }
+        i += z.laenge;
+    }
+    return true;
 }
 
 std::string Zitat(std::string_view text, std::size_t hoechstens) {

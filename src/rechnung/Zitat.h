@@ -16,4 +16,17 @@ std::string Zitat(std::string_view text, std::size_t hoechstens = 40);
 // The same without the quotes, for option names: --su\x1bmme.
 std::string Lesbar(std::string_view text, std::size_t hoechstens = 40);
 
+// Whether every byte of the text belongs to well-formed UTF-8 (no overlong
+// forms, surrogates or values above U+10FFFF).
+bool GueltigesUtf8(std::string_view text);
+
+// Whether the text holds a character Lesbar escapes, a backslash aside: a
+// control, direction or invisible character. Bytes that are not UTF-8 do
+// not count here.
+bool HatSteuerzeichen(std::string_view text);
+
+// Whether the text shows nothing: empty, or only blanks (spaces, no-break
+// and typographic spaces).
+bool NurLeerzeichen(std::string_view text);
+
 }  // namespace vantor

@@ -458,6 +458,32 @@ TEST(LeseArgumente, DarlehenFehlerNennenDieOption) {
         {{"--bezeichnung", std::string(41, 'x')},
          "vantor-cli: --bezeichnung erwartet einen Namen von 1 bis 40 Zeichen, nicht"},
         {{"--bezeichnung", "a\tb"}, "vantor-cli: --bezeichnung erwartet einen Namen"},
+        // A name goes into JSON and onto terminals: bytes that are not UTF-8 never do.
+        {{"--bezeichnung", "a\xff"},
+         "vantor-cli: --bezeichnung erwartet einen Namen in UTF-8, nicht „a\\xff“."},
+        {{"--bezeichnung", "\xc3\xa4\xc3"}, "--bezeichnung erwartet einen Namen in UTF-8"},
+        {{"--bezeichnung", "\xc0\xaf"}, "--bezeichnung erwartet einen Namen in UTF-8"},
+        {{"--bezeichnung", "\xed\xa0\x80"}, "--bezeichnung erwartet einen Namen in UTF-8"},
+        // Nor anything that steers a terminal or turns the text around.
+        {{"--bezeichnung",
+          "a\xc2\x9b"
+          "2J"},
+         "vantor-cli: --bezeichnung erwartet einen Namen ohne Steuer- und Richtungszeichen, "
+         "nicht „a\\u009b2J“."},
+        {{"--bezeichnung", "Bank\u202e"}, "„Bank\\u202e“"},
+        {{"--bezeichnung", "\u200f"}, "ohne Steuer- und Richtungszeichen"},
+        {{"--bezeichnung", "x\u2066"}, "ohne Steuer- und Richtungszeichen"},
+        {{"--bezeichnung", "\u061c"}, "ohne Steuer- und Richtungszeichen"},
+        {{"--bezeichnung", "\x1b[2J"}, "ohne Steuer- und Richtungszeichen, nicht „\\x1b[2J“."},
+        {{"--bezeichnung", "  "},
+         "vantor-cli: --bezeichnung erwartet einen Namen, nicht nur "
+         "Leerzeichen."},
+        {{"--bezeichnung", "\u00a0"}, "vantor-cli: --bezeichnung erwartet einen Namen, nicht nur"},
+        {{"--bezeichnung="}, "vantor-cli: Der Wert von --bezeichnung ist leer;"},
+        // The loan that chose the name is blamed, not the one named by its place.
+        {{"--bezeichnung", "Darlehen 2", "--darlehen", "2"},
+         "vantor-cli: Darlehen 1 („Darlehen 2“): --bezeichnung: Die Bezeichnung „Darlehen 2“ "
+         "tragen zwei Darlehen"},
         {{"--tilgungsfrei", "11"},
          "vantor-cli: --tilgungsfrei erwartet eine ganze Zahl von Jahren von 0 bis 10, nicht "
          "„11“."},

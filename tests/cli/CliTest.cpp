@@ -129,7 +129,8 @@ TEST(VantorCli, AblehnungMitExitcodeEins) {
 }
 
 TEST(VantorCli, FalscheArgumenteMitExitcodeZwei) {
-    for (const char* argumente : {"--summe 0,5", "--beginn 13.2008", "--format xml", "--foo"}) {
+    for (const char* argumente : {"--summe 0,5", "--beginn 13.2008", "--format xml", "--foo",
+                                  "--bezeichnung \"$(printf 'a\\377b')\" --format json"}) {
         const Lauf lauf = Starte(argumente);
         EXPECT_EQ(lauf.exitcode, 2) << argumente;
         EXPECT_EQ(lauf.ausgabe, "") << argumente;
@@ -191,6 +192,10 @@ TEST(VantorCli, AusgabeDieSichNichtSchreibenLaesstEndetMitDrei) {
         {"--beginn 01.2008", ">&-", "die Standardausgabe ist geschlossen"},
         {"--version", ">&-", "die Standardausgabe ist geschlossen"},
         {"--help", ">/dev/full", "kein Platz mehr auf dem Gerät"},
+        // Open, but for reading only: not closed.
+        {"--beginn 01.2008", "1</dev/null", "die Standardausgabe ist nur zum Lesen geöffnet"},
+        {"vergleich --help", "1</dev/null", "die Standardausgabe ist nur zum Lesen geöffnet"},
+        {"vergleich --help", ">&-", "die Standardausgabe ist geschlossen"},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = Starte(fall.argumente, fall.umleitung);
@@ -466,6 +471,28 @@ TEST(VantorCliVergleich, AbgelehntesAngebotMitExitcodeEins) {
     EXPECT_EQ(json["angebote"][1]["abgelehnt"], true);
     EXPECT_TRUE(json["angebote"][1]["kosten"].is_null());
     EXPECT_EQ(json["guenstigstes"], "A");
+
+    // A refused offer's shorter Zinsbindung does not choose the horizon.
+    const Lauf kurz = Starte("vergleich " + ordner.Angebot("A", "3.4000", 10) + " " +
+                             ordner.Angebot("Kurz", "3.4000", 2, "800.00") + " --format json");
+    EXPECT_EQ(kurz.exitcode, 1);
+    EXPECT_EQ(nlohmann::json::parse(kurz.ausgabe)["horizont"], "12.2036");
+}
+
+TEST(VantorCliVergleich, DieselbeDateiZweimalHatZweiNamen) {
+    Angebotsordner ordner;
+    const std::string a = ordner.Angebot("A", "3.4000", 10);
+    const Lauf json = Starte("vergleich " + a + " " + a + " --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto objekt = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(objekt["angebote"][0]["name"], "A");
+    EXPECT_EQ(objekt["angebote"][1]["name"], "A (2)");
+    EXPECT_EQ(objekt["guenstigstes"], "A");
+
+    const Lauf text = Starte("vergleich " + a + " " + a);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("Bis 12.2036 sind A und A (2) gleich günstig."), std::string::npos)
+        << text.ausgabe;
 }
 
 TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
@@ -483,6 +510,21 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
          "Monat von 1 bis 12 und einem Jahr von 0 bis 9999, nicht „13.2036“.\n"},
         {a + " " + b + " --format xml",
          "vantor-cli: --format erwartet text, csv oder json, nicht „xml“.\n"},
+        {a + " " + b + " --horizont 12.2026",
+         "vantor-cli: --horizont: Der Horizont 12.2026 liegt vor dem ersten Monat jedes Angebots "
+         "(01.2027); bis dahin ist nichts zu vergleichen.\n"},
+        // The words are checked as the main command checks them.
+        {a + " " + b + " --format= json",
+         "vantor-cli: Der Wert von --format ist leer; --format erwartet text, csv oder json.\n"},
+        {a + " " + b + " --horizont=",
+         "vantor-cli: Der Wert von --horizont ist leer; --horizont erwartet kuerzeste, laengste "
+         "oder einen Monat MM.JJJJ mit einem Monat von 1 bis 12 und einem Jahr von 0 bis 9999.\n"},
+        {a + " " + b + " --anschlusszins= 4",
+         "vantor-cli: Der Wert von --anschlusszins ist leer; --anschlusszins erwartet einen "
+         "Zinssatz von 0 bis 999,9999 mit höchstens 4 Nachkommastellen.\n"},
+        {a + " " + b + " --help=x", "vantor-cli: --help erwartet keinen Wert, nicht „x“.\n"},
+        {"--help=", "vantor-cli: --help erwartet keinen Wert, nicht „“.\n"},
+        {a + " -hx", "vantor-cli: -h erwartet keinen Wert, nicht „x“.\n"},
     };
     for (const auto& [argumente, meldung] : faelle) {
         const Lauf lauf = Starte("vergleich " + argumente);
@@ -496,6 +538,28 @@ TEST(VantorCliVergleich, FalscheEingabenMitExitcodeZwei) {
     EXPECT_EQ(lauf.exitcode, 2);
     EXPECT_NE(lauf.fehler.find("kaputt.vantor“: „summe“ erwartet"), std::string::npos)
         << lauf.fehler;
+}
+
+// Names are shown as they are ("Darlehen 1: …"), so one that would steer the
+// terminal or turn the text around is refused, and the refusal escapes it.
+TEST(VantorCli, NamenMitSteuerzeichenAbgelehnt) {
+    Angebotsordner ordner;
+    const Datei csi("csi.vantor",
+                    R"({"vantor": 2, "darlehen": [{"bezeichnung": "a\u009b2J"}, {}]})");
+    const std::string roh[] = {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x80\x8f"};
+    for (const std::string& argumente :
+         {"--szenario " + csi.pfad(),
+          "vergleich " + ordner.Angebot("A", "3.4000", 10) + " " + csi.pfad(),
+          std::string("--darlehen 2 --bezeichnung \"$(printf 'B\\342\\200\\256')\""),
+          std::string("--bezeichnung \"$(printf '\\342\\200\\217x')\" --format json")}) {
+        const Lauf lauf = Starte(argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_NE(lauf.fehler.find("\\u"), std::string::npos) << lauf.fehler;
+        for (const std::string& zeichen : roh) {
+            EXPECT_EQ(lauf.fehler.find(zeichen), std::string::npos) << lauf.fehler;
+        }
+    }
 }
 
 TEST(VantorCli, EffektivzinsNachPAngV) {

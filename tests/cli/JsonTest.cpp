@@ -41,4 +41,8 @@ TEST(SchreibeJsonText, BleibtImPlatz) {
 TEST(SchreibeJsonText, KeinUtf8WirdErsetzt) {
     const std::string text = "\"\xff\xfe\"";
     EXPECT_EQ(nlohmann::json::parse(AlsJsonText(text)), "\"\xef\xbf\xbd\xef\xbf\xbd\"");
+    // Also where nothing else needs escaping.
+    EXPECT_EQ(nlohmann::json::parse(AlsJsonText("M\xe4rz")), "M\xef\xbf\xbdrz");
+    EXPECT_EQ(nlohmann::json::parse(AlsJsonText("\xc3")), "\xef\xbf\xbd");
+    EXPECT_EQ(AlsJsonText("März"), "\"März\"");
 }

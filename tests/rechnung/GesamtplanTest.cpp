@@ -187,6 +187,12 @@ TEST(Gesamtplan, PruefungDerDarlehen) {
     auto wieVorgabe = std::vector<Eingaben>(2);
     wieVorgabe[1].bezeichnung = "Darlehen 1";
     EXPECT_EQ(fehler(wieVorgabe), Darlehensfehler::BezeichnungDoppelt);
+    EXPECT_EQ(PruefeDarlehen(wieVorgabe)->darlehen, 1u);
+    // The loan that chose the name is blamed, not the one named by its place.
+    auto vorgabeDanach = std::vector<Eingaben>(2);
+    vorgabeDanach[0].bezeichnung = "Darlehen 2";
+    EXPECT_EQ(fehler(vorgabeDanach), Darlehensfehler::BezeichnungDoppelt);
+    EXPECT_EQ(PruefeDarlehen(vorgabeDanach)->darlehen, 0u);
 
     auto lang = zwei;
     lang[0].bezeichnung = std::string(40, 'x');
@@ -195,6 +201,13 @@ TEST(Gesamtplan, PruefungDerDarlehen) {
     EXPECT_EQ(fehler(lang), std::nullopt);
     lang[0].bezeichnung = std::string(41, 'x');
     EXPECT_EQ(fehler(lang), Darlehensfehler::BezeichnungZuLang);
+
+    // The window's names are checked here: what it saves, the command line must read.
+    auto steuernd = zwei;
+    for (const char* name : {"a\xff", "\xc2\x9b", "Bank\u202e", "\u200f", "\x1b[2J"}) {
+        steuernd[1].bezeichnung = name;
+        EXPECT_EQ(fehler(steuernd), Darlehensfehler::BezeichnungUnlesbar) << name;
+    }
 
     auto laufzeit = zwei;
     laufzeit[1].laufzeitJahre = 2;

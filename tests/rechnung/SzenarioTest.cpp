@@ -436,9 +436,31 @@ TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
     } faelle[] = {
         {R"({"vantor": 2})", "Der Schlüssel „darlehen“ mit der Liste der Darlehen fehlt"},
         {R"({"vantor": 2, "darlehen": [{}], "summe": "1"})", "Unbekannter Schlüssel „summe“"},
-        {darlehen(""), "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen"},
-        {darlehen(neun), "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen"},
-        {darlehen("{}, 3"), "„darlehen“, Eintrag 2: „darlehen“, Eintrag 2 erwartet ein Objekt"},
+        {darlehen(""),
+         "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen [ { … }, … ], nicht eine leere "
+         "Liste"},
+        {darlehen(neun),
+         "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen [ { … }, … ], nicht eine Liste mit "
+         "mehr als 8 Darlehen"},
+        {R"({"vantor": 2, "darlehen": {}})",
+         "„darlehen“ erwartet eine Liste von 1 bis 8 Darlehen [ { … }, … ], nicht ein Objekt"},
+        // The place is named once.
+        {darlehen("{}, 3"), "„darlehen“, Eintrag 2 erwartet ein Objekt { … }, nicht die Zahl 3"},
+        // A name clash is the fault of the loan that chose the name.
+        {darlehen(R"({"bezeichnung": "Darlehen 2"}, {})"),
+         "„darlehen“, Eintrag 1, „bezeichnung“: Die Bezeichnung „Darlehen 2“ tragen zwei"},
+        {darlehen(R"({}, {"bezeichnung": "Darlehen 1"})"),
+         "„darlehen“, Eintrag 2, „bezeichnung“: Die Bezeichnung „Darlehen 1“ tragen zwei"},
+        // A name shows something.
+        {darlehen(R"({"bezeichnung": "   "})"), "„bezeichnung“ erwartet einen Namen"},
+        {darlehen(R"({"bezeichnung": " \u00a0\u3000"})"), "„bezeichnung“ erwartet einen Namen"},
+        // A minus zero is quoted as written.
+        {darlehen(R"({"tilgungsfrei": -0})"),
+         "„tilgungsfrei“ erwartet eine ganze Zahl von Jahren "
+         "von 0 bis 10 als Zahl ohne Anführungszeichen, nicht "
+         "die Zahl -0"},
+        {darlehen(R"({"tilgungsfrei": -1})"), "nicht die Zahl -1"},
+        {darlehen(R"({"tilgungsfrei": -0.0})"), "nicht die Zahl -0.0"},
         {darlehen(R"({}, {"vantor": 2})"), "„darlehen“, Eintrag 2: Unbekannter Schlüssel „vantor“"},
         {darlehen(R"({"zins": "x"})"), "„darlehen“, Eintrag 1: „zins“ erwartet einen Zinssatz"},
         {darlehen(R"({"bezeichnung": "A"}, {"bezeichnung": "A"})"),
@@ -447,6 +469,12 @@ TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
         {darlehen(R"({"bezeichnung": "12345678901234567890123456789012345678901"})"),
          "„bezeichnung“ erwartet einen Namen von 1 bis 40 Zeichen"},
         {darlehen(R"({"bezeichnung": "a\nb"})"), "ohne Steuerzeichen, nicht"},
+        {darlehen(R"({"bezeichnung": "a\u009b2J"})"), "ohne Steuerzeichen, nicht „a\\u009b2J“"},
+        {darlehen(R"({"bezeichnung": "a\u202eb"})"), "ohne Steuerzeichen, nicht „a\\u202eb“"},
+        {darlehen(R"({"bezeichnung": "\u2067x"})"), "ohne Steuerzeichen, nicht"},
+        // The JSON reader itself refuses what is not UTF-8.
+        {darlehen("{\"bezeichnung\": \"a\xff\"}"), "Fehler im JSON"},
+        {darlehen(R"({"bezeichnung": "a\udcff"})"), "Fehler im JSON"},
         {darlehen(R"({"tilgungsfrei": 11})"),
          "„tilgungsfrei“ erwartet eine ganze Zahl von Jahren von 0 bis 10"},
         {darlehen(R"({"tilgungsfrei": "1"})"), "„tilgungsfrei“ erwartet"},

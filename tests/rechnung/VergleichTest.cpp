@@ -170,6 +170,49 @@ TEST(Vergleich, AbgelehntesAngebotBleibtStehen) {
     EXPECT_EQ(Schlusssatz(v), "Bis 12.2036 ist A um 9.571,47 € günstiger als B.");
 }
 
+// A refused offer has no figures at its Zinsbindung's end: its loans choose
+// no horizon.
+TEST(Vergleich, AbgelehntesAngebotWaehltKeinenHorizont) {
+    Eingaben kurz = Darlehen(3.40, 2);
+    kurz.rueckzahlung = 800.0;
+    Eingaben lang = Darlehen(3.40, 20);
+    lang.rueckzahlung = 800.0;
+    const std::vector<Angebot> angebote{
+        {"A", {Darlehen(3.40, 10)}}, {"K", {kurz}}, {"L", {lang}}, {"B", {Darlehen(3.70, 15)}}};
+    Vergleich v = Vergleiche(angebote, {});
+    ASSERT_TRUE(v.angebote[1].abgelehnt);
+    EXPECT_EQ(MonatsangabeAlsText(v.horizont.monat, v.horizont.jahr), "12.2036");
+    v = Vergleiche(angebote, Horizont(Horizontart::Laengste));
+    EXPECT_EQ(MonatsangabeAlsText(v.horizont.monat, v.horizont.jahr), "12.2041");
+    // Without a Zinsbindung the longest plan that was made.
+    Eingaben ohne = Darlehen(3.40, 0);
+    ohne.zinsbindungJahre.reset();
+    Eingaben ohneZuKlein = ohne;
+    ohneZuKlein.rueckzahlung = 800.0;
+    ohneZuKlein.anfangsJahr = 2040;
+    v = Vergleiche({{"A", {ohne}}, {"Z", {ohneZuKlein}}}, {});
+    const Tilgungsplan plan = BerechneTilgungsplan(ohne);
+    EXPECT_EQ(v.horizont.monat, plan.zeilen.Letzte().Kalendermonat);
+    EXPECT_EQ(v.horizont.jahr, plan.zeilen.Letzte().Kalenderjahr);
+}
+
+// A horizon before every offer's first month compares nothing: it is
+// refused with the month it would need.
+TEST(Vergleich, HorizontVorJedemAngebot) {
+    Eingaben spaeter = Darlehen(3.70, 15);
+    spaeter.anfangsJahr = 2028;
+    const std::vector<Angebot> angebote{{"A", {Darlehen(3.40, 10)}}, {"S", {spaeter}}};
+    EXPECT_EQ(PruefeHorizont(angebote, Horizont(Horizontart::Monat, 12, 2026)),
+              "Der Horizont 12.2026 liegt vor dem ersten Monat jedes Angebots (01.2027); bis "
+              "dahin ist nichts zu vergleichen");
+    EXPECT_TRUE(PruefeHorizont(angebote, Horizont(Horizontart::Monat, 1, 2000)));
+    for (const Vergleichsvorgaben& vorgaben :
+         {Horizont(Horizontart::Monat, 1, 2027), Horizont(Horizontart::Monat, 6, 2027),
+          Horizont(Horizontart::Kuerzeste), Horizont(Horizontart::Laengste)}) {
+        EXPECT_EQ(PruefeHorizont(angebote, vorgaben), std::nullopt);
+    }
+}
+
 TEST(Vergleich, NieGuenstigerUndGleicheAngebote) {
     // X pays so much interest in its ten years that even a free Anschluss
     // cannot bring it below B.
@@ -190,6 +233,44 @@ TEST(Vergleich, NieGuenstigerUndGleicheAngebote) {
         EXPECT_TRUE(IstBester(gleich, kennzahl, 0));
         EXPECT_TRUE(IstBester(gleich, kennzahl, 1));
     }
+}
+
+// One file twice, two files of one name, the window's current inputs again:
+// every column, pair and verdict names one offer.
+TEST(Vergleich, GleicheNamenWerdenUnterschieden) {
+    const struct {
+        std::vector<std::string> namen;
+        std::vector<std::string> eindeutig;
+    } faelle[] = {
+        {{"A", "A"}, {"A", "A (2)"}},
+        {{"A", "B", "A", "A"}, {"A", "B", "A (2)", "A (3)"}},
+        {{"A", "A", "A (2)"}, {"A", "A (3)", "A (2)"}},
+        {{"A (2)", "A", "A"}, {"A (2)", "A", "A (3)"}},
+        {{"Aktuelle Eingaben", "Aktuelle Eingaben"},
+         {"Aktuelle Eingaben", "Aktuelle Eingaben (2)"}},
+        {{"A", "a"}, {"A", "a"}},
+    };
+    for (const auto& fall : faelle) {
+        std::vector<Angebot> angebote;
+        for (const std::string& name : fall.namen) {
+            angebote.push_back({name, {Darlehen(3.40, 10)}});
+        }
+        const Vergleich v = Vergleiche(angebote, {});
+        ASSERT_EQ(v.angebote.size(), fall.eindeutig.size());
+        for (std::size_t i = 0; i < v.angebote.size(); ++i) {
+            EXPECT_EQ(v.angebote[i].name, fall.eindeutig[i]) << i;
+        }
+    }
+
+    // The cheaper of two offers of one name is the one it names.
+    const Vergleich v =
+        Vergleiche({{"Bank", {Darlehen(3.70, 15)}}, {"Bank", {Darlehen(3.40, 10)}}}, {});
+    EXPECT_EQ(v.angebote[1].name, "Bank (2)");
+    EXPECT_EQ(Schlusssatz(v), "Bis 12.2036 ist Bank (2) um 9.571,47 € günstiger als Bank.");
+    ASSERT_EQ(v.kritisch.size(), 1u);
+    EXPECT_EQ(
+        Urteil(v, v.kritisch[0]),
+        "Bank (2) bleibt günstiger als Bank, solange der Anschlusszins unter 4,7468 % liegt.");
 }
 
 TEST(Vergleich, AngebotAusZweiDarlehen) {

@@ -28,6 +28,7 @@ TEST(Zitat, ZeigtNurDruckbaresUndKuerzt) {
         {"a\u202Eb", "„a\\u202eb“"},
         {"\u200Bx\uFEFF", "„\\u200bx\\ufeff“"},
         {"\xC2\x9B", "„\\u009b“"},
+        {"\u061C\u2066\u200F", "„\\u061c\\u2066\\u200f“"},
         {std::string(40, 'x'), "„" + std::string(40, 'x') + "“"},
         {std::string(41, 'x'), "„" + std::string(40, 'x') + "…“"},
         {std::string(40, 'a') + "\xc3\xa4", "„" + std::string(40, 'a') + "…“"},
@@ -37,6 +38,33 @@ TEST(Zitat, ZeigtNurDruckbaresUndKuerzt) {
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(Zitat(fall.text), fall.zitat) << fall.text;
+    }
+}
+
+// A name may hold any printable character, never one Zitat would escape
+// (the backslash aside) nor a byte that is not UTF-8.
+TEST(Zitat, SteuerzeichenUndUtf8) {
+    for (const char* gut : {"", "Bank", "KfW-Förderung 124", "C:\\Haus", "€ 😀", "שלום"}) {
+        EXPECT_TRUE(GueltigesUtf8(gut)) << gut;
+        EXPECT_FALSE(HatSteuerzeichen(gut)) << gut;
+    }
+    for (const char* steuernd : {"a\tb", "\x7f", "\xC2\x80", "\xC2\x9B[2J", "\u061C", "\u200E",
+                                 "\u200F", "\u202A", "\u202E", "\u2066", "\u2069", "\u200B"}) {
+        EXPECT_TRUE(GueltigesUtf8(steuernd)) << steuernd;
+        EXPECT_TRUE(HatSteuerzeichen(steuernd)) << steuernd;
+    }
+    for (const char* kaputt : {"\xff", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(GueltigesUtf8(kaputt)) << kaputt;
+        EXPECT_FALSE(HatSteuerzeichen(kaputt)) << kaputt;
+    }
+}
+
+TEST(Zitat, NurLeerzeichen) {
+    for (const char* leer : {"", " ", "   ", "\u00a0", " \u2003\u3000\u202f"}) {
+        EXPECT_TRUE(NurLeerzeichen(leer)) << leer;
+    }
+    for (const char* sichtbar : {"a", " a ", "\u00a0.", "\xff", " \xff"}) {
+        EXPECT_FALSE(NurLeerzeichen(sichtbar)) << sichtbar;
     }
 }
 

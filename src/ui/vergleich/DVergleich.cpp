@@ -278,6 +278,10 @@ void DVergleich::Vergleiche() {
                          .arg(CB_Horizont->currentText().trimmed()));
         return;
     }
+    if (const auto problem = vantor::PruefeHorizont(angebote_, *vorgaben)) {
+        ZeigeHinweis(QStringLiteral("%1.").arg(Text(*problem)));
+        return;
+    }
     vorgaben_ = *vorgaben;
     vergleich_ = vantor::Vergleiche(angebote_, vorgaben_);
     for (int i = 0; i < Lst_Angebote->count(); ++i) {

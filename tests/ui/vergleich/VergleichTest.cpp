@@ -216,6 +216,16 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         QVERIFY(
             Element<QLabel>(*dialog, "Lbl_Hinweis")->text().contains(QStringLiteral("13.2041")));
         QVERIFY(!tabelle->isVisible());
+
+        // A month before every offer's first compares nothing: a hint, as on
+        // the command line, and no zeros.
+        TippeIn(horizont->lineEdit(), QStringLiteral("12.2026"));
+        QTest::keyClick(horizont->lineEdit(), Qt::Key_Return);
+        QVERIFY(!dialog->Ergebnis());
+        QCOMPARE(Element<QLabel>(*dialog, "Lbl_Hinweis")->text(),
+                 QStringLiteral("Der Horizont 12.2026 liegt vor dem ersten Monat jedes Angebots "
+                                "(01.2027); bis dahin ist nichts zu vergleichen."));
+        QVERIFY(!tabelle->isVisible());
     }
 
     // A refused offer keeps its column, shown as refused; an unreadable file
@@ -243,7 +253,11 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
             QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
         }
         QCOMPARE(liste->count(), 6);
-        QCOMPARE(liste->item(5)->text(), QStringLiteral("Aktuelle Eingaben"));
+        // The current inputs added again are told apart, as in every column.
+        QCOMPARE(liste->item(2)->text(), QStringLiteral("Aktuelle Eingaben"));
+        QCOMPARE(liste->item(5)->text(), QStringLiteral("Aktuelle Eingaben (4)"));
+        QCOMPARE(Element<QTableWidget>(*dialog, "Tbl_Vergleich")->horizontalHeaderItem(3)->text(),
+                 QStringLiteral("Aktuelle Eingaben (2)"));
         const auto meldung = SchliesseNaechstesModal();
         QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
         QVERIFY(meldung->gesehen);
