@@ -9,6 +9,7 @@
 #include "cli/Datei.h"
 #include "cli/Optionen.h"
 #include "rechnung/Eingaben.h"
+#include "rechnung/Zinsrisikotabelle.h"
 
 namespace vantor::cli {
 
@@ -16,6 +17,7 @@ struct Auftrag {
     std::vector<Eingaben> darlehen{Eingaben{}};  // 1 … 8 loans; the first is loan 1
     Format format = Format::Text;
     bool jahresuebersicht = false;
+    std::optional<Zinsrisikoauftrag> zinsrisiko;  // asked for with --zinsrisiko
 };
 
 struct Argumentergebnis {

@@ -7,10 +7,12 @@
 #include "cli/Abbruch.h"
 #include "cli/Optionswert.h"
 #include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Forward.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Szenario.h"
+#include "rechnung/Zinsrisiko.h"
 #include "rechnung/Zitat.h"
 
 namespace vantor::cli {
@@ -54,7 +56,11 @@ void PruefeAngaben(const std::vector<Angabe>& angaben) {
     }
     for (const Angabe& angabe : angaben) {
         const Optionsangaben& option = *angabe.option;
-        if (!option.platzhalter.empty() && (angabe.wert.empty() || angabe.wert == kOhneWert)) {
+        // --zinsrisiko alone asks for the default scenarios.
+        const bool ohneWertErlaubt =
+            option.option == Option::Zinsrisiko && angabe.wert == kOhneWert;
+        if (!option.platzhalter.empty() && !ohneWertErlaubt &&
+            (angabe.wert.empty() || angabe.wert == kOhneWert)) {
             LehneWert(option, angabe.wert);
         }
     }
@@ -81,6 +87,7 @@ const Optionsangaben& OptionZumFehler(Darlehensfehler fehler) {
 Auftragsbau::Auftragsbau(const Umgebung& umgebung) : umgebung_(umgebung) {
     auftrag_.darlehen = {Startwerte()};
     gegeben_.resize(1);
+    forwardGegeben_.resize(1);
 }
 
 Eingaben Auftragsbau::Startwerte() const {
@@ -114,6 +121,21 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
             case Option::Format:
                 auftrag_.format = Gewaehlt(kFormate, option, angabe.wert);
                 break;
+            case Option::Zinsrisiko: {
+                const auto zinsen =
+                    LeseZinsrisikozinsen(angabe.wert == kOhneWert ? "" : angabe.wert);
+                if (!zinsen) {
+                    LehneWert(option, angabe.wert);
+                }
+                auftrag_.zinsrisiko = Zinsrisikoauftrag{*zinsen, {}};
+                break;
+            }
+            case Option::Anschlussregel:
+                anschlussregel_ = LeseAnschlussregel(angabe.wert);
+                if (!anschlussregel_) {
+                    LehneWert(option, angabe.wert);
+                }
+                break;
             case Option::Eingabe:
                 // The first one of a loan replaces the scenario's list.
                 if (option.feld == Feld::Sondertilgung && !sondertilgungGegeben[gewaehlt_]) {
@@ -134,6 +156,7 @@ void Auftragsbau::Waehle(int nummer) {
     if (stelle == auftrag_.darlehen.size()) {
         auftrag_.darlehen.push_back(Startwerte());
         gegeben_.emplace_back();
+        forwardGegeben_.emplace_back();
     } else if (stelle > auftrag_.darlehen.size()) {
         const std::size_t naechste = auftrag_.darlehen.size() + 1;
         Lehne(Name(Option::Darlehen) + " " + std::to_string(nummer) + ": es gibt erst " +
@@ -162,6 +185,13 @@ void Auftragsbau::WendeAn(const Angabe& angabe, std::size_t darlehen) {
         }
         case Option::Bezeichnung:
             e.bezeichnung = LeseBezeichnung(option, wert);
+            return;
+        case Option::ForwardZins:
+        case Option::ForwardAufschlag:
+        case Option::ForwardAbschluss:
+        case Option::ForwardFrei:
+            WendeForwardAn(option, wert, e);
+            forwardGegeben_[darlehen].push_back(option.option);
             return;
         case Option::Eingabe:
             break;
@@ -197,6 +227,56 @@ void Auftragsbau::WendeAn(const Angabe& angabe, std::size_t darlehen) {
     }
 }
 
+void Auftragsbau::WendeForwardAn(const Optionsangaben& option, const std::string& wert,
+                                 Eingaben& e) {
+    ForwardDarlehen& f = e.forward ? *e.forward : e.forward.emplace();
+    if (option.option == Option::ForwardAbschluss) {
+        const Monatsangabe abschluss = LeseMonat(option, wert);
+        f.abschlussMonat = abschluss.monat;
+        f.abschlussJahr = abschluss.jahr;
+        return;
+    }
+    if (option.option == Option::ForwardFrei) {
+        const auto monate = LeseDezimalzahl(wert, 0);
+        if (!monate || *monate > kLaengsterVorlauf) {
+            LehneWert(option, wert);
+        }
+        f.frei = static_cast<int>(*monate);
+        return;
+    }
+    const auto zins = LeseFeldwert(Angaben(Feld::Anschlusszins), wert);
+    if (!zins) {
+        LehneWert(option, wert);
+    }
+    (option.option == Option::ForwardZins ? f.zins : f.aufschlag) = *zins;
+}
+
+void Auftragsbau::PruefeForwardAngaben(std::size_t i) const {
+    const Eingaben& e = auftrag_.darlehen[i];
+    const std::vector<Option>& gegeben = forwardGegeben_[i];
+    // A scenario's Forward-Darlehen is whole already; options only change it.
+    const bool ausSzenario = i < szenarioForward_.size() && szenarioForward_[i];
+    if (!gegeben.empty() && !ausSzenario) {
+        for (const Option noetig :
+             {Option::ForwardZins, Option::ForwardAufschlag, Option::ForwardAbschluss}) {
+            if (std::find(gegeben.begin(), gegeben.end(), noetig) == gegeben.end()) {
+                Lehne(Vorne(i) + Name(gegeben.front()) + " braucht " + Name(noetig));
+            }
+        }
+    }
+    if (const auto problem = PruefeForward(e)) {
+        const Option genannt =
+            problem->fehler == Forwardfehler::OhneZinsbindung ? Option::ForwardZins
+            : problem->fehler == Forwardfehler::Vorlauf       ? Option::ForwardAbschluss
+            : problem->fehler == Forwardfehler::ZinsZuHoch    ? Option::ForwardAufschlag
+                                                              : Option::Eingabe;
+        const std::string name = genannt == Option::Eingabe
+                                     ? std::string(OptionDesFelds(Feld::Anschlusszins).name)
+                                     : Name(genannt);
+        Lehne(Vorne(i) + name + ": " + problem->meldung);
+    }
+}
+
 std::string Auftragsbau::Vorne(std::size_t darlehen) const {
     if (auftrag_.darlehen.size() < 2) {
         return {};
@@ -222,6 +302,7 @@ Auftrag Auftragsbau::Ergebnis() const {
         if (const auto unvereinbar = PruefeKombination(auftrag_.darlehen[i])) {
             Lehne(Vorne(i) + Kombinationsmeldung(*unvereinbar, Benennung::Option));
         }
+        PruefeForwardAngaben(i);
     }
     if (const auto problem = PruefeDarlehen(auftrag_.darlehen)) {
         Lehne(Vorne(problem->darlehen) + std::string(OptionZumFehler(problem->fehler).name) + ": " +
@@ -232,7 +313,18 @@ Auftrag Auftragsbau::Ergebnis() const {
             Lehne(Vorne(i) + kMeldungKosten);
         }
     }
-    return auftrag_;
+    Auftrag auftrag = auftrag_;
+    if (anschlussregel_) {
+        if (!auftrag.zinsrisiko) {
+            Lehne(Name(Option::Anschlussregel) + " gilt nur zusammen mit " +
+                  Name(Option::Zinsrisiko));
+        }
+        if (const auto problem = PruefeAnschlussregel(auftrag.darlehen, *anschlussregel_)) {
+            Lehne(Name(Option::Anschlussregel) + ": " + *problem);
+        }
+        auftrag.zinsrisiko->regel = *anschlussregel_;
+    }
+    return auftrag;
 }
 
 void Auftragsbau::LeseSzenarioDatei(const std::string& pfad) {
@@ -247,6 +339,11 @@ void Auftragsbau::LeseSzenarioDatei(const std::string& pfad) {
     }
     auftrag_.darlehen = *szenario;
     gegeben_.assign(auftrag_.darlehen.size(), {});
+    forwardGegeben_.assign(auftrag_.darlehen.size(), {});
+    szenarioForward_.clear();
+    for (const Eingaben& e : auftrag_.darlehen) {
+        szenarioForward_.push_back(e.forward.has_value());
+    }
 }
 
 }  // namespace vantor::cli

@@ -5,6 +5,7 @@
 
 #include "cli/Argumente.h"
 #include "cli/Optionen.h"
+#include "rechnung/Zinsrisikotabelle.h"
 
 namespace vantor::cli {
 
@@ -31,6 +32,9 @@ class Auftragsbau {
     void WendeAn(const Angabe& angabe, std::size_t darlehen);
     void Waehle(int nummer);
     void LeseSzenarioDatei(const std::string& pfad);
+    void WendeForwardAn(const Optionsangaben& option, const std::string& wert, Eingaben& e);
+    // The Forward-Darlehen's options of the loan: all three needed ones, and usable.
+    void PruefeForwardAngaben(std::size_t darlehen) const;
     Eingaben Startwerte() const;
     // "Darlehen 2 („KfW“): " where there are several, else nothing.
     std::string Vorne(std::size_t darlehen) const;
@@ -39,6 +43,10 @@ class Auftragsbau {
     Auftrag auftrag_;
     std::size_t gewaehlt_ = 0;
     std::vector<std::vector<Feld>> gegeben_;  // fields set per loan, in the order first given
+    // The Forward-Darlehen's options given per loan, which must come together.
+    std::vector<std::vector<Option>> forwardGegeben_;
+    std::vector<bool> szenarioForward_;  // loans whose Forward-Darlehen the scenario gave
+    std::optional<Anschlussregel> anschlussregel_;
 };
 
 }  // namespace vantor::cli

@@ -10,8 +10,10 @@
 
 #include "cli/Json.h"
 #include "cli/Terminalspalten.h"
+#include "cli/ZinsrisikoAusgabe.h"
 #include "rechnung/Anhaengen.h"
 #include "rechnung/Ergebnisse.h"
+#include "rechnung/Forward.h"
 #include "rechnung/Gesamtergebnisse.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Stueckweise.h"
@@ -291,20 +293,41 @@ void HaengeKennzahlenAn(std::string& text, const Tilgungsplan& plan, std::size_t
     HaengeInfoAn(text, info, breite);
 }
 
+// What the plan after the Zinsbindung rests on, below the figures it changes.
+void HaengeAnschlusshinweisAn(std::string& text, const Eingaben& eingaben) {
+    const std::string hinweis = Anschlusshinweis(eingaben);
+    if (!hinweis.empty()) {
+        text += hinweis;
+        text += '\n';
+    }
+}
+
+// The rate after the Zinsbindung and whether it is only assumed; a loan
+// without a Zinsbindung has no such rate and no such fields.
+void HaengeAnschlusszinsAn(JsonObjekt& objekt, const Eingaben& eingaben) {
+    if (!ErsterMonatDanach(eingaben)) {
+        return;
+    }
+    objekt.Zahl("anschlusszins", WirksamerAnschlusszins(eingaben));
+    objekt.Wahrheit("anschlusszins_angenommen", AnschlusszinsAngenommen(eingaben));
+}
+
 // The fields of one plan's object, rows included.
 void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungsplan& plan,
-                        double effektivzins, const PAngVErgebnis& pangv) {
+                        const Eingaben& eingaben, double effektivzins, const PAngVErgebnis& pangv) {
     const Jsonplan p{{plan, effektivzins, &pangv}};
     objekt.Wahrheit("abgelehnt", plan.abgelehnt());
     if (plan.abgelehnt()) {
         objekt.Text("meldung", Meldung(plan));
         HaengeErgebnisseAn(objekt, p);
+        HaengeAnschlusszinsAn(objekt, eingaben);
         if (plan.mindestrate > 0) {
             objekt.Ganzzahl("mindestrate", plan.mindestrate);
         }
         return;
     }
     HaengeErgebnisseAn(objekt, p);
+    HaengeAnschlusszinsAn(objekt, eingaben);
     HaengeZinsbindungAn(objekt.Feld("zinsbindung"), p);
     HaengeJahreAn(objekt.Feld("jahre"), plan);
     objekt.Feld("zeilen");
@@ -313,13 +336,19 @@ void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungs
 
 }  // namespace
 
-bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
-                  const PAngVErgebnis& pangv, Ansicht ansicht, const Abnehmer& abnehmer) {
+bool SchreibeText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abnehmer) {
+    const Tilgungsplan& plan = stand.plaene.gesamt;
+    const Eingaben& eingaben = stand.darlehen.front();
     Stueckweise ausgabe(abnehmer);
     HaengeTabelleAn(ausgabe, Tabellenansicht(plan, ansicht));
     std::string& text = ausgabe.Text();
-    const std::size_t breite = HaengeInfoAn(text, Infozeilen(plan, eingaben, effektivzins, pangv));
+    const std::size_t breite = HaengeInfoAn(
+        text, Infozeilen(plan, eingaben, stand.effektivzinsen.front(), stand.pangvGesamt));
     HaengeKennzahlenAn(text, plan, breite);
+    HaengeAnschlusshinweisAn(text, eingaben);
+    if (stand.zinsrisiko) {
+        HaengeZinsrisikoTextAn(text, *stand.zinsrisiko);
+    }
     return ausgabe.Ende();
 }
 
@@ -337,17 +366,24 @@ bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehme
         const std::size_t breite = HaengeInfoAn(
             text, Infozeilen(g.darlehen[i], darlehen[i], stand.effektivzinsen[i], stand.pangv[i]));
         HaengeKennzahlenAn(text, g.darlehen[i], breite);
+        HaengeAnschlusshinweisAn(text, darlehen[i]);
+    }
+    if (stand.zinsrisiko) {
+        HaengeZinsrisikoTextAn(text, *stand.zinsrisiko);
     }
     return ausgabe.Ende();
 }
 
-bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
-                  const Abnehmer& abnehmer) {
+bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
     Stueckweise ausgabe(abnehmer);
     std::string& json = ausgabe.Text();
     {
         JsonObjekt objekt(json);
-        HaengePlanfelderAn(ausgabe, objekt, plan, effektivzins, pangv);
+        HaengePlanfelderAn(ausgabe, objekt, stand.plaene.gesamt, stand.darlehen.front(),
+                           stand.effektivzinsen.front(), stand.pangvGesamt);
+        if (stand.zinsrisiko) {
+            objekt.Feld("zinsrisiko") += ZinsrisikoJson(*stand.zinsrisiko);
+        }
     }
     json += '\n';
     return ausgabe.Ende();
@@ -406,10 +442,13 @@ bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
             liste += i > 0 ? "," : "";
             JsonObjekt eintrag(liste);
             eintrag.Text("bezeichnung", Bezeichnung(darlehen[i], i));
-            HaengePlanfelderAn(ausgabe, eintrag, g.darlehen[i], stand.effektivzinsen[i],
-                               stand.pangv[i]);
+            HaengePlanfelderAn(ausgabe, eintrag, g.darlehen[i], darlehen[i],
+                               stand.effektivzinsen[i], stand.pangv[i]);
         }
         liste += ']';
+        if (stand.zinsrisiko) {
+            objekt.Feld("zinsrisiko") += ZinsrisikoJson(*stand.zinsrisiko);
+        }
     }
     json += '\n';
     return ausgabe.Ende();

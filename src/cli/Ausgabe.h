@@ -15,14 +15,14 @@ namespace vantor::cli {
 
 // The table (monthly or yearly) and the info box, aligned for a terminal,
 // handed to `abnehmer` in pieces. False as soon as a piece was not taken.
-bool SchreibeText(const Tilgungsplan& plan, const Eingaben& eingaben, double effektivzins,
-                  const PAngVErgebnis& pangv, Ansicht ansicht, const Abnehmer& abnehmer);
+// A financing of one loan; the Zinsrisiko's tables below, when asked for.
+bool SchreibeText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abnehmer);
 
 // One JSON object, written as it goes rather than built as a document, and
 // handed to `abnehmer` in pieces. A refused plan gives only the refusal and
 // the effective rates. False as soon as a piece was not taken.
-bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
-                  const Abnehmer& abnehmer);
+// The plan of a financing of one loan.
+bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer);
 
 // The whole financing of two or more loans: the whole's table (with its
 // Belastung), its results, then each loan's own results.

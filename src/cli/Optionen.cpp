@@ -19,7 +19,7 @@ struct EigeneOption {
 // The options that set no field of the table. Every field with a value for
 // the help has its option, from the table, in the table's order.
 // clang-format off
-constexpr std::array<EigeneOption, 10> kEigene{{
+constexpr std::array<EigeneOption, 16> kEigene{{
     {{Option::Szenario, "--szenario", "DATEI",
       "Eingaben aus einer Szenario-Datei (.vantor); Optionen dahinter überschreiben ihre Werte",
       std::nullopt, false}, std::nullopt},
@@ -36,10 +36,28 @@ constexpr std::array<EigeneOption, 10> kEigene{{
     {{Option::Bezeichnung, "--bezeichnung", "TEXT",
       "Name des Darlehens, 1 bis 40 Zeichen, in der Finanzierung einmalig; Vorgabe „Darlehen N“",
       std::nullopt, false}, Feld::Kontofuehrung},
+    {{Option::ForwardZins, "--forward-zins", "PROZENT",
+      "Forward-Darlehen: der Zins, der nach der Zinsbindung gilt, vor dem Aufschlag",
+      std::nullopt, false}, Feld::Anschlusstilgung},
+    {{Option::ForwardAufschlag, "--forward-aufschlag", "PROZENTPUNKTE",
+      "Forward-Darlehen: Aufschlag je Monat Vorlauf", std::nullopt, false}, Feld::Anschlusstilgung},
+    {{Option::ForwardAbschluss, "--forward-abschluss", "MM.JJJJ",
+      "Forward-Darlehen: Monat des Abschlusses; Vorlauf bis zum Ende der Zinsbindung 1 bis 66 Monate",
+      std::nullopt, false}, Feld::Anschlusstilgung},
+    {{Option::ForwardFrei, "--forward-frei", "MONATE",
+      "Forward-Darlehen: so viele Monate Vorlauf ohne Aufschlag; Vorgabe 0", std::nullopt, false},
+     Feld::Anschlusstilgung},
     {{Option::Jahresuebersicht, "--jahresuebersicht", "",
       "eine Zeile je Kalenderjahr statt je Monat (text, csv)", std::nullopt, false}, Feld::Tilgungszuschuss},
     {{Option::Format, "--format", "text|csv|json", "Ausgabe; Vorgabe text", std::nullopt, false},
      Feld::Tilgungszuschuss},
+    {{Option::Zinsrisiko, "--zinsrisiko", "[ZINS;ZINS…]",
+      "Zinsrisiko nach der Zinsbindung: ohne Wert je Darlehen der Sollzins +0, +1, +2, +3 "
+      "Prozentpunkte, sonst diese Anschlusszinsen für alle Darlehen", std::nullopt, false},
+     Feld::Tilgungszuschuss},
+    {{Option::Anschlussregel, "--anschlussregel", "tilgung|rate|laufzeit:JAHRE",
+      "Rate nach der Zinsbindung im Zinsrisiko: Tilgungssatz behalten (Vorgabe), Rate behalten "
+      "oder bis JAHRE nach dem ersten Monat tilgen", std::nullopt, false}, Feld::Tilgungszuschuss},
     {{Option::Version, "--version", "", "zeigt die Version", std::nullopt, false},
      Feld::Tilgungszuschuss},
     {{Option::Hilfe, "--help", "", "zeigt diese Hilfe", std::nullopt, false}, Feld::Tilgungszuschuss},
@@ -112,6 +130,18 @@ std::string Erwartet(const Optionsangaben& option) {
             return "eine Nummer von 1 bis " + std::to_string(kHoechsteDarlehensnummer);
         case Option::Bezeichnung:
             return "einen Namen von 1 bis 40 Zeichen";
+        case Option::ForwardZins:
+        case Option::ForwardAufschlag:
+            return Erlaubt(Angaben(Feld::Anschlusszins));
+        case Option::ForwardAbschluss:
+            return ErlaubteMonatsangabe();
+        case Option::ForwardFrei:
+            return "eine ganze Zahl von Monaten von 0 bis 66";
+        case Option::Zinsrisiko:
+            return "nichts oder Zinssätze, getrennt durch „;“, jeder " +
+                   Erlaubt(Angaben(Feld::Anschlusszins));
+        case Option::Anschlussregel:
+            return "tilgung, rate oder laufzeit:JAHRE mit JAHRE von 1 bis 100";
         case Option::Eingabe:
             break;
         default:
@@ -138,6 +168,8 @@ bool JeDarlehen(Option option) {
         case Option::Version:
         case Option::Hilfe:
         case Option::Darlehen:
+        case Option::Zinsrisiko:
+        case Option::Anschlussregel:
             return false;
         default:
             return true;

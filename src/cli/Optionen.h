@@ -32,6 +32,12 @@ enum class Option {
     Hilfe,
     Darlehen,
     Bezeichnung,
+    ForwardZins,
+    ForwardAufschlag,
+    ForwardAbschluss,
+    ForwardFrei,
+    Zinsrisiko,
+    Anschlussregel,
     Eingabe,
 };
 

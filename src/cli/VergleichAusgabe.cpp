@@ -57,7 +57,15 @@ bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer)
             breiten[i] = std::max(breiten[i], Breite(zellen[z][i]));
         }
     }
-    std::string text = HorizontZeile(vergleich) + "\n\n";
+    std::string text = HorizontZeile(vergleich) + "\n";
+    if (vergleich.hatAnschlusszins()) {
+        for (const Angebotszahlen& angebot : vergleich.angebote) {
+            text += "Anschlusszins " + angebot.name + ": " +
+                    (angebot.anschlusszins.empty() ? "keine Zinsbindung" : angebot.anschlusszins) +
+                    "\n";
+        }
+    }
+    text += "\n";
     std::string zeile(kopfbreite, ' ');
     for (std::size_t i = 0; i < n; ++i) {
         zeile += "  ";

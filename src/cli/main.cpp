@@ -49,22 +49,20 @@ int main(int argc, char** argv) {
     const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
 
     // One loan is exactly the single plan of old; several add the whole.
-    const Rechenstand stand = Rechne(auftrag.darlehen);
+    const Rechenstand stand = auftrag.zinsrisiko ? Rechne(auftrag.darlehen, *auftrag.zinsrisiko)
+                                                 : Rechne(auftrag.darlehen);
     const Tilgungsplan& plan = stand.plaene.gesamt;
     bool geschrieben = true;
     // Text and CSV show nothing of a refused plan; its reason goes to stderr.
     if (auftrag.format == cli::Format::Json) {
         geschrieben = stand.Mehrere() ? cli::SchreibeGesamtJson(stand, cli::SchreibeAusgabe)
-                                      : cli::SchreibeJson(plan, stand.effektivzinsen.front(),
-                                                          stand.pangvGesamt, cli::SchreibeAusgabe);
+                                      : cli::SchreibeJson(stand, cli::SchreibeAusgabe);
     } else if (stand.Abgelehnt()) {
         // nothing on stdout
     } else if (auftrag.format == cli::Format::Text) {
-        geschrieben =
-            stand.Mehrere()
-                ? cli::SchreibeGesamtText(stand, ansicht, cli::SchreibeAusgabe)
-                : cli::SchreibeText(plan, stand.darlehen.front(), stand.effektivzinsen.front(),
-                                    stand.pangvGesamt, ansicht, cli::SchreibeAusgabe);
+        geschrieben = stand.Mehrere()
+                          ? cli::SchreibeGesamtText(stand, ansicht, cli::SchreibeAusgabe)
+                          : cli::SchreibeText(stand, ansicht, cli::SchreibeAusgabe);
     } else {
         geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
     }

@@ -38,6 +38,18 @@ struct Tilgungszuschuss {
     friend bool operator==(const Tilgungszuschuss&, const Tilgungszuschuss&) = default;
 };
 
+// A follow-up rate fixed today: the Forward-Zins plus a monthly surcharge for
+// every month of Vorlauf beyond the free ones.
+struct ForwardDarlehen {
+    double zins = 0.0;       // percent per year
+    double aufschlag = 0.0;  // percentage points per month of Vorlauf
+    int abschlussMonat = 1;  // 1 … 12
+    int abschlussJahr = 0;
+    int frei = 0;  // months of Vorlauf without surcharge
+
+    friend bool operator==(const ForwardDarlehen&, const ForwardDarlehen&) = default;
+};
+
 // What the user entered. The defaults are the window's start values; every
 // financing input is optional, and without any of them the plan is the basic one.
 struct Eingaben {
@@ -59,6 +71,8 @@ struct Eingaben {
     std::optional<double> anschlusszins;     // percent per year; default the nominal rate
     std::optional<double> anschlussrate;     // euros per month
     std::optional<double> anschlusstilgung;  // percent per year
+    // Fixes the Anschlusszins instead of `anschlusszins`.
+    std::optional<ForwardDarlehen> forward;
 
     std::vector<Sondertilgung> sondertilgungen;
     std::optional<JaehrlicheSondertilgung> sondertilgungJaehrlich;

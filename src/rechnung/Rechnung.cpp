@@ -4,6 +4,7 @@
 
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Zinsrisiko.h"
 
 namespace vantor {
 
@@ -64,6 +65,7 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
     stand.effektivzinsen.clear();
     stand.pangv.clear();
     stand.pangvGesamt = {};
+    stand.zinsrisiko.reset();
     for (const Eingaben& e : darlehen) {
         stand.effektivzinsen.push_back(vantor::Effektivzins(e.nominalzins, e.wertstellung));
     }
@@ -94,6 +96,13 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
 Rechenstand Rechne(std::span<const Eingaben> darlehen) {
     Rechenstand stand;
     Rechne(darlehen, stand);
+    return stand;
+}
+
+Rechenstand Rechne(std::span<const Eingaben> darlehen, const Zinsrisikoauftrag& zinsrisiko) {
+    Rechenstand stand;
+    Rechne(darlehen, stand);
+    stand.zinsrisiko = BerechneZinsrisiko(stand.darlehen, stand.plaene, zinsrisiko);
     return stand;
 }
 

@@ -10,6 +10,7 @@
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Zinsrisikotabelle.h"
 
 namespace vantor {
 
@@ -29,6 +30,8 @@ struct Rechenstand {
     std::vector<PAngVErgebnis> pangv;
     // Of all flows together (one loan: its own); empty when refused.
     PAngVErgebnis pangvGesamt;
+    // The Zinsrisiko's tables, when asked for (none for a refused financing).
+    std::optional<std::vector<Zinsrisikotabelle>> zinsrisiko;
 
     bool Mehrere() const { return darlehen.size() > 1; }
     bool Abgelehnt() const { return plaene.gesamt.abgelehnt(); }
@@ -53,5 +56,8 @@ struct Rechenstand {
 // allocates nothing new for a single plan.
 void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand);
 Rechenstand Rechne(std::span<const Eingaben> darlehen);
+
+// The same with the Zinsrisiko's tables.
+Rechenstand Rechne(std::span<const Eingaben> darlehen, const Zinsrisikoauftrag& zinsrisiko);
 
 }  // namespace vantor

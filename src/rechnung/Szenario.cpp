@@ -13,6 +13,7 @@
 #include "rechnung/Auswahl.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
+#include "rechnung/Forward.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/PAngV.h"
@@ -37,6 +38,15 @@ constexpr std::string_view kDarlehen = "darlehen";
 constexpr std::string_view kBezeichnung = "bezeichnung";
 // The version that holds a list of loans; one loan without their new inputs
 // is still written as version 1, which older copies read.
+// A Forward-Darlehen's keys, of version 3.
+constexpr std::string_view kForwardZins = "forward_zins";
+constexpr std::string_view kForwardAufschlag = "forward_aufschlag";
+constexpr std::string_view kForwardAbschluss = "forward_abschluss";
+constexpr std::string_view kForwardFrei = "forward_frei";
+constexpr std::array<std::string_view, 4> kForwardSchluessel{kForwardZins, kForwardAufschlag,
+                                                             kForwardAbschluss, kForwardFrei};
+constexpr int kVersionForward = 3;
+
 constexpr int kVersionEinDarlehen = 1;
 constexpr int kVersionMitDarlehen = 2;
 // The three ways to a loan's repayment; a loan of a file gives one of them.
@@ -287,6 +297,37 @@ void SetzeZahl(Eingaben& e, const Feldangaben& angaben, const std::string& ort, 
     }
 }
 
+// One of the Forward-Darlehen's keys: a rate as text, the Abschluss as
+// "MM.JJJJ", the free months as a number. null for one of the first three
+// leaves the loan without Forward-Darlehen.
+void SetzeForward(Eingaben& e, const std::string& name, const Json& wert) {
+    const std::string ort = Genannt(name);
+    if (wert.is_null()) {
+        if (name == kForwardFrei) {
+            if (e.forward) {
+                e.forward->frei = 0;
+            }
+        } else {
+            e.forward.reset();
+        }
+        return;
+    }
+    ForwardDarlehen& f = e.forward ? *e.forward : e.forward.emplace();
+    if (name == kForwardZins) {
+        f.zins = Feldwert(Feld::Anschlusszins, ort, wert);
+    } else if (name == kForwardAufschlag) {
+        f.aufschlag = Feldwert(Feld::Anschlusszins, ort, wert);
+    } else if (name == kForwardAbschluss) {
+        const Monatsangabe abschluss = Monat(ort, wert);
+        f.abschlussMonat = abschluss.monat;
+        f.abschlussJahr = abschluss.jahr;
+    } else {
+        f.frei = Ganzzahl(
+            ort, "eine ganze Zahl von Monaten von 0 bis " + std::to_string(kLaengsterVorlauf), 0,
+            kLaengsterVorlauf, wert);
+    }
+}
+
 // Sets one key's input; false for a key the format does not have.
 bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     const std::string ort = Genannt(name);
@@ -317,6 +358,9 @@ bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
         e.bezeichnung = Bezeichnungstext(ort, wert);
     } else if (name == Schluessel(Feld::Tilgungszuschuss)) {
         Optional(e.zuschuss, wert, Zuschuss);
+    } else if (std::find(kForwardSchluessel.begin(), kForwardSchluessel.end(), name) !=
+               kForwardSchluessel.end()) {
+        SetzeForward(e, name, wert);
     } else {
         return false;
     }
@@ -329,6 +373,35 @@ void PruefeVerbindungen(const Eingaben& e) {
     }
     if (const auto unvereinbar = PruefeKombination(e)) {
         Lehne(Kombinationsmeldung(*unvereinbar, Benennung::Schluessel));
+    }
+    if (const auto problem = PruefeForward(e)) {
+        const std::string_view schluessel =
+            problem->fehler == Forwardfehler::OhneZinsbindung      ? kForwardZins
+            : problem->fehler == Forwardfehler::NebenAnschlusszins ? Schluessel(Feld::Anschlusszins)
+            : problem->fehler == Forwardfehler::Vorlauf            ? kForwardAbschluss
+                                                                   : kForwardAufschlag;
+        Lehne(Genannt(std::string(schluessel)) + ": " + problem->meldung);
+    }
+}
+
+// A Forward-Darlehen needs its rate, its surcharge and its Abschluss; only
+// the free months may be left out.
+void PruefeForwardSchluessel(const Json& objekt) {
+    std::vector<std::string_view> gegeben;
+    for (const std::string_view name : kForwardSchluessel) {
+        const auto eintrag = objekt.find(name);
+        if (eintrag != objekt.end() && !eintrag->is_null()) {
+            gegeben.push_back(name);
+        }
+    }
+    if (gegeben.empty()) {
+        return;
+    }
+    for (const std::string_view noetig : {kForwardZins, kForwardAufschlag, kForwardAbschluss}) {
+        if (std::find(gegeben.begin(), gegeben.end(), noetig) == gegeben.end()) {
+            Lehne(Genannt(std::string(gegeben.front())) + " braucht " +
+                  Genannt(std::string(noetig)));
+        }
     }
 }
 
@@ -398,6 +471,11 @@ const std::vector<Schluesselregel>& Schluesselregeln() {
                     regel.objekt = Umfeld::Zuschuss;
                 }
                 r.push_back(regel);
+            }
+        }
+        for (const Umfeld in : {Umfeld::Dokument, Umfeld::Darlehen}) {
+            for (const std::string_view name : kForwardSchluessel) {
+                r.push_back({in, name});
             }
         }
         r.push_back({Umfeld::Dokument, kDarlehen, Umfeld::Keines, Umfeld::Darlehen});
@@ -684,6 +762,7 @@ Eingaben EinDarlehen(const Json& objekt, const Eingaben& basis, bool mitVersion)
         }
     }
     PruefeRatenvorgabe(objekt);
+    PruefeForwardSchluessel(objekt);
     PruefeVerbindungen(eingaben);
     SetzeVorgegebeneRate(eingaben);
     return eingaben;
@@ -762,6 +841,9 @@ int Version(const std::vector<Eingaben>& darlehen) {
     for (const Eingaben& e : darlehen) {
         if (!e.bezeichnung.empty() || e.tilgungsfreieJahre != 0 || e.zuschuss.has_value()) {
             version = std::max(version, kVersionMitDarlehen);
+        }
+        if (e.forward) {
+            version = std::max(version, kVersionForward);
         }
         for (const Feldangaben& angaben : AlleFelder()) {
             if (IstEinfachOptional(angaben) && angaben.zugriff.lies(e)) {
@@ -867,6 +949,13 @@ void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
         dokument[Schluessel(Feld::Tilgungszuschuss)] = std::move(zuschuss);
     }
     SchreibeOptionale(dokument, e, kVersionMitDarlehen);
+    if (e.forward) {
+        const ForwardDarlehen& f = *e.forward;
+        dokument[kForwardZins] = text(Feld::Anschlusszins, f.zins);
+        dokument[kForwardAufschlag] = text(Feld::Anschlusszins, f.aufschlag);
+        dokument[kForwardAbschluss] = MonatsangabeAlsText(f.abschlussMonat, f.abschlussJahr);
+        dokument[kForwardFrei] = f.frei;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rechnung/Erweitert.h"
+#include "rechnung/Forward.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Texte.h"
@@ -82,7 +83,7 @@ Vorgaben Bereite(const Eingaben& e) {
     v.anfangsJahr = e.anfangsJahr;
     if (e.zinsbindungJahre && *e.zinsbindungJahre > 0) {
         v.zinsbindungMonate = 12 * *e.zinsbindungJahre;
-        v.anschlusszinsDouble = e.anschlusszins.value_or(e.nominalzins);
+        v.anschlusszinsDouble = WirksamerAnschlusszins(e);
         v.anschlusszins = v.anschlusszinsDouble;
         if (e.anschlussrate) {
             v.anschlussrate = EuroAlsBetrag(*e.anschlussrate);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "rechnung/Forward.h"
 #include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
@@ -99,6 +100,7 @@ Gerechnet Rechne(const Angebot& angebot, const Vergleichsvorgaben& vorgaben) {
     for (Eingaben& e : g.darlehen) {
         if (vorgaben.anschlusszins && Zinsbindungsende(e)) {
             e.anschlusszins = vorgaben.anschlusszins;
+            e.forward.reset();
         }
     }
     vantor::Rechne(g.darlehen, g.stand);
@@ -134,9 +136,29 @@ int Horizont(const std::vector<Gerechnet>& angebote, const Vergleichsvorgaben& v
     return zinsbindung ? *zinsbindung : planende ? *planende : anfang.value_or(0);
 }
 
+// Each loan's Anschlusszins after its Zinsbindung, said once where all agree.
+std::string AnschlusszinsDerDarlehen(const std::vector<Eingaben>& darlehen) {
+    std::vector<std::string> texte;
+    for (const Eingaben& e : darlehen) {
+        if (!ErsterMonatDanach(e)) {
+            continue;
+        }
+        texte.push_back(AnschlusszinsAngenommen(e) ? std::string("angenommen: wie Sollzins")
+                                                   : ZinsText(WirksamerAnschlusszins(e)) + " %");
+    }
+    const bool gleich = std::all_of(texte.begin(), texte.end(),
+                                    [&](const std::string& t) { return t == texte.front(); });
+    std::string text;
+    for (std::size_t i = 0; i < texte.size() && (i == 0 || !gleich); ++i) {
+        text += (i > 0 ? ", " : "") + texte[i];
+    }
+    return text;
+}
+
 Angebotszahlen Zahlen(const Gerechnet& g, int horizont) {
     Angebotszahlen z;
     z.name = g.angebot->name;
+    z.anschlusszins = AnschlusszinsDerDarlehen(g.darlehen);
     if (const auto ende = KuerzesteZinsbindung(g.darlehen)) {
         z.zinsbindungsende = AlsMonat(*ende);
     }
@@ -201,7 +223,7 @@ std::optional<int> Schwelle(const Gerechnet& x, int bis, std::int64_t ziel) {
     if (betroffen.empty()) {
         return fest >= ziel ? std::optional<int>(0) : std::nullopt;
     }
-    const double bisher = betroffen.front().anschlusszins.value_or(betroffen.front().nominalzins);
+    const double bisher = WirksamerAnschlusszins(betroffen.front());
     const int start = static_cast<int>(std::lround(bisher * 10000.0));
 
     Tilgungsplan plan;  // its storage serves every call
@@ -209,6 +231,7 @@ std::optional<int> Schwelle(const Gerechnet& x, int bis, std::int64_t ziel) {
         std::int64_t kosten = fest;
         for (Eingaben& e : betroffen) {
             e.anschlusszins = k / 10000.0;
+            e.forward.reset();
             BerechneTilgungsplan(e, plan, bis - ErsterMonat(e) + 1);
             if (plan.abgelehnt()) {
                 // Refused within the months compared (the debt passed every
@@ -272,6 +295,11 @@ std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
            " liegt vor dem ersten Monat jedes Angebots (" +
            MonatsangabeAlsText(erster.monat, erster.jahr) +
            "); bis dahin ist nichts zu vergleichen";
+}
+
+bool Vergleich::hatAnschlusszins() const {
+    return std::any_of(angebote.begin(), angebote.end(),
+                       [](const Angebotszahlen& a) { return !a.anschlusszins.empty(); });
 }
 
 bool Vergleich::abgelehnt() const {

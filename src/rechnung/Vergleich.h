@@ -72,6 +72,10 @@ struct Angebotszahlen {
     Betrag gesamtbetrag = 0;  // everything paid over the whole term
 
     std::optional<Monatsangabe> zinsbindungsende;  // of its shortest Zinsbindung
+    // What the time after its loans' Zinsbindung rests on: "4,50 %",
+    // "angenommen: wie Sollzins", one per loan where they differ; empty
+    // without any Zinsbindung.
+    std::string anschlusszins;
 };
 
 // The kritischer Anschlusszins of two offers whose shortest Zinsbindungen end
@@ -95,7 +99,8 @@ struct Vergleich {
     std::vector<std::size_t> guenstigste;
     std::optional<std::size_t> naechstes;
 
-    bool abgelehnt() const;  // whether any offer was refused
+    bool abgelehnt() const;         // whether any offer was refused
+    bool hatAnschlusszins() const;  // whether any offer's loan has a Zinsbindung
 };
 
 // Compares the offers (kWenigstensAngebote … kHoechstensAngebote, each of one

@@ -53,6 +53,15 @@ std::string VergleichAlsCsv(const Vergleich& vergleich) {
     felder.resize(n + 2, Monat(vergleich.horizont));
     felder.back().clear();
     text += CsvZeile(felder);
+    if (vergleich.hatAnschlusszins()) {
+        felder.assign(1, "Anschlusszins");
+        for (const Angebotszahlen& angebot : vergleich.angebote) {
+            felder.push_back(angebot.anschlusszins.empty() ? "keine Zinsbindung"
+                                                           : angebot.anschlusszins);
+        }
+        felder.emplace_back();
+        text += CsvZeile(felder);
+    }
     for (const Kennzahl kennzahl : kKennzahlen) {
         felder.assign(1, std::string(KennzahlName(kennzahl)));
         std::vector<std::size_t> beste;

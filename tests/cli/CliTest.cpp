@@ -748,3 +748,140 @@ TEST(VantorCliVergleich, AngebotAusZweiDarlehen) {
     EXPECT_LT(json["angebote"][1]["kosten"].get<long long>(),
               json["angebote"][0]["kosten"].get<long long>());
 }
+
+namespace {
+
+const std::string kMitBindung =
+    "--summe 300000 --zins 3.6 --rueckzahlung 1400 --beginn 01.2027 --wertstellung monat "
+    "--zinsbindung 10 ";
+
+}  // namespace
+
+TEST(VantorCliAnschluss, AnnahmeWirdGesagt) {
+    const Lauf text = Starte(kMitBindung);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("\nAnschluss angenommen: 3,60 %\n"), std::string::npos);
+    const auto json = nlohmann::json::parse(Starte(kMitBindung + "--format json").ausgabe);
+    EXPECT_EQ(json["anschlusszins"], 3.6);
+    EXPECT_EQ(json["anschlusszins_angenommen"], true);
+    const auto gegeben =
+        nlohmann::json::parse(Starte(kMitBindung + "--anschlusszins 4.5 --format json").ausgabe);
+    EXPECT_EQ(gegeben["anschlusszins"], 4.5);
+    EXPECT_EQ(gegeben["anschlusszins_angenommen"], false);
+    EXPECT_EQ(Starte(kMitBindung + "--anschlusszins 4.5").ausgabe.find("angenommen"),
+              std::string::npos);
+    // Without a Zinsbindung nothing follows it, and nothing is said.
+    const Lauf ohne = Starte(kBeispiel + std::string("--format json"));
+    EXPECT_FALSE(nlohmann::json::parse(ohne.ausgabe).contains("anschlusszins"));
+    // Several loans: in each loan's entry.
+    const auto zwei = nlohmann::json::parse(
+        Starte(kMitBindung + "--darlehen 2 --summe 50000 --zins 2 --beginn 01.2027 --format json")
+            .ausgabe);
+    EXPECT_FALSE(zwei.contains("anschlusszins"));
+    EXPECT_EQ(zwei["darlehen"][0]["anschlusszins_angenommen"], true);
+    EXPECT_FALSE(zwei["darlehen"][1].contains("anschlusszins"));
+}
+
+TEST(VantorCliAnschluss, ForwardDarlehen) {
+    const std::string forward =
+        kMitBindung + "--forward-zins 4 --forward-aufschlag 0.01 --forward-abschluss 01.2035 ";
+    const Lauf text = Starte(forward);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("\nForward-Zins ab 01.2037: 4,2400 % (Vorlauf 24 Monate)\n"),
+              std::string::npos);
+    EXPECT_EQ(text.ausgabe.find("angenommen"), std::string::npos);
+    const auto json = nlohmann::json::parse(Starte(forward + "--format json").ausgabe);
+    EXPECT_EQ(json["anschlusszins"], 4.24);
+    EXPECT_EQ(json["anschlusszins_angenommen"], false);
+    // The same plan as that Anschlusszins typed.
+    const auto gleich =
+        nlohmann::json::parse(Starte(kMitBindung + "--anschlusszins 4.24 --format json").ausgabe);
+    EXPECT_EQ(json["zinssumme"], gleich["zinssumme"]);
+}
+
+TEST(VantorCliAnschluss, FalscheEingabenNennenDieOption) {
+    struct Fall {
+        std::string argumente;
+        const char* genannt;
+    };
+    const std::string f = "--forward-zins 4 --forward-aufschlag 0.01 ";
+    const Fall faelle[] = {
+        {kMitBindung + f + "--forward-abschluss 01.2037", "--forward-abschluss: "},
+        {kMitBindung + f + "--forward-abschluss 06.2031", "--forward-abschluss: "},
+        {kBeispiel + f + "--forward-abschluss 01.2035", "--forward-zins: "},
+        {kMitBindung + f + "--forward-abschluss 01.2035 --anschlusszins 5", "--anschlusszins: "},
+        {kMitBindung + "--forward-zins 4", "--forward-zins braucht --forward-aufschlag"},
+        {kMitBindung + f + "--forward-abschluss 13.2035", "--forward-abschluss erwartet"},
+        {kMitBindung + f + "--forward-abschluss 01.2035 --forward-frei 67", "--forward-frei"},
+        {kMitBindung + "--zinsrisiko '6;x'", "--zinsrisiko erwartet"},
+        {kMitBindung + "--zinsrisiko '6;'", "--zinsrisiko erwartet"},
+        {kMitBindung + "--zinsrisiko --anschlussregel laufzeit:10", "--anschlussregel: "},
+        {kMitBindung + "--zinsrisiko --anschlussregel laufzeit", "--anschlussregel erwartet"},
+        {kMitBindung + "--anschlussregel rate", "--anschlussregel gilt nur zusammen"},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf lauf = Starte(fall.argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << fall.argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
+        EXPECT_NE(lauf.fehler.find(fall.genannt), std::string::npos) << lauf.fehler;
+    }
+}
+
+TEST(VantorCliAnschluss, ZinsrisikoAlsJsonUndText) {
+    const std::string zwei = kMitBindung +
+                             "--darlehen 2 --summe 100000 --zins 2.5 --rueckzahlung 575.39 "
+                             "--beginn 01.2027 --wertstellung monat --zinsbindung 15 ";
+    const Lauf lauf = Starte(zwei + "--zinsrisiko --format json");
+    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+    const auto tabellen = nlohmann::json::parse(lauf.ausgabe)["zinsrisiko"];
+    ASSERT_EQ(tabellen.size(), 3u);
+    EXPECT_EQ(tabellen[0]["darlehen"], "Darlehen 1");
+    EXPECT_EQ(tabellen[2]["darlehen"], "Gesamt");
+    EXPECT_EQ(tabellen[0]["regel"], "tilgung");
+    ASSERT_EQ(tabellen[0]["zeilen"].size(), 4u);
+    const auto& zeile = tabellen[0]["zeilen"][2];
+    EXPECT_EQ(zeile["aufschlag"], 2);
+    EXPECT_EQ(zeile["anschlusszins"], 5.6);
+    for (const char* feld : {"anschlussrate", "zinsen_danach", "hoechste_belastung"}) {
+        EXPECT_TRUE(zeile[feld].is_number_unsigned()) << feld;
+    }
+    EXPECT_TRUE(zeile["schuldenfrei"].is_string());
+    EXPECT_EQ(tabellen[2]["zeilen"][2]["anschlusszins"], nullptr);
+    EXPECT_EQ(tabellen[2]["zeilen"][2]["hoechste_belastung"], zeile["hoechste_belastung"]);
+
+    const auto gegeben = nlohmann::json::parse(
+        Starte(zwei + "--zinsrisiko '6;8' --anschlussregel rate --format json")
+            .ausgabe)["zinsrisiko"];
+    EXPECT_EQ(gegeben[2]["regel"], "rate");
+    EXPECT_EQ(gegeben[2]["zeilen"][1]["aufschlag"], nullptr);
+    EXPECT_EQ(gegeben[2]["zeilen"][1]["anschlusszins"], 8);
+    // The rate kept: 1.400,00 € and 575,39 € in the month after the last Zinsbindung.
+    EXPECT_EQ(gegeben[2]["zeilen"][1]["anschlussrate"], 197539);
+
+    const Lauf text = Starte(zwei + "--zinsrisiko");
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("\nGesamt\nSzenario "), std::string::npos) << text.ausgabe;
+    // Without the option nothing of it.
+    EXPECT_EQ(Starte(zwei + "--format json").ausgabe.find("zinsrisiko"), std::string::npos);
+}
+
+TEST(VantorCliVergleich, AnschlusszinsWirdGesagt) {
+    const Datei a("a.vantor", R"({"vantor": 1, "summe": "300000.00", "zins": "3.6000",
+        "rueckzahlung": "1400.00", "beginn": "01.2027", "zinsbindung": 10})");
+    const Datei b("b.vantor", R"({"vantor": 1, "summe": "300000.00", "zins": "3.8000",
+        "rueckzahlung": "1400.00", "beginn": "01.2027", "zinsbindung": 15, "anschlusszins": "4.5000"})");
+    const std::string dateien = "vergleich " + a.pfad() + " " + b.pfad();
+    const Lauf text = Starte(dateien);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    const std::string name = std::to_string(getpid()) + "-";
+    EXPECT_NE(text.ausgabe.find("Anschlusszins " + name + "a: angenommen: wie Sollzins\n"),
+              std::string::npos)
+        << text.ausgabe;
+    EXPECT_NE(text.ausgabe.find("Anschlusszins " + name + "b: 4,50 %\n"), std::string::npos);
+    const Lauf csv = Starte(dateien + " --format csv");
+    EXPECT_NE(csv.ausgabe.find("\nAnschlusszins;angenommen: wie Sollzins;4,50 %;\n"),
+              std::string::npos)
+        << csv.ausgabe;
+    const Lauf gemeinsam = Starte(dateien + " --anschlusszins 5");
+    EXPECT_NE(gemeinsam.ausgabe.find("Anschlusszins " + name + "a: 5,00 %\n"), std::string::npos);
+}

@@ -1,9 +1,11 @@
 #include "ui/hauptfenster/Ergebnisanzeige.h"
 
+#include <QStringList>
 #include <cstddef>
 
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Forward.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/Gesamtergebnisanzeige.h"
@@ -23,6 +25,38 @@ std::optional<std::size_t> GezeigtesDarlehen(const Finanzierungsdokument& dokume
     }
     const std::size_t ansicht = dokument.Ansicht();
     return ansicht == 0 ? std::nullopt : std::optional(ansicht - 1);
+}
+
+// What the plan after the Zinsbindung rests on, of the loan shown or, for the
+// whole, of each loan by its name; from the inputs of the plan shown.
+QString Anschlusshinweise(const vantor::Rechenstand* stand, std::optional<std::size_t> stelle) {
+    if (stand == nullptr || stand->Abgelehnt()) {
+        return {};
+    }
+    if (stelle) {
+        return *stelle < stand->darlehen.size()
+                   ? QString::fromStdString(vantor::Anschlusshinweis(stand->darlehen[*stelle]))
+                   : QString();
+    }
+    // The assumed rates in one sentence, so that the panel's lines suffice.
+    QStringList angenommen;
+    QStringList zeilen;
+    for (std::size_t i = 0; i < stand->darlehen.size(); ++i) {
+        const vantor::Eingaben& e = stand->darlehen[i];
+        const QString name = QString::fromStdString(vantor::Bezeichnung(e, i));
+        if (vantor::AnschlusszinsAngenommen(e)) {
+            angenommen << name + QLatin1Char(' ') +
+                              QString::fromStdString(vantor::ZinsText(e.nominalzins)) +
+                              QStringLiteral(" %");
+        } else if (const std::string hinweis = vantor::Anschlusshinweis(e); !hinweis.empty()) {
+            zeilen << name + QStringLiteral(": ") + QString::fromStdString(hinweis);
+        }
+    }
+    if (!angenommen.isEmpty()) {
+        zeilen.prepend(QStringLiteral("Anschluss angenommen: ") +
+                       angenommen.join(QStringLiteral("; ")));
+    }
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -52,6 +86,9 @@ void ZeigeErgebnisse(const Finanzierungsdokument& dokument, std::optional<double
     panel.ZeigeZinsbindung(plan);
     panel.ZeigePAngV(dokument.PAngV());
     panel.ZeigeKennzahlen(plan, dokument.ZeigtGesamt());
+    const QString anschluss = Anschlusshinweise(dokument.Stand(), stelle);
+    panel.ZeigeAnschluss(anschluss);
+    infobox.ZeigeAnschluss(anschluss);
     panel.SetzeVeraltet(veraltet);
     QString wessen;
     if (const vantor::Rechenstand* stand = dokument.Stand(); stand && stand->Mehrere()) {

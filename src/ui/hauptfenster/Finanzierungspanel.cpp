@@ -220,7 +220,8 @@ Finanzierungspanel::Finanzierungspanel(const std::array<std::string, 12>& monats
     y += 24;
     Lbl_Hinweis = new QLabel(this);
     Lbl_Hinweis->setObjectName(QStringLiteral("Lbl_Hinweis"));
-    Lbl_Hinweis->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 30);
+    // Room for three lines: a long plan's hint and what follows the Zinsbindung.
+    Lbl_Hinweis->setGeometry(kLinks, y, kSpalte - 2 * kLinks, 36);
     Lbl_Hinweis->setWordWrap(true);
     Lbl_Hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl_Hinweis->setForegroundRole(QPalette::PlaceholderText);
@@ -444,6 +445,14 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
     Edt_AnfangstilgungProzent->setText(
         Text(vantor::Ergebnistext(vantor::Ergebnis::AnfangstilgungProzent, werte, zeichen)));
     Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
+}
+
+void Finanzierungspanel::ZeigeAnschluss(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const QString hinweis = Lbl_Hinweis->text();
+    Lbl_Hinweis->setText(hinweis.isEmpty() ? text : hinweis + QLatin1Char('\n') + text);
 }
 
 void Finanzierungspanel::ZeigeErgebnisname(const QString& name) {

@@ -60,6 +60,9 @@ class Finanzierungspanel : public QGroupBox {
     // Whose figures the panel shows: a loan's name or the whole's; empty
     // says nothing (one loan, whose fields are those above).
     void ZeigeErgebnisname(const QString& name);
+    // What the plan after the Zinsbindung rests on ("Anschluss angenommen:
+    // 3,60 %"), below "Schuldenfrei im"'s hint; after ZeigeKennzahlen.
+    void ZeigeAnschluss(const QString& text);
     // Greys the figures while they belong to older inputs.
     void SetzeVeraltet(bool veraltet);
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <initializer_list>
 
 #include "rechnung/Ergebnisse.h"
 #include "ui/felder/Feldmaske.h"
@@ -81,6 +82,13 @@ void Infobox::ZeigeWessen(const QString& name) {
     // its margins for it.
     setTitle(fontMetrics().elidedText(titel, Qt::ElideRight, width() - 24));
     setToolTip(name.isEmpty() ? QString() : titel);
+}
+
+void Infobox::ZeigeAnschluss(const QString& text) {
+    for (QWidget* summe :
+         std::initializer_list<QWidget*>{Edt_Dauer, Edt_Rueckzahlungssumme, Edt_Zinssumme}) {
+        summe->setToolTip(text);
+    }
 }
 
 void Infobox::ZeigeEffektivzins(std::optional<double> effektivzins, bool veraltet) {

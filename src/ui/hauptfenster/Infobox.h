@@ -22,6 +22,8 @@ class Infobox : public QGroupBox {
     // is out of date on its own terms; none: empty (the whole of several
     // loans has none).
     void ZeigeEffektivzins(std::optional<double> effektivzins, bool veraltet);
+    // The totals' tooltip says what the plan after the Zinsbindung rests on.
+    void ZeigeAnschluss(const QString& text);
 
     // Whose figures they are, in the title ("Info-Box: KfW"); empty: the
     // title alone, as with one loan.

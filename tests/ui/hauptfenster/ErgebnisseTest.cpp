@@ -160,6 +160,26 @@ class ErgebnisseTest : public vantor::testhilfen::Fenstertestfall {
         QVERIFY(Element("GB_Finanzierung")->rect().contains(hinweis->geometry()));
     }
 
+    // The plan after the Zinsbindung says what it rests on, beside
+    // "Schuldenfrei im" and on the totals, and stays within the panel.
+    void anschlussAngenommen() {
+        OeffneFinanzierung();
+        TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("10"));
+        TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("468,34"));
+        Klicke("Btn_Berechne");
+        auto* hinweis = Element<QLabel>("Lbl_Hinweis");
+        QVERIFY(hinweis->text().endsWith(QStringLiteral("\nAnschluss angenommen: 5,00 %")));
+        QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
+        QVERIFY(Element("GB_Finanzierung")->rect().contains(hinweis->geometry()));
+        QCOMPARE(Element("Edt_Zinssumme")->toolTip(),
+                 QStringLiteral("Anschluss angenommen: 5,00 %"));
+
+        TippeIn(Element("Edt_Anschlusszins"), QStringLiteral("6"));
+        Klicke("Btn_Berechne");
+        QVERIFY(!hinweis->text().contains(QStringLiteral("Anschluss")));
+        QCOMPARE(Element("Edt_Zinssumme")->toolTip(), QString());
+    }
+
     // The yearly table and the table with special repayments show every
     // column, the titles unshortened: the window widens instead of scrolling.
     void alleSpaltenSichtbar() {

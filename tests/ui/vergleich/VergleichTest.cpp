@@ -43,6 +43,7 @@ QByteArray Szenario(const char* zins, const char* rueckzahlung, int zinsbindung)
 constexpr const char* kCsvDerKommandozeile =
     "Kennzahl;A;B;Bester Wert\n"
     "Horizont H;12.2036;12.2036;\n"
+    "Anschlusszins;angenommen: wie Sollzins;angenommen: wie Sollzins;\n"
     "Rate im ersten Monat;1.425,00;1.425,00;A, B\n"
     "Effektivzins (PAngV) [%];3,45;3,76;A\n"
     "Restschuld;217.956,50;227.527,97;A\n"
