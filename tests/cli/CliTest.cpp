@@ -599,6 +599,30 @@ TEST(VantorCli, ZweiDarlehenAlsTextUndCsv) {
               "Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen;Zinszahlung;Belastung");
 }
 
+TEST(VantorCli, BelastungZaehltDieKontofuehrung) {
+    // Both loans pay their fee in every month of their plans: 2.000 € of
+    // repayments and 12 € of fees, then the longer loan's 1.000 € and 5 €.
+    const std::string argumente =
+        "--beginn 01.2026 --kontofuehrung 5 --darlehen 2 --beginn 01.2026 --summe 50000 "
+        "--kontofuehrung 7";
+    const Lauf json = Starte(argumente + " --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto j = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(j["zeilen"][0]["belastung"], 201200);
+    EXPECT_EQ(j["zeilen"].back()["belastung"], 1587);
+    EXPECT_EQ(j["belastung"], nlohmann::json::parse(R"([
+        {"ab": "01.2026", "betrag": 201200}, {"ab": "08.2030", "betrag": 191347},
+        {"ab": "09.2030", "betrag": 100500}, {"ab": "09.2036", "betrag": 76253},
+        {"ab": "10.2036", "betrag": 1587}])"));
+    const Lauf text = Starte(argumente);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    for (const char* zeile :
+         {"  2.012,00\nFebruar 2026 ", "\nBelastung ab 01.2026 [€]   2.012,00\n",
+          "\nBelastung ab 09.2030 [€]   1.005,00\n"}) {
+        EXPECT_NE(text.ausgabe.find(zeile), std::string::npos) << zeile;
+    }
+}
+
 TEST(VantorCli, AbgelehntesDarlehenNenntSich) {
     const Lauf lauf =
         Starte("--darlehen 2 --bezeichnung Klein --rueckzahlung 10 --format json --beginn 1.2027");
