@@ -231,6 +231,9 @@ Auftrag Auftragsbau::Ergebnis() const {
             Lehne(Vorne(i) + kMeldungKosten);
         }
     }
+    if (const auto problem = PruefeGesamtdauer(auftrag_.darlehen)) {
+        Lehne(Vorne(problem->darlehen) + problem->meldung);
+    }
     return auftrag_;
 }
 

@@ -119,6 +119,10 @@ std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre);
 // either, and where no repayment ends the plan within the Laufzeit.
 void SetzeVorgegebeneRate(Eingaben& eingaben);
 
+// The months of the plan BerechneTilgungsplan works out, with the arithmetic
+// alone; 0 for a plan it refuses.
+int Planmonate(const Eingaben& eingaben);
+
 // The plan's months with the arithmetic alone: no rows, no texts, no
 // allocation. For measuring what everything else costs.
 int ZaehleMonate(const Eingaben& eingaben);

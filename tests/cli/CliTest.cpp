@@ -623,6 +623,40 @@ TEST(VantorCli, BelastungZaehltDieKontofuehrung) {
     }
 }
 
+TEST(VantorCli, GesamtHoechstens1200Monate) {
+    // Ten months of 100 € from 03.2125 end in 12.2125, the whole's 1200th month;
+    // a month later would need a row the whole does not have.
+    const std::string zwei =
+        "--beginn 01.2026 --darlehen 2 --summe 1000 --zins 0 "
+        "--rueckzahlung 100 --format json --beginn ";
+    const Lauf passt = Starte(zwei + "03.2125");
+    ASSERT_EQ(passt.exitcode, 0) << passt.fehler;
+    const auto json = nlohmann::json::parse(passt.ausgabe);
+    EXPECT_EQ(json["zeilen"].size(), 1200u);
+    EXPECT_EQ(json["schuldenfrei"], "12.2125");
+
+    struct Fall {
+        std::string argumente;
+        const char* meldung;
+    };
+    for (const Fall& fall : {
+             Fall{zwei + "04.2125",
+                  "Darlehen 2 („Darlehen 2“): Die Darlehen laufen von 01.2026 bis 01.2126; "
+                  "die Gesamtübersicht reicht höchstens 1200 Monate."},
+             // The later loan is still being repaid when the 1200 months end.
+             Fall{"--summe 1000 --zins 3 --wertstellung monat --tag ultimo --beginn 01.2026 "
+                  "--rueckzahlung 100 --darlehen 2 --summe 100000 --zins 3 --wertstellung monat "
+                  "--tag ultimo --beginn 01.2120 --rueckzahlung 500",
+                  "Darlehen 2 („Darlehen 2“): Die Darlehen laufen von 01.2026 bis 02.2143; "
+                  "die Gesamtübersicht reicht höchstens 1200 Monate."},
+         }) {
+        const Lauf lauf = Starte(fall.argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << fall.argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
+        EXPECT_EQ(lauf.fehler, std::string("vantor-cli: ") + fall.meldung + "\n");
+    }
+}
+
 TEST(VantorCli, AbgelehntesDarlehenNenntSich) {
     const Lauf lauf =
         Starte("--darlehen 2 --bezeichnung Klein --rueckzahlung 10 --format json --beginn 1.2027");
