@@ -529,6 +529,18 @@ TEST(VantorCli, EffektivzinsNachPAngV) {
     EXPECT_TRUE(abgelehnt["effektivzins_pangv"].is_null());
     EXPECT_TRUE(abgelehnt["gesamtbetrag_pangv"].is_null());
 
+    // The whole's present value changes sign twice: the root beside the
+    // nominal rates is the figure.
+    const Lauf zwei =
+        Starte(monatlich +
+               "--summe 300000 --zins 3.5 --tilgung 2 --darlehen 2 --beginn 01.2026 --summe 10000 "
+               "--zins 1 --rueckzahlung 200 --wertstellung monat --tag ultimo --disagio 20 "
+               "--bearbeitungsentgelt 7990 --format json");
+    ASSERT_EQ(zwei.exitcode, 0) << zwei.fehler;
+    const auto ganz = nlohmann::json::parse(zwei.ausgabe);
+    EXPECT_EQ(ganz["effektivzins_pangv"].get<double>(), 3.84);
+    EXPECT_EQ(ganz["gesamtbetrag_pangv"].get<long long>(), 48781162);
+
     const Lauf kosten = Starte("--summe 10000 --disagio 20 --bearbeitungsentgelt 8000");
     EXPECT_EQ(kosten.exitcode, 2);
     EXPECT_EQ(kosten.ausgabe, "");
