@@ -66,15 +66,22 @@ void Einstellungen::Sichere(const DVantor& fenster) {
     // Changes still unsaved when the window closed were given up ("Verwerfen"):
     // what the user kept comes back instead, the inputs last saved, opened or
     // begun anew, or else those this run began with, still remembered.
+    const auto merke = [this](const std::vector<vantor::Eingaben>& darlehen) {
+        // What the next start could not read would only replace what it can:
+        // the inputs remembered before stay. Saving such inputs was refused
+        // with a message, so they were given up knowingly.
+        const std::string text = vantor::SchreibeFinanzierung(darlehen);
+        if (vantor::PasstInSzenariodatei(text)) {
+            speicher_.setValue(kEingaben, QString::fromStdString(text));
+        }
+    };
     const Szenarioverwaltung& szenario = fenster.Szenario();
     if (szenario.Geaendert()) {
         if (const auto& behalten = szenario.Behalten()) {
-            speicher_.setValue(kEingaben,
-                               QString::fromStdString(vantor::SchreibeFinanzierung(*behalten)));
+            merke(*behalten);
         }
     } else if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
-        speicher_.setValue(kEingaben,
-                           QString::fromStdString(vantor::SchreibeFinanzierung(*eingegeben)));
+        merke(*eingegeben);
     }
     speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
     speicher_.setValue(kPosition, fenster.pos());
