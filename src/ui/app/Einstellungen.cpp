@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,7 @@ constexpr char kEingaben[] = "Eingaben/Szenario";
 constexpr char kFinanzierung[] = "Fenster/Finanzierung";
 constexpr char kPosition[] = "Fenster/Position";
 constexpr char kZuletzt[] = "Dateien/ZuletztGeoeffnet";
+constexpr const char* kSchluessel[] = {kEingaben, kFinanzierung, kPosition, kZuletzt};
 
 // Only a point on one of today's screens: a screen that is gone would keep
 // the window out of sight.
@@ -86,4 +89,12 @@ void Einstellungen::Sichere(const DVantor& fenster) {
     speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
     speicher_.setValue(kPosition, fenster.pos());
     speicher_.setValue(kZuletzt, fenster.Szenario().ZuletztGeoeffnet());
+    // What the program does not know it ignored when it started: written back,
+    // a damaged or foreign key would cost time at every start and quit.
+    for (const QString& schluessel : speicher_.allKeys()) {
+        if (!std::any_of(std::begin(kSchluessel), std::end(kSchluessel),
+                         [&](const char* unser) { return schluessel == QLatin1String(unser); })) {
+            speicher_.remove(schluessel);
+        }
+    }
 }
