@@ -127,7 +127,7 @@ Betrag ZinsErsterMonat(const Vorgaben& v) {
     return RundeAufCent(x);
 }
 
-enum class Ende { Getilgt, Grenze, ZuGross };
+enum class Ende { Getilgt, Grenze, ZuGross, ZuSpaet };
 
 struct Ablauf {
     Ende ende = Ende::Grenze;
@@ -288,6 +288,11 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             kalendermonat = 1;
             ++kalenderjahr;
         }
+        if (kalenderjahr > kLetztesJahr) {
+            ablauf.ende = Ende::ZuSpaet;
+            ablauf.monate = n;
+            return ablauf;
+        }
     }
 }
 
@@ -347,6 +352,8 @@ std::string Meldung(const Tilgungsplan& plan) {
             return kMeldungAbgelehnt;
         case Ablehnung::SaldoZuGross:
             return kMeldungSaldoZuGross;
+        case Ablehnung::JahrZuSpaet:
+            return kMeldungJahrZuSpaet;
         case Ablehnung::LaufzeitUnerreichbar:
             return "Keine Rate tilgt den Kredit in " + std::to_string(plan.laufzeitJahre) +
                    " Jahren";
@@ -423,9 +430,10 @@ void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool kna
     plan.zeilen.Reserve(platz);
     plan.jahre.reserve(static_cast<std::size_t>(platz / 12 + 2));
     const Ablauf ablauf = Rechne<true>(v, rate, monate, &plan);
-    if (ablauf.ende == Ende::ZuGross) {
+    if (ablauf.ende == Ende::ZuGross || ablauf.ende == Ende::ZuSpaet) {
         Leere(plan);
-        plan.ablehnung = Ablehnung::SaldoZuGross;
+        plan.ablehnung =
+            ablauf.ende == Ende::ZuGross ? Ablehnung::SaldoZuGross : Ablehnung::JahrZuSpaet;
         return;
     }
     for (Jahreszeile& jahr : plan.jahre) {
@@ -492,7 +500,7 @@ int Planmonate(const Eingaben& eingaben) {
         return 0;
     }
     const Ablauf ablauf = Rechne<false>(v, *rate, kHoechstensMonate, nullptr);
-    return ablauf.ende == Ende::ZuGross ? 0 : ablauf.monate;
+    return ablauf.ende == Ende::ZuGross || ablauf.ende == Ende::ZuSpaet ? 0 : ablauf.monate;
 }
 
 int ZaehleMonate(const Eingaben& eingaben) {

@@ -128,6 +128,33 @@ TEST(VantorCli, AblehnungMitExitcodeEins) {
     EXPECT_EQ(text.ausgabe, "");
 }
 
+// The months a plan may reach are those its inputs take: up to 12.9999. A
+// plan that would go on is refused as any other, never printed with a
+// five-digit year.
+TEST(VantorCli, PlanEndetSpaetestensIm12_9999) {
+    const Lauf bisDezember = Starte("--beginn 01.9999 --summe 1200 --zins 0 --rueckzahlung 100");
+    EXPECT_EQ(bisDezember.exitcode, 0) << bisDezember.fehler;
+    EXPECT_NE(bisDezember.ausgabe.find("\nDezember 9999      12            0,00"),
+              std::string::npos)
+        << bisDezember.ausgabe;
+
+    for (const char* argumente : {"--beginn 01.9999 --summe 1300 --zins 0 --rueckzahlung 100",
+                                  "--beginn 01.9990 --summe 100000 --zins 5 --rueckzahlung 500",
+                                  "--beginn 01.9999 --darlehen 2 --beginn 06.9999 --summe 1000 "
+                                  "--zins 0 --rueckzahlung 100"}) {
+        const Lauf json = Starte(std::string(argumente) + " --format json");
+        EXPECT_EQ(json.exitcode, 1) << argumente;
+        EXPECT_NE(json.fehler.find("Der Plan reicht über 12.9999 hinaus\n"), std::string::npos)
+            << json.fehler;
+        const auto objekt = nlohmann::json::parse(json.ausgabe);
+        EXPECT_EQ(objekt["abgelehnt"], true) << argumente;
+        EXPECT_FALSE(objekt.contains("zeilen")) << argumente;
+        const Lauf text = Starte(argumente);
+        EXPECT_EQ(text.exitcode, 1) << argumente;
+        EXPECT_EQ(text.ausgabe, "") << argumente;
+    }
+}
+
 TEST(VantorCli, FalscheArgumenteMitExitcodeZwei) {
     for (const char* argumente : {"--summe 0,5", "--beginn 13.2008", "--format xml", "--foo"}) {
         const Lauf lauf = Starte(argumente);
