@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -430,6 +431,7 @@ void DVantor::PasseTabellenbreiteAn() {
         const int grundbreite =
             kFensterBreite + (FinanzierungOffen() ? Finanzierungspanel::kBreite + 8 : 0);
         const int rahmen = std::max(0, frameGeometry().width() - width());
+        rahmen_ = rahmen;
         const int platz = bildschirm->availableGeometry().width() - rahmen - grundbreite;
         if (platz > 0) {
             zugabe = std::min(zugabe, platz);
@@ -485,6 +487,17 @@ void DVantor::showEvent(QShowEvent* event) {
         }
     }
     QWidget::showEvent(event);
+}
+
+void DVantor::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager frames the window only once it is shown: a table
+    // widened before then was fitted without the frame, which would now push
+    // the window's right edge off the screen.
+    if (menue_ != nullptr && isVisible() &&
+        std::max(0, frameGeometry().width() - width()) != rahmen_) {
+        PasseTabellenbreiteAn();
+    }
 }
 
 void DVantor::closeEvent(QCloseEvent* event) {

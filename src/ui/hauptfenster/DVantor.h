@@ -86,6 +86,7 @@ class DVantor : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -128,6 +129,7 @@ class DVantor : public QWidget {
     std::optional<double> effektivzinsJetzt_;
     bool zentriert_ = false;
     int tabellenzugabe_ = 0;     // pixels the table is wider than the seed's
+    int rahmen_ = 0;             // the window frame's width the table was fitted with
     QWidget* inhalt_ = nullptr;  // everything below the menu bar
     Eingabeformular* formular_ = nullptr;
     Infobox* infobox_ = nullptr;
