@@ -21,6 +21,7 @@ struct TZeile {
     std::int64_t Zuschuss = 0;       // grant that lowered the balance this month
     std::int64_t Zinszahlung = 0;    // credited interest paid at once in a repayment-free month
     std::int64_t Belastung = 0;      // what the borrower paid this month, final interest included
+                                     // and, in the whole financing, the Kontoführung
 };
 
 // The rows of a plan, in month order. Owns its rows.

@@ -314,6 +314,9 @@ Auftrag Auftragsbau::Ergebnis() const {
         }
     }
     Auftrag auftrag = auftrag_;
+    if (const auto problem = PruefeGesamtdauer(auftrag.darlehen)) {
+        Lehne(Vorne(problem->darlehen) + problem->meldung);
+    }
     if (anschlussregel_) {
         if (!auftrag.zinsrisiko) {
             Lehne(Name(Option::Anschlussregel) + " gilt nur zusammen mit " +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rechnung/Monatsangabe.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Zitat.h"
@@ -69,6 +70,33 @@ std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darl
         }
     }
     return std::nullopt;
+}
+
+std::optional<Darlehensproblem> PruefeGesamtdauer(const std::vector<Eingaben>& darlehen) {
+    if (darlehen.size() < 2) {
+        return std::nullopt;
+    }
+    int erster = ErsterMonat(darlehen[0]);
+    for (const Eingaben& e : darlehen) {
+        erster = std::min(erster, ErsterMonat(e));
+    }
+    int letzter = erster;
+    std::size_t spaetestes = 0;
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        const int monate = Planmonate(darlehen[i]);
+        if (monate > 0 && ErsterMonat(darlehen[i]) + monate - 1 > letzter) {
+            letzter = ErsterMonat(darlehen[i]) + monate - 1;
+            spaetestes = i;
+        }
+    }
+    if (letzter - erster < kHoechstensMonate) {
+        return std::nullopt;
+    }
+    return Darlehensproblem{Darlehensfehler::ZuWeitAuseinander, spaetestes,
+                            "Die Darlehen laufen von " +
+                                MonatsangabeAlsText(erster % 12 + 1, erster / 12) + " bis " +
+                                MonatsangabeAlsText(letzter % 12 + 1, letzter / 12) +
+                                "; die Gesamtübersicht reicht höchstens 1200 Monate"};
 }
 
 }  // namespace vantor

@@ -33,6 +33,12 @@ struct Darlehensproblem {
 
 std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darlehen);
 
+// Whether the whole financing's rows, from the earliest first month to the
+// latest last one, fit in kHoechstensMonate: a question of the plans, so asked
+// only before a calculation and not of a file being read, which the user can
+// then still open and mend. A refused loan is left to the calculation's refusal.
+std::optional<Darlehensproblem> PruefeGesamtdauer(const std::vector<Eingaben>& darlehen);
+
 // The loan's name: its own, or "Darlehen N" by its place (counted from 1).
 std::string Bezeichnung(const Eingaben& darlehen, std::size_t stelle);
 

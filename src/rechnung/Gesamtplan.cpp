@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rechnung/Kosten.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Monatsnummer.h"
 
@@ -122,8 +123,12 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         const Tilgungsplan& plan = g.darlehen[i];
         const long long versatz = ErsterMonat(darlehen[i]) - erster;
+        // The account fee is paid in every month of the loan's plan.
+        const auto gebuehr = static_cast<std::int64_t>(KontofuehrungMonatlich(darlehen[i]));
         for (int n = 0; n < plan.Monate() && versatz + n < anzahl; ++n) {
-            Addiere(zeilen[static_cast<int>(versatz + n)], plan.zeilen[n]);
+            TZeile& zeile = zeilen[static_cast<int>(versatz + n)];
+            Addiere(zeile, plan.zeilen[n]);
+            zeile.Belastung += gebuehr;
         }
         // Repaid: its totals stay in the running columns.
         for (long long z = versatz + plan.Monate(); z < anzahl; ++z) {

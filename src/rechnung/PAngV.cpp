@@ -158,34 +158,13 @@ double ProzentAufZweiStellen(Erweitert zins) {
 
 }  // namespace
 
-Loesung LoeseBarwertgleichung(const Zahlungsstroeme& s, Erweitert schaetzung) {
-    Loesung loesung;
-    const std::size_t monate = s.amMonat.size();
-    if (monate == 0) {
-        return loesung;
-    }
-    // (1 + X)^(−k/12) for the last month must stay inside the extended format.
-    const Erweitert unten =
-        std::max(kMindestensLnZins, -12.0L * kExponentReserve / static_cast<Erweitert>(monate));
-    const Erweitert oben = kHoechstensLnZins;
-    const Barwert amUnteren = Bewerte(s, unten);
-    const Barwert amOberen = Bewerte(s, oben);
-    if (!std::isfinite(amUnteren.wert) || !std::isfinite(amOberen.wert)) {
-        return loesung;
-    }
-    if (amUnteren.wert == 0.0L || amOberen.wert == 0.0L) {
-        loesung.zins = std::expm1(amUnteren.wert == 0.0L ? unten : oben);
-        return loesung;
-    }
-    // Without a change of sign there is no root this solver vouches for.
-    const bool untenPositiv = Positiv(amUnteren.wert);
-    if (untenPositiv == Positiv(amOberen.wert)) {
-        return loesung;
-    }
+namespace {
 
-    Erweitert links = unten;  // the value there has the sign of amUnteren
-    Erweitert rechts = oben;
-    Erweitert u = std::log1p(std::max(schaetzung, -0.5L));
+// Newton's method on u = ln(1 + X) inside [links, rechts], whose ends' values
+// differ in sign, starting at u.
+Loesung LoeseIn(const Zahlungsstroeme& s, Erweitert links, Erweitert rechts, bool linksPositiv,
+                Erweitert u) {
+    Loesung loesung;
     if (!(u > links && u < rechts)) {
         u = links + (rechts - links) / 2.0L;
     }
@@ -197,7 +176,7 @@ Loesung LoeseBarwertgleichung(const Zahlungsstroeme& s, Erweitert schaetzung) {
             loesung.zins = std::expm1(u);
             return loesung;
         }
-        (Positiv(b.wert) == untenPositiv ? links : rechts) = u;
+        (Positiv(b.wert) == linksPositiv ? links : rechts) = u;
 
         // Newton's step where it stays inside the bracket and shrinks fast
         // enough, else the bracket's middle: both ends keep their signs, so
@@ -218,6 +197,88 @@ Loesung LoeseBarwertgleichung(const Zahlungsstroeme& s, Erweitert schaetzung) {
         u = neu;
     }
     loesung.schritte = kPAngVHoechstensSchritte;
+    return loesung;
+}
+
+// The rates, in percent, between which the search looks for a change of sign:
+// half a point apart where offers lie, wider towards both ends.
+constexpr double kRaster[] = {-99.99, -99.9, -99.0, -97.5, -95.0, -90.0, -80.0, -70.0, -60.0, -50.0,
+                              -40.0,  -30.0, -25.0, -20.0, -17.5, -15.0, -12.5, -10.0, -9.0,  -8.0,
+                              -7.0,   -6.0,  -5.0,  -4.5,  -4.0,  -3.5,  -3.0,  -2.5,  -2.0,  -1.5,
+                              -1.0,   -0.5,  0.0,   0.5,   1.0,   1.5,   2.0,   2.5,   3.0,   3.5,
+                              4.0,    4.5,   5.0,   5.5,   6.0,   6.5,   7.0,   7.5,   8.0,   8.5,
+                              9.0,    9.5,   10.0,  11.0,  12.0,  13.0,  14.0,  15.0,  17.5,  20.0,
+                              22.5,   25.0,  30.0,  35.0,  40.0,  50.0,  60.0,  80.0,  100.0, 150.0,
+                              200.0,  300.0, 500.0, 1e3,   2e3,   5e3,   1e4,   1e5,   1e6};
+
+}  // namespace
+
+Loesung LoeseBarwertgleichung(const Zahlungsstroeme& s, Erweitert schaetzung) {
+    Loesung loesung;
+    const std::size_t monate = s.amMonat.size();
+    if (monate == 0) {
+        return loesung;
+    }
+    // (1 + X)^(−k/12) for the last month must stay inside the extended format.
+    const Erweitert unten =
+        std::max(kMindestensLnZins, -12.0L * kExponentReserve / static_cast<Erweitert>(monate));
+    const Erweitert oben = kHoechstensLnZins;
+    std::vector<Erweitert> punkte{unten};
+    for (const double prozent : kRaster) {
+        const Erweitert u = std::log1p(static_cast<Erweitert>(prozent) / 100.0L);
+        if (u > unten && u < oben) {
+            punkte.push_back(u);
+        }
+    }
+    punkte.push_back(oben);
+    std::vector<std::optional<Erweitert>> werte(punkte.size());
+    const auto wert = [&](std::size_t i) {
+        if (!werte[i]) {
+            werte[i] = Bewerte(s, punkte[i]).wert;
+        }
+        return *werte[i];
+    };
+
+    // The equation has one root where every payout comes before the payments.
+    // A later loan's payout after an earlier loan's payments can add others,
+    // where one loan's flows outweigh all the rest at an absurd rate (an
+    // early loan whose costs eat its payout: 10^5 %). The rate meant is the
+    // one nearest the contract's, the nominal rate compounded, where a plan
+    // without costs has its root and from which costs move it: the search
+    // walks out from there through the cells between the grid's rates and
+    // pins down the first whose ends differ in sign.
+    const Erweitert start = std::log1p(std::max(schaetzung, -0.5L));
+    std::size_t links = 0;  // the cell [punkte[links], punkte[links + 1]] holding the start
+    while (links + 2 < punkte.size() && punkte[links + 1] <= start) {
+        ++links;
+    }
+    std::size_t rechts = links + 1;  // the next cell to the right begins here
+    bool linksDran = true;           // the cell holding the start comes first
+    for (std::size_t gesehen = 0; gesehen + 1 < punkte.size(); ++gesehen) {
+        std::size_t zelle = 0;
+        if (gesehen == 0) {
+            zelle = links;
+        } else {
+            const bool linksMoeglich = links > 0;
+            const bool rechtsMoeglich = rechts + 1 < punkte.size();
+            linksDran = linksMoeglich &&
+                        (!rechtsMoeglich || start - punkte[links] <= punkte[rechts] - start);
+            zelle = linksDran ? --links : rechts++;
+        }
+        const Erweitert a = wert(zelle);
+        const Erweitert b = wert(zelle + 1);
+        if (!std::isfinite(a) || !std::isfinite(b)) {
+            continue;
+        }
+        if (a == 0.0L || b == 0.0L) {
+            loesung.zins = std::expm1(a == 0.0L ? punkte[zelle] : punkte[zelle + 1]);
+            return loesung;
+        }
+        if (Positiv(a) != Positiv(b)) {
+            return LoeseIn(s, punkte[zelle], punkte[zelle + 1], Positiv(a), start);
+        }
+    }
+    // Without a change of sign there is no root this solver vouches for.
     return loesung;
 }
 

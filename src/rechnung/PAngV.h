@@ -38,9 +38,10 @@ struct Loesung {
 };
 
 // The root X of Σ flows × (1 + X)^−t = 0, t = months ÷ 12 + days ÷ 365, to
-// 10^−10, starting from `schaetzung`. Newton's method on ln(1 + X), kept
-// inside a bracket whose ends differ in sign and halved where Newton's step
-// would leave it.
+// 10^−10: of several, the one nearest `schaetzung`. A grid of rates from
+// −99,99 % to 10^6 % is walked outward from `schaetzung` to the first cell
+// whose ends differ in sign; there Newton's method on ln(1 + X) is kept inside
+// the cell and halves it where its step would leave it.
 Loesung LoeseBarwertgleichung(const Zahlungsstroeme& stroeme, Erweitert schaetzung);
 
 // The plan of the contract: the nominal rate over the whole term, the

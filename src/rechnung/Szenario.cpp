@@ -970,16 +970,22 @@ std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen) {
     dokument[kVersion] = version;
     if (version == kVersionEinDarlehen) {
         SchreibeDarlehen(dokument, darlehen.front(), false);
-        return dokument.dump(2) + '\n';
+    } else {
+        Json liste = Json::array();
+        for (const Eingaben& e : darlehen) {
+            Json objekt = Json::object();
+            SchreibeDarlehen(objekt, e, true);
+            liste.push_back(std::move(objekt));
+        }
+        dokument[kDarlehen] = std::move(liste);
     }
-    Json liste = Json::array();
-    for (const Eingaben& e : darlehen) {
-        Json objekt = Json::object();
-        SchreibeDarlehen(objekt, e, true);
-        liste.push_back(std::move(objekt));
+    // Indented for a reader's eye; where that would pass what a reader takes
+    // (thousands of special repayments), without the blanks, less than half.
+    std::string text = dokument.dump(2) + '\n';
+    if (!PasstInSzenariodatei(text)) {
+        text = dokument.dump() + '\n';
     }
-    dokument[kDarlehen] = std::move(liste);
-    return dokument.dump(2) + '\n';
+    return text;
 }
 
 }  // namespace vantor

@@ -48,10 +48,22 @@ using Finanzierungsergebnis = Ausgang<std::vector<Eingaben>>;  // 1 … 8 loans
 // loans are checked together too (names, their first months).
 Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis);
 
+// Whether a scenario's text is one a reader takes: at most
+// kGroessteSzenariodatei bytes.
+inline bool PasstInSzenariodatei(std::string_view text) {
+    return text.size() <= kGroessteSzenariodatei;
+}
+
+// Said where a financing's scenario would not pass PasstInSzenariodatei.
+inline constexpr const char* kMeldungSzenarioZuGross =
+    "Das Szenario wäre größer als 1 MiB und ließe sich nicht wieder öffnen";
+
 // Writes version 1 where it suffices (one loan without name, repayment-free
 // years or grant), so that older copies read it; version 3 where a loan keeps
 // its Tilgungssatz or Laufzeit ("tilgung", "laufzeit" in place of
-// "rueckzahlung"); otherwise version 2.
+// "rueckzahlung"); otherwise version 2. Indented, or compact where the
+// indented text would not pass PasstInSzenariodatei; a writer checks that
+// even the compact text passes before it replaces anything with it.
 std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen);
 
 // Every key, in a fixed order; an unused financing input is null. A

@@ -128,7 +128,7 @@ Betrag ZinsErsterMonat(const Vorgaben& v) {
     return RundeAufCent(x);
 }
 
-enum class Ende { Getilgt, Grenze, ZuGross };
+enum class Ende { Getilgt, Grenze, ZuGross, ZuSpaet };
 
 struct Ablauf {
     Ende ende = Ende::Grenze;
@@ -289,6 +289,11 @@ Ablauf Rechne(const Vorgaben& v, Betrag rate, int hoechstens, Tilgungsplan* plan
             kalendermonat = 1;
             ++kalenderjahr;
         }
+        if (kalenderjahr > kLetztesJahr) {
+            ablauf.ende = Ende::ZuSpaet;
+            ablauf.monate = n;
+            return ablauf;
+        }
     }
 }
 
@@ -348,6 +353,8 @@ std::string Meldung(const Tilgungsplan& plan) {
             return kMeldungAbgelehnt;
         case Ablehnung::SaldoZuGross:
             return kMeldungSaldoZuGross;
+        case Ablehnung::JahrZuSpaet:
+            return kMeldungJahrZuSpaet;
         case Ablehnung::LaufzeitUnerreichbar:
             return "Keine Rate tilgt den Kredit in " + std::to_string(plan.laufzeitJahre) +
                    " Jahren";
@@ -378,26 +385,31 @@ std::string Schuldenfrei(const Tilgungsplan& plan) {
 
 namespace {
 
+// The repayment the plan uses: from the Tilgungssatz, the Laufzeit or as
+// entered; nothing when no repayment ends the plan within the Laufzeit.
+std::optional<Betrag> Rate(const Eingaben& eingaben, const Vorgaben& v, Betrag zinsErsterMonat) {
+    if (eingaben.tilgungssatz) {
+        return RateAusTilgungssatz(eingaben, *eingaben.tilgungssatz);
+    }
+    if (eingaben.laufzeitJahre) {
+        return SucheRate(v, zinsErsterMonat, *eingaben.laufzeitJahre);
+    }
+    return EuroAlsBetrag(eingaben.rueckzahlung);
+}
+
 void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool knapp) {
     monate = std::clamp(monate, 1, kHoechstensMonate);
     Leere(plan);
     const Vorgaben v = Bereite(eingaben);
     const Betrag zinsErsterMonat = ZinsErsterMonat(v);
 
-    Betrag rate = 0;
-    if (eingaben.tilgungssatz) {
-        rate = RateAusTilgungssatz(eingaben, *eingaben.tilgungssatz);
-    } else if (eingaben.laufzeitJahre) {
-        const auto gefunden = SucheRate(v, zinsErsterMonat, *eingaben.laufzeitJahre);
-        if (!gefunden) {
-            plan.ablehnung = Ablehnung::LaufzeitUnerreichbar;
-            plan.laufzeitJahre = *eingaben.laufzeitJahre;
-            return;
-        }
-        rate = *gefunden;
-    } else {
-        rate = EuroAlsBetrag(eingaben.rueckzahlung);
+    const std::optional<Betrag> gefunden = Rate(eingaben, v, zinsErsterMonat);
+    if (!gefunden) {
+        plan.ablehnung = Ablehnung::LaufzeitUnerreichbar;
+        plan.laufzeitJahre = *eingaben.laufzeitJahre;
+        return;
     }
+    const Betrag rate = *gefunden;
 
     // A loan of nothing cannot be planned (no field admits one); refusing it
     // keeps the per-mille share below from dividing by zero.
@@ -419,9 +431,10 @@ void Berechne(const Eingaben& eingaben, Tilgungsplan& plan, int monate, bool kna
     plan.zeilen.Reserve(platz);
     plan.jahre.reserve(static_cast<std::size_t>(platz / 12 + 2));
     const Ablauf ablauf = Rechne<true>(v, rate, monate, &plan);
-    if (ablauf.ende == Ende::ZuGross) {
+    if (ablauf.ende == Ende::ZuGross || ablauf.ende == Ende::ZuSpaet) {
         Leere(plan);
-        plan.ablehnung = Ablehnung::SaldoZuGross;
+        plan.ablehnung =
+            ablauf.ende == Ende::ZuGross ? Ablehnung::SaldoZuGross : Ablehnung::JahrZuSpaet;
         return;
     }
     for (Jahreszeile& jahr : plan.jahre) {
@@ -478,6 +491,17 @@ void SetzeVorgegebeneRate(Eingaben& eingaben) {
             eingaben.rueckzahlung = BetragAlsEuro(*rate);
         }
     }
+}
+
+int Planmonate(const Eingaben& eingaben) {
+    const Vorgaben v = Bereite(eingaben);
+    const Betrag zinsErsterMonat = ZinsErsterMonat(v);
+    const std::optional<Betrag> rate = Rate(eingaben, v, zinsErsterMonat);
+    if (!rate || !(*rate > zinsErsterMonat) || v.summe == 0) {
+        return 0;
+    }
+    const Ablauf ablauf = Rechne<false>(v, *rate, kHoechstensMonate, nullptr);
+    return ablauf.ende == Ende::ZuGross || ablauf.ende == Ende::ZuSpaet ? 0 : ablauf.monate;
 }
 
 int ZaehleMonate(const Eingaben& eingaben) {

@@ -16,12 +16,16 @@ inline constexpr int kHoechstensMonate = 1200;
 inline constexpr const char* kMeldungAbgelehnt =
     "Der Rückzahlungsbetrag ist kleiner als die Zinsen";
 inline constexpr const char* kMeldungSaldoZuGross = "Der Saldo übersteigt 90.071.992.547.409,91 €";
+// The last year a month can be given in, and so the last a plan may reach.
+inline constexpr int kLetztesJahr = 9999;
+inline constexpr const char* kMeldungJahrZuSpaet = "Der Plan reicht über 12.9999 hinaus";
 
 enum class Ablehnung {
     Keine,
     RateZuKlein,           // the repayment does not exceed the first month's interest
     SaldoZuGross,          // the plan's sums would pass kHoechstbetrag
     LaufzeitUnerreichbar,  // no repayment ends the plan within the Laufzeit
+    JahrZuSpaet,           // the plan would need a month after 12.9999
 };
 
 // The figures of the fixed-rate period, at the end of its last month.
@@ -118,6 +122,10 @@ std::optional<Betrag> RateFuerLaufzeit(const Eingaben& eingaben, int jahre);
 // so that every reader of it sees the rate the plan uses; unchanged without
 // either, and where no repayment ends the plan within the Laufzeit.
 void SetzeVorgegebeneRate(Eingaben& eingaben);
+
+// The months of the plan BerechneTilgungsplan works out, with the arithmetic
+// alone; 0 for a plan it refuses.
+int Planmonate(const Eingaben& eingaben);
 
 // The plan's months with the arithmetic alone: no rows, no texts, no
 // allocation. For measuring what everything else costs.

@@ -128,6 +128,33 @@ TEST(VantorCli, AblehnungMitExitcodeEins) {
     EXPECT_EQ(text.ausgabe, "");
 }
 
+// The months a plan may reach are those its inputs take: up to 12.9999. A
+// plan that would go on is refused as any other, never printed with a
+// five-digit year.
+TEST(VantorCli, PlanEndetSpaetestensIm12_9999) {
+    const Lauf bisDezember = Starte("--beginn 01.9999 --summe 1200 --zins 0 --rueckzahlung 100");
+    EXPECT_EQ(bisDezember.exitcode, 0) << bisDezember.fehler;
+    EXPECT_NE(bisDezember.ausgabe.find("\nDezember 9999      12            0,00"),
+              std::string::npos)
+        << bisDezember.ausgabe;
+
+    for (const char* argumente : {"--beginn 01.9999 --summe 1300 --zins 0 --rueckzahlung 100",
+                                  "--beginn 01.9990 --summe 100000 --zins 5 --rueckzahlung 500",
+                                  "--beginn 01.9999 --darlehen 2 --beginn 06.9999 --summe 1000 "
+                                  "--zins 0 --rueckzahlung 100"}) {
+        const Lauf json = Starte(std::string(argumente) + " --format json");
+        EXPECT_EQ(json.exitcode, 1) << argumente;
+        EXPECT_NE(json.fehler.find("Der Plan reicht über 12.9999 hinaus\n"), std::string::npos)
+            << json.fehler;
+        const auto objekt = nlohmann::json::parse(json.ausgabe);
+        EXPECT_EQ(objekt["abgelehnt"], true) << argumente;
+        EXPECT_FALSE(objekt.contains("zeilen")) << argumente;
+        const Lauf text = Starte(argumente);
+        EXPECT_EQ(text.exitcode, 1) << argumente;
+        EXPECT_EQ(text.ausgabe, "") << argumente;
+    }
+}
+
 TEST(VantorCli, FalscheArgumenteMitExitcodeZwei) {
     for (const char* argumente : {"--summe 0,5", "--beginn 13.2008", "--format xml", "--foo",
                                   "--bezeichnung \"$(printf 'a\\377b')\" --format json"}) {
@@ -593,6 +620,18 @@ TEST(VantorCli, EffektivzinsNachPAngV) {
     EXPECT_TRUE(abgelehnt["effektivzins_pangv"].is_null());
     EXPECT_TRUE(abgelehnt["gesamtbetrag_pangv"].is_null());
 
+    // The whole's present value changes sign twice: the root beside the
+    // nominal rates is the figure.
+    const Lauf zwei =
+        Starte(monatlich +
+               "--summe 300000 --zins 3.5 --tilgung 2 --darlehen 2 --beginn 01.2026 --summe 10000 "
+               "--zins 1 --rueckzahlung 200 --wertstellung monat --tag ultimo --disagio 20 "
+               "--bearbeitungsentgelt 7990 --format json");
+    ASSERT_EQ(zwei.exitcode, 0) << zwei.fehler;
+    const auto ganz = nlohmann::json::parse(zwei.ausgabe);
+    EXPECT_EQ(ganz["effektivzins_pangv"].get<double>(), 3.84);
+    EXPECT_EQ(ganz["gesamtbetrag_pangv"].get<long long>(), 48781162);
+
     const Lauf kosten = Starte("--summe 10000 --disagio 20 --bearbeitungsentgelt 8000");
     EXPECT_EQ(kosten.exitcode, 2);
     EXPECT_EQ(kosten.ausgabe, "");
@@ -661,6 +700,64 @@ TEST(VantorCli, ZweiDarlehenAlsTextUndCsv) {
     ASSERT_EQ(csv.exitcode, 0) << csv.fehler;
     EXPECT_EQ(csv.ausgabe.substr(0, csv.ausgabe.find('\n')),
               "Datum;Monat;Saldo (Ultimo);Rückzahlung;Zinssummen;Zinsen;Zinszahlung;Belastung");
+}
+
+TEST(VantorCli, BelastungZaehltDieKontofuehrung) {
+    // Both loans pay their fee in every month of their plans: 2.000 € of
+    // repayments and 12 € of fees, then the longer loan's 1.000 € and 5 €.
+    const std::string argumente =
+        "--beginn 01.2026 --kontofuehrung 5 --darlehen 2 --beginn 01.2026 --summe 50000 "
+        "--kontofuehrung 7";
+    const Lauf json = Starte(argumente + " --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto j = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(j["zeilen"][0]["belastung"], 201200);
+    EXPECT_EQ(j["zeilen"].back()["belastung"], 1587);
+    EXPECT_EQ(j["belastung"], nlohmann::json::parse(R"([
+        {"ab": "01.2026", "betrag": 201200}, {"ab": "08.2030", "betrag": 191347},
+        {"ab": "09.2030", "betrag": 100500}, {"ab": "09.2036", "betrag": 76253},
+        {"ab": "10.2036", "betrag": 1587}])"));
+    const Lauf text = Starte(argumente);
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    for (const char* zeile :
+         {"  2.012,00\nFebruar 2026 ", "\nBelastung ab 01.2026 [€]   2.012,00\n",
+          "\nBelastung ab 09.2030 [€]   1.005,00\n"}) {
+        EXPECT_NE(text.ausgabe.find(zeile), std::string::npos) << zeile;
+    }
+}
+
+TEST(VantorCli, GesamtHoechstens1200Monate) {
+    // Ten months of 100 € from 03.2125 end in 12.2125, the whole's 1200th month;
+    // a month later would need a row the whole does not have.
+    const std::string zwei =
+        "--beginn 01.2026 --darlehen 2 --summe 1000 --zins 0 "
+        "--rueckzahlung 100 --format json --beginn ";
+    const Lauf passt = Starte(zwei + "03.2125");
+    ASSERT_EQ(passt.exitcode, 0) << passt.fehler;
+    const auto json = nlohmann::json::parse(passt.ausgabe);
+    EXPECT_EQ(json["zeilen"].size(), 1200u);
+    EXPECT_EQ(json["schuldenfrei"], "12.2125");
+
+    struct Fall {
+        std::string argumente;
+        const char* meldung;
+    };
+    for (const Fall& fall : {
+             Fall{zwei + "04.2125",
+                  "Darlehen 2 („Darlehen 2“): Die Darlehen laufen von 01.2026 bis 01.2126; "
+                  "die Gesamtübersicht reicht höchstens 1200 Monate."},
+             // The later loan is still being repaid when the 1200 months end.
+             Fall{"--summe 1000 --zins 3 --wertstellung monat --tag ultimo --beginn 01.2026 "
+                  "--rueckzahlung 100 --darlehen 2 --summe 100000 --zins 3 --wertstellung monat "
+                  "--tag ultimo --beginn 01.2120 --rueckzahlung 500",
+                  "Darlehen 2 („Darlehen 2“): Die Darlehen laufen von 01.2026 bis 02.2143; "
+                  "die Gesamtübersicht reicht höchstens 1200 Monate."},
+         }) {
+        const Lauf lauf = Starte(fall.argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << fall.argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
+        EXPECT_EQ(lauf.fehler, std::string("vantor-cli: ") + fall.meldung + "\n");
+    }
 }
 
 TEST(VantorCli, AbgelehntesDarlehenNenntSich) {

@@ -211,6 +211,31 @@ TEST(PAngV, ZweiDarlehenInVerschiedenenJahren) {
     EXPECT_FALSE(BerechnePAngV(std::span<const Eingaben>()).effektivzins);
 }
 
+// A loan whose costs eat almost all its payout, a year before a large one:
+// its 10 € payout and 200 € repayments outweigh everything else at rates
+// around 10^5 %, so the equation has a second root there. The figure is the
+// one beside the nominal rates, and the other is found only from near it.
+TEST(PAngV, VonMehrerenWurzelnDieBeimSollzins) {
+    Eingaben frueh = MitKosten(MitRate(Monatlich(10000.0, 1.0), 200.0), 20.0, 7990.0, 0.0);
+    frueh.anfangsJahr = 2026;
+    const std::vector<Eingaben> darlehen{MitTilgung(Monatlich(300000.0, 3.5), 2.0), frueh};
+    const PAngVErgebnis ganz = BerechnePAngV(darlehen);
+    ASSERT_TRUE(ganz.effektivzins);
+    EXPECT_EQ(*ganz.effektivzins, 3.84);
+    EXPECT_EQ(ganz.gesamtbetrag, Betrag{48781162});
+
+    const auto stroeme = PAngVStroeme(darlehen);
+    ASSERT_TRUE(stroeme);
+    for (const Erweitert schaetzung : {-0.5L, 0.0356L, 1.0L}) {
+        const Loesung nahe = LoeseBarwertgleichung(*stroeme, schaetzung);
+        ASSERT_TRUE(nahe.zins) << static_cast<double>(schaetzung);
+        EXPECT_NEAR(static_cast<double>(*nahe.zins), 0.0384, 0.0001);
+    }
+    const Loesung fern = LoeseBarwertgleichung(*stroeme, 1e5L);
+    ASSERT_TRUE(fern.zins);
+    EXPECT_NEAR(static_cast<double>(*fern.zins), 1263.69, 0.01);  // 126.369 %
+}
+
 TEST(PAngV, LoeserAnDenRaendern) {
     struct Fall {
         const char* name;

@@ -422,6 +422,45 @@ TEST(SchreibeFinanzierung, VersionEinsWoSieGenuegt) {
     EXPECT_EQ(*zurueck, acht);
 }
 
+namespace {
+
+// Eight loans with this many special repayments each, in months outside
+// their plans.
+std::vector<Eingaben> VieleSondertilgungen(int jeDarlehen) {
+    std::vector<Eingaben> darlehen(8, Minimal());
+    for (Eingaben& e : darlehen) {
+        e.anfangsJahr = 2027;
+        for (int k = 0; k < jeDarlehen; ++k) {
+            e.sondertilgungen.push_back({k % 12 + 1, 3000 + k / 12, 1000.0});
+        }
+    }
+    return darlehen;
+}
+
+}  // namespace
+
+// What is written can always be read back: indented where that fits, compact
+// where only that does; a financing too large even then is told by its text.
+TEST(SchreibeFinanzierung, BleibtLesbar) {
+    struct Fall {
+        int jeDarlehen;
+        bool eingerueckt;
+        bool passt;
+    };
+    for (const Fall& fall :
+         {Fall{100, true, true}, Fall{2000, false, true}, Fall{4000, false, false}}) {
+        const std::vector<Eingaben> darlehen = VieleSondertilgungen(fall.jeDarlehen);
+        const std::string text = SchreibeFinanzierung(darlehen);
+        EXPECT_EQ(text.find("\n  ") != std::string::npos, fall.eingerueckt) << fall.jeDarlehen;
+        EXPECT_EQ(PasstInSzenariodatei(text), fall.passt) << fall.jeDarlehen;
+        if (fall.passt) {
+            const Finanzierungsergebnis zurueck = LeseFinanzierung(text, Eingaben{});
+            ASSERT_TRUE(zurueck) << zurueck.Grund();
+            EXPECT_EQ(*zurueck, darlehen);
+        }
+    }
+}
+
 TEST(LeseFinanzierung, LehntAbUndNenntDarlehenUndSchluessel) {
     const auto darlehen = [](const std::string& eintraege) {
         return R"({"vantor": 2, "darlehen": [)" + eintraege + "]}";

@@ -11,13 +11,12 @@
 #include "ui/hauptfenster/DVantor.h"
 #include "ui/hauptfenster/Programmsymbol.h"
 
-void RichteAnwendungEin(QApplication& anwendung) {
+void RichteKernEin(QCoreApplication& anwendung) {
     // The settings live under these names in the user's configuration folder.
-    QApplication::setOrganizationName(QStringLiteral("Vantor-Projekt"));
-    QApplication::setOrganizationDomain(QStringLiteral("vantor.example"));
-    QApplication::setApplicationName(QStringLiteral("Vantor"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantor-Projekt"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vantor.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
 
     // A fresh system without regional settings gets German ones: the program
     // speaks German, and "1,000.00" next to "Rückzahlung" would read wrongly.
@@ -28,8 +27,13 @@ void RichteAnwendungEin(QApplication& anwendung) {
     auto* uebersetzung = new QTranslator(&anwendung);
     if (uebersetzung->load(QStringLiteral("qtbase_de"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(uebersetzung);
+        QCoreApplication::installTranslator(uebersetzung);
     }
+}
+
+void RichteAnwendungEin(QApplication& anwendung) {
+    RichteKernEin(anwendung);
+    QApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
 
     QApplication::setWindowIcon(ProgrammsymbolInAllenGroessen());
 

@@ -3,10 +3,17 @@
 class DVantor;
 class QApplication;
 class QCommandLineParser;
+class QCoreApplication;
+
+// What --help and --version need as well, without a window system: the
+// program's names and version, German regional settings where the system
+// has none, and Qt's German texts.
+void RichteKernEin(QCoreApplication& anwendung);
 
 // Everything the program sets up before its window opens: the title, Qt's
 // German texts for standard buttons, German regional settings where the
 // system has none, the icon and the font the window's layout is made for.
+// Calls RichteKernEin.
 void RichteAnwendungEin(QApplication& anwendung);
 
 // The program's own arguments: --help, --version and one scenario file to

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,7 @@ constexpr char kEingaben[] = "Eingaben/Szenario";
 constexpr char kFinanzierung[] = "Fenster/Finanzierung";
 constexpr char kPosition[] = "Fenster/Position";
 constexpr char kZuletzt[] = "Dateien/ZuletztGeoeffnet";
+constexpr const char* kSchluessel[] = {kEingaben, kFinanzierung, kPosition, kZuletzt};
 
 // Only a point on one of today's screens: a screen that is gone would keep
 // the window out of sight.
@@ -66,17 +69,32 @@ void Einstellungen::Sichere(const DVantor& fenster) {
     // Changes still unsaved when the window closed were given up ("Verwerfen"):
     // what the user kept comes back instead, the inputs last saved, opened or
     // begun anew, or else those this run began with, still remembered.
+    const auto merke = [this](const std::vector<vantor::Eingaben>& darlehen) {
+        // What the next start could not read would only replace what it can:
+        // the inputs remembered before stay. Saving such inputs was refused
+        // with a message, so they were given up knowingly.
+        const std::string text = vantor::SchreibeFinanzierung(darlehen);
+        if (vantor::PasstInSzenariodatei(text)) {
+            speicher_.setValue(kEingaben, QString::fromStdString(text));
+        }
+    };
     const Szenarioverwaltung& szenario = fenster.Szenario();
     if (szenario.Geaendert()) {
         if (const auto& behalten = szenario.Behalten()) {
-            speicher_.setValue(kEingaben,
-                               QString::fromStdString(vantor::SchreibeFinanzierung(*behalten)));
+            merke(*behalten);
         }
     } else if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
-        speicher_.setValue(kEingaben,
-                           QString::fromStdString(vantor::SchreibeFinanzierung(*eingegeben)));
+        merke(*eingegeben);
     }
     speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
     speicher_.setValue(kPosition, fenster.pos());
     speicher_.setValue(kZuletzt, fenster.Szenario().ZuletztGeoeffnet());
+    // What the program does not know it ignored when it started: written back,
+    // a damaged or foreign key would cost time at every start and quit.
+    for (const QString& schluessel : speicher_.allKeys()) {
+        if (!std::any_of(std::begin(kSchluessel), std::end(kSchluessel),
+                         [&](const char* unser) { return schluessel == QLatin1String(unser); })) {
+            speicher_.remove(schluessel);
+        }
+    }
 }

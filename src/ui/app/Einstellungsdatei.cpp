@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include "ui/datei/GewoehnlicheDatei.h"
@@ -24,9 +26,28 @@ QStringList Einstellungsdateien() {
     return dateien;
 }
 
+namespace {
+
+// Why the file cannot be the program's settings, or nothing.
+QString Grund(const QString& datei) {
+    if (QString grund = KeineGewoehnlicheDatei(datei); !grund.isEmpty()) {
+        return grund;
+    }
+    // QSettings reads all of a file before anything can be checked: a
+    // damaged one of 50 MB would hold the window back for seconds.
+    const QFileInfo angaben(datei);
+    if (angaben.exists() && angaben.size() > kGroessteEinstellungsdatei) {
+        return QStringLiteral("Sie ist mit %1 Bytes größer als 4 MiB und damit beschädigt.")
+            .arg(QLocale().toString(angaben.size()));
+    }
+    return {};
+}
+
+}  // namespace
+
 QString UnlesbareEinstellungen() {
     for (const QString& datei : Einstellungsdateien()) {
-        if (const QString grund = KeineGewoehnlicheDatei(datei); !grund.isEmpty()) {
+        if (const QString grund = Grund(datei); !grund.isEmpty()) {
             return QStringLiteral(
                        "Die Einstellungsdatei „%1“ wird weder gelesen noch geschrieben; "
                        "Vantor beginnt mit den Startwerten.\n\n%2")

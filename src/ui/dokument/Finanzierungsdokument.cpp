@@ -98,7 +98,11 @@ void Finanzierungsdokument::AenderePlan(Aenderung&& aenderung) {
 
 Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
     using Art = Rueckmeldung::Art;
-    if (const auto problem = vantor::PruefeDarlehen(darlehen_)) {
+    auto problem = vantor::PruefeDarlehen(darlehen_);
+    if (!problem) {
+        problem = vantor::PruefeGesamtdauer(darlehen_);
+    }
+    if (problem) {
         const std::size_t i = problem->darlehen < darlehen_.size() ? problem->darlehen : 0;
         return {Art::Fehler,
                 QStringLiteral("%1: %2.").arg(AlsQString(vantor::Bezeichnung(darlehen_[i], i)),

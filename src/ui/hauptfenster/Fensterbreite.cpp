@@ -29,6 +29,7 @@ void Fensterbreite::PasseTabelleAn() {
     QWidget& fenster = *teile_.fenster;
     if (const QScreen* bildschirm = fenster.screen()) {
         const int rahmen = std::max(0, fenster.frameGeometry().width() - fenster.width());
+        rahmen_ = rahmen;
         const int platz = bildschirm->availableGeometry().width() - rahmen - Grundbreite();
         if (platz > 0) {
             zugabe = std::min(zugabe, platz);
@@ -76,9 +77,16 @@ void Fensterbreite::SetzePosition(QPoint ort) {
 }
 
 bool Fensterbreite::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::Show && objekt == teile_.fenster && !platziert_) {
+    QWidget& fenster = *teile_.fenster;
+    // The window manager frames the window only once it is shown: a table
+    // widened before then was fitted without the frame, which would now push
+    // the window's right edge off the screen.
+    if (ereignis->type() == QEvent::Move && objekt == &fenster && fenster.isVisible() &&
+        std::max(0, fenster.frameGeometry().width() - fenster.width()) != rahmen_) {
+        PasseTabelleAn();
+    }
+    if (ereignis->type() == QEvent::Show && objekt == &fenster && !platziert_) {
         platziert_ = true;
-        QWidget& fenster = *teile_.fenster;
         if (const QScreen* bildschirm = fenster.screen()) {
             fenster.move(bildschirm->availableGeometry().center() - fenster.rect().center());
         }

@@ -46,5 +46,6 @@ class Fensterbreite : public QObject {
     Teile teile_;
     std::function<bool()> panelOffen_;
     int zugabe_ = -1;  // pixels the table is wider than the seed's
+    int rahmen_ = 0;   // the window frame's width the table was fitted with
     bool platziert_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "rechnung/Szenario.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/datei/SichereDatei.h"
 #include "ui/datei/Szenariodatei.h"
@@ -18,6 +19,22 @@ QString Filter() {
 
 QString Genannt(const QString& pfad) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad));
+}
+
+// A file that no reader takes would lose the work it holds: it is not
+// written, and the file already there stays as it is.
+bool Speicherbar(QWidget& fenster, const QByteArray& daten) {
+    if (vantor::PasstInSzenariodatei(
+            std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantor"),
+                    QStringLiteral("Das Szenario wird nicht gespeichert: %1.")
+                        .arg(QString::fromUtf8(vantor::kMeldungSzenarioZuGross)),
+                    QMessageBox::Ok, &fenster);
+    box.setInformativeText(QStringLiteral("Weniger Sondertilgungen machen es kleiner."));
+    box.exec();
+    return false;
 }
 
 }  // namespace
@@ -94,7 +111,7 @@ bool Szenarioverwaltung::Speichere() {
 bool Szenarioverwaltung::SpeichereUnter() {
     // Inputs that cannot be saved are named before any file is asked for.
     const auto eingaben = quelle_();
-    if (!eingaben) {
+    if (!eingaben || !Speicherbar(fenster_, FinanzierungAlsDaten(*eingaben))) {
         return false;
     }
     const QString vorschlag = Pfad().isEmpty() ? QStringLiteral("Szenario.vantor") : Pfad();
@@ -105,7 +122,8 @@ bool Szenarioverwaltung::SpeichereUnter() {
 
 bool Szenarioverwaltung::Schreibe(const QString& pfad,
                                   const std::vector<vantor::Eingaben>& darlehen) {
-    if (!SpeichereMitMeldung(&fenster_, pfad, FinanzierungAlsDaten(darlehen))) {
+    const QByteArray daten = FinanzierungAlsDaten(darlehen);
+    if (!Speicherbar(fenster_, daten) || !SpeichereMitMeldung(&fenster_, pfad, daten)) {
         return false;
     }
     // What was written, the form's newest entries included.

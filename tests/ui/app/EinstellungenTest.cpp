@@ -15,6 +15,7 @@
 #include "../hilfen/GuiTestfall.h"
 #include "../hilfen/Tastatur.h"
 #include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Szenario.h"
 #include "ui/app/Anwendung.h"
 #include "ui/app/Einstellungen.h"
 #include "ui/app/Einstellungsdatei.h"
@@ -58,6 +59,8 @@ class EinstellungenTest : public vantor::testhilfen::GuiTestfall {
     void beschaedigteWerteWerdenUebergangen_data();
     void beschaedigteWerteWerdenUebergangen();
     void keineGewoehnlicheDateiWirdNichtGeoeffnet();
+    void grosseDateiWirdNichtGeoeffnet();
+    void fremdeSchluesselWerdenNichtBehalten();
 
   private:
     void VorAllenTests() override { RichteAnwendungEin(*qApp); }
@@ -214,6 +217,61 @@ void EinstellungenTest::keineGewoehnlicheDateiWirdNichtGeoeffnet() {
                  qPrintable(meldung));
     }
     QVERIFY(UnlesbareEinstellungen().isEmpty());
+}
+
+// QSettings reads all of a file as it is created: one far larger than the
+// program ever writes is damaged and found before, by its size alone. The
+// largest the program writes, a scenario of almost 1 MiB, is read.
+void EinstellungenTest::grosseDateiWirdNichtGeoeffnet() {
+    const QString datei = Einstellungsdateien().first();
+    std::vector<vantor::Eingaben> darlehen(8);
+    for (vantor::Eingaben& e : darlehen) {
+        for (int k = 0; k < 3200; ++k) {
+            e.sondertilgungen.push_back({k % 12 + 1, 3000 + k / 12, 1000.0});
+        }
+        e.bezeichnung = "Darlehen für „Äußeres“ " + std::to_string(&e - darlehen.data());
+    }
+    QVERIFY(vantor::SchreibeFinanzierung(darlehen).size() > 1000 * 1000);
+    QVERIFY(vantor::PasstInSzenariodatei(vantor::SchreibeFinanzierung(darlehen)));
+    {
+        auto fenster = Fenster();
+        fenster->SetzeFinanzierung(darlehen);
+        QSettings speicher;
+        Einstellungen(speicher).Sichere(*fenster);
+    }
+    QVERIFY(UnlesbareEinstellungen().isEmpty());
+
+    for (const qint64 groesse : {kGroessteEinstellungsdatei + 1, qint64{50} * 1000 * 1000}) {
+        QFile beschaedigt(datei);
+        QVERIFY(beschaedigt.resize(groesse));  // sparse: nothing written
+        const QString meldung = UnlesbareEinstellungen();
+        QVERIFY2(meldung.contains(QStringLiteral("„%1“").arg(datei)), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("größer als 4 MiB und damit beschädigt")),
+                 qPrintable(meldung));
+    }
+    QFile::remove(datei);
+}
+
+// A key the program does not know is ignored at the start and gone after
+// the next quit, however large.
+void EinstellungenTest::fremdeSchluesselWerdenNichtBehalten() {
+    {
+        QSettings speicher;
+        speicher.setValue(QStringLiteral("Fremd/Gross"), QString(100000, u'x'));
+        speicher.setValue(QStringLiteral("Fenster/Unbekannt"), 1);
+    }
+    auto fenster = Fenster();
+    {
+        QSettings speicher;
+        Einstellungen(speicher).StelleWiederHer(*fenster);
+        Einstellungen(speicher).Sichere(*fenster);
+    }
+    QSettings speicher;
+    QCOMPARE(speicher.allKeys().size(), 4);
+    QVERIFY(!speicher.contains(QStringLiteral("Fremd/Gross")));
+    QVERIFY(!speicher.contains(QStringLiteral("Fenster/Unbekannt")));
+    QVERIFY(speicher.contains(QStringLiteral("Eingaben/Szenario")));
+    QVERIFY(QFileInfo(speicher.fileName()).size() < 10000);
 }
 
 QTEST_MAIN(EinstellungenTest)

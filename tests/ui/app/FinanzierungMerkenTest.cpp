@@ -114,6 +114,40 @@ class FinanzierungMerkenTest : public vantor::testhilfen::GuiTestfall {
         QCOMPARE(naechstes.Eingegeben()->vantorsumme, naechsterStart);
     }
 
+    // A financing whose indented text would pass what the next start reads
+    // is remembered compact; one too large even so leaves what was
+    // remembered before, the window's save having refused it with a message.
+    void grosseFinanzierungBleibtLesbar_data() {
+        QTest::addColumn<int>("jeDarlehen");
+        QTest::addColumn<bool>("kommtWieder");
+        QTest::newRow("kompakt lesbar") << 2000 << true;
+        QTest::newRow("auch kompakt zu groß") << 4000 << false;
+    }
+    void grosseFinanzierungBleibtLesbar() {
+        QFETCH(int, jeDarlehen);
+        QFETCH(bool, kommtWieder);
+        std::vector<vantor::Eingaben> darlehen(8);
+        for (std::size_t i = 0; i < darlehen.size(); ++i) {
+            darlehen[i].vantorsumme = 10000.0 * static_cast<double>(i + 1);
+            for (int k = 0; k < jeDarlehen; ++k) {
+                darlehen[i].sondertilgungen.push_back({k % 12 + 1, 3000 + k / 12, 1000.0});
+            }
+        }
+        const std::vector<vantor::Eingaben> vorher(2);
+        {
+            DVantor fenster(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+            fenster.SetzeFinanzierung(vorher);
+            QSettings speicher;
+            Einstellungen(speicher).Sichere(fenster);
+            fenster.SetzeFinanzierung(darlehen);
+            Einstellungen(speicher).Sichere(fenster);
+        }
+        DVantor fenster(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+        QSettings speicher;
+        Einstellungen(speicher).StelleWiederHer(fenster);
+        QCOMPARE(*fenster.Finanzierung(), kommtWieder ? darlehen : vorher);
+    }
+
   private:
     void VorAllenTests() override { RichteAnwendungEin(*qApp); }
     void VorJedemTest() override {

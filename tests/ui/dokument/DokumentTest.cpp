@@ -158,6 +158,41 @@ class DokumentTest : public QObject {
         QVERIFY(rueckmeldung.text.startsWith(QStringLiteral("A: ")));
         QCOMPARE(dokument.Plan().Monate(), gesamt.darlehen[1].Monate());
     }
+
+    // The whole runs by calendar month for at most 1200 months: a loan that
+    // ends later is named, and nothing is worked out, as the command line does.
+    void gesamtHoechstens1200Monate_data() {
+        QTest::addColumn<int>("beginnMonat");
+        QTest::addColumn<bool>("passt");
+        // Ten months of 100 € from 03.2125 end in 12.2125, the 1200th month.
+        QTest::newRow("endet im 1200. Monat") << 3 << true;
+        QTest::newRow("endet im 1201. Monat") << 4 << false;
+    }
+    void gesamtHoechstens1200Monate() {
+        QFETCH(int, beginnMonat);
+        QFETCH(bool, passt);
+        vantor::Eingaben frueh = Darlehen("A", 100000.0);
+        frueh.anfangsMonat = 1;
+        frueh.anfangsJahr = 2026;
+        vantor::Eingaben spaet = Darlehen("B", 1000.0);
+        spaet.nominalzins = 0.0;
+        spaet.rueckzahlung = 100.0;
+        spaet.anfangsMonat = beginnMonat;
+        spaet.anfangsJahr = 2125;
+        Finanzierungsdokument dokument{frueh};
+        dokument.SetzeDarlehen({frueh, spaet});
+        const auto rueckmeldung = dokument.Berechne();
+        if (passt) {
+            QCOMPARE(rueckmeldung.art, Finanzierungsdokument::Rueckmeldung::Art::Keine);
+            QCOMPARE(dokument.Plan().Monate(), 1200);
+            QCOMPARE(vantor::Schuldenfrei(dokument.Plan()), std::string("12.2125"));
+            return;
+        }
+        QCOMPARE(rueckmeldung.art, Finanzierungsdokument::Rueckmeldung::Art::Fehler);
+        QCOMPARE(rueckmeldung.text,
+                 QStringLiteral("B: Die Darlehen laufen von 01.2026 bis 01.2126; die "
+                                "Gesamtübersicht reicht höchstens 1200 Monate."));
+    }
 };
 
 QTEST_GUILESS_MAIN(DokumentTest)

@@ -120,6 +120,39 @@ class SpaltenTest : public vantor::testhilfen::Fenstertestfall {
         }
     }
 
+    // Opening the financing panel beside a widened table, or widening the
+    // table beside the open panel, keeps the whole window on the screen.
+    void panelBleibtImBildschirm_data() {
+        QTest::addColumn<bool>("panelZuerst");
+        QTest::addColumn<int>("x");
+        QTest::newRow("Tabelle zuerst, mittig") << false << -1;
+        QTest::newRow("Panel zuerst, mittig") << true << -1;
+        QTest::newRow("Tabelle zuerst, rechts") << false << 800;
+        QTest::newRow("Panel zuerst, rechts") << true << 800;
+    }
+    void panelBleibtImBildschirm() {
+        QFETCH(bool, panelZuerst);
+        QFETCH(int, x);
+        if (x >= 0) {
+            fenster_->move(x, fenster_->y());
+        }
+        if (panelZuerst) {
+            OeffneFinanzierung();
+        }
+        Rechne(QStringLiteral("9999999999,99"), QStringLiteral("42000000"));
+        if (!panelZuerst) {
+            OeffneFinanzierung();
+        }
+        const QRect frei = fenster_->screen()->availableGeometry();
+        QVERIFY2(frei.contains(fenster_->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                .arg(fenster_->frameGeometry().x())
+                                .arg(fenster_->frameGeometry().y())
+                                .arg(fenster_->frameGeometry().width())
+                                .arg(fenster_->frameGeometry().height())));
+        QVERIFY(Element("GB_Finanzierung")->isVisible());
+    }
+
   private:
     QTableView* Tabelle() const { return fenster_->Tabelle(); }
     QTableView* Datumsspalte() const {

@@ -25,6 +25,7 @@
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/datei/Szenariodatei.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
 using vantor::testhilfen::TippeIn;
@@ -71,6 +72,8 @@ class SzenariodateiTest : public vantor::testhilfen::Fenstertestfall {
     void ungespeichertesFragt();
     void ohneAenderungenKeineFrage();
     void tilgungssatzUndLaufzeitBleibenWieGetippt();
+    void grossesSzenarioBleibtLesbar_data();
+    void grossesSzenarioBleibtLesbar();
 
   private:
     void VorJedemTest() override;
@@ -559,6 +562,50 @@ void SzenariodateiTest::tilgungssatzUndLaufzeitBleibenWieGetippt() {
         QCOMPARE(Text("Edt_Laufzeit"), QString());
         QVERIFY(!fenster_->Eingegeben()->tilgungssatz);
         QVERIFY(!fenster_->Eingegeben()->laufzeitJahre);
+    }
+}
+
+// What the window saves it opens again: a financing whose indented file
+// would pass 1 MiB is written compact; one too large even so is not written,
+// the file on disk stays, and the message says why before a file is asked for.
+void SzenariodateiTest::grossesSzenarioBleibtLesbar_data() {
+    QTest::addColumn<int>("jeDarlehen");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("kompakt lesbar") << 2000 << true;
+    QTest::newRow("auch kompakt zu groß") << 4000 << false;
+}
+
+void SzenariodateiTest::grossesSzenarioBleibtLesbar() {
+    QFETCH(int, jeDarlehen);
+    QFETCH(bool, gespeichert);
+    std::vector<vantor::Eingaben> darlehen(8);
+    for (std::size_t i = 0; i < darlehen.size(); ++i) {
+        darlehen[i].vantorsumme = 10000.0 * static_cast<double>(i + 1);
+        for (int k = 0; k < jeDarlehen; ++k) {
+            darlehen[i].sondertilgungen.push_back({k % 12 + 1, 3000 + k / 12, 1000.0});
+        }
+    }
+    SpeichereUnter(QStringLiteral("haus.vantor"));
+    const QByteArray alt = Inhalt(Datei(QStringLiteral("haus.vantor")));
+    gefragt_.clear();
+    fenster_->SetzeFinanzierung(darlehen);
+    if (gespeichert) {
+        QVERIFY(fenster_->Szenario().SpeichereUnter());
+        const Finanzierungsdatei zurueck =
+            LeseFinanzierungsdatei(Datei(QStringLiteral("haus.vantor")), vantor::Eingaben());
+        QVERIFY2(zurueck, qPrintable(zurueck ? QString() : zurueck.Grund()));
+        QCOMPARE(*zurueck, darlehen);
+        return;
+    }
+    for (const bool unter : {true, false}) {
+        const auto box = SchliesseNaechstesModal();
+        QVERIFY(unter ? !fenster_->Szenario().SpeichereUnter() : !fenster_->Szenario().Speichere());
+        QVERIFY(box->gesehen);
+        QCOMPARE(box->symbol, QMessageBox::Warning);
+        QCOMPARE(box->text, QStringLiteral("Das Szenario wird nicht gespeichert: Das Szenario wäre "
+                                           "größer als 1 MiB und ließe sich nicht wieder öffnen."));
+        QCOMPARE(gefragt_, QStringList());
+        QCOMPARE(Inhalt(Datei(QStringLiteral("haus.vantor"))), alt);
     }
 }
 
