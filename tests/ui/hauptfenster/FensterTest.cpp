@@ -371,9 +371,10 @@ void FensterTest::spaltenbreiten_data() {
     QTest::newRow("zehn Milliarden") << "9999999999,99"
                                      << "1000000000"
                                      << "2008" << false << QList<int>{2, 3};
-    QTest::newRow("fünfstellige Jahre") << "100000"
-                                        << "416,68"
-                                        << "9999" << false << QList<int>{};
+    // Plans end by 12.9999: the last year a month can have.
+    QTest::newRow("Jahr 9999") << "10000"
+                               << "1000"
+                               << "9999" << false << QList<int>{};
     // "Deireadh Fómhair" (October) is the widest name, in the plan's middle.
     QTest::newRow("irische Monatsnamen") << "12000"
                                          << "1000"
