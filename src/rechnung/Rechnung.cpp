@@ -4,6 +4,7 @@
 
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Vorhabensrechnung.h"
 
 namespace vantor {
 
@@ -64,6 +65,7 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
     stand.effektivzinsen.clear();
     stand.pangv.clear();
     stand.pangvGesamt = {};
+    stand.vorhaben = {};
     for (const Eingaben& e : darlehen) {
         stand.effektivzinsen.push_back(vantor::Effektivzins(e.nominalzins, e.wertstellung));
     }
@@ -89,6 +91,12 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
     if (!stand.Abgelehnt()) {
         stand.pangvGesamt = BerechnePAngV(darlehen);
     }
+}
+
+void Rechne(std::span<const Eingaben> darlehen, const Vorhaben& vorhaben, Rechenstand& stand,
+            bool mitDarlehen) {
+    Rechne(darlehen, stand);
+    stand.vorhaben = BerechneVorhaben(vorhaben, stand, mitDarlehen);
 }
 
 Rechenstand Rechne(std::span<const Eingaben> darlehen) {

@@ -10,6 +10,7 @@
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vorhaben.h"
 
 namespace vantor {
 
@@ -29,6 +30,8 @@ struct Rechenstand {
     std::vector<PAngVErgebnis> pangv;
     // Of all flows together (one loan: its own); empty when refused.
     PAngVErgebnis pangvGesamt;
+    // What a Vorhaben gives beside the plans; empty without one.
+    Vorhabensstand vorhaben;
 
     bool Mehrere() const { return darlehen.size() > 1; }
     bool Abgelehnt() const { return plaene.gesamt.abgelehnt(); }
@@ -53,5 +56,11 @@ struct Rechenstand {
 // allocates nothing new for a single plan.
 void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand);
 Rechenstand Rechne(std::span<const Eingaben> darlehen);
+
+// The same with a Vorhaben: its costs, their cover by the loans and the
+// Haushalt. `mitDarlehen` false: only the Vorhaben was given, and the loans
+// are the start values, which size the maximal Darlehen and nothing else.
+void Rechne(std::span<const Eingaben> darlehen, const Vorhaben& vorhaben, Rechenstand& stand,
+            bool mitDarlehen = true);
 
 }  // namespace vantor
