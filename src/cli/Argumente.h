@@ -9,6 +9,7 @@
 #include "cli/Datei.h"
 #include "cli/Optionen.h"
 #include "rechnung/Eingaben.h"
+#include "rechnung/Vorhaben.h"
 
 namespace vantor::cli {
 
@@ -16,6 +17,9 @@ struct Auftrag {
     std::vector<Eingaben> darlehen{Eingaben{}};  // 1 … 8 loans; the first is loan 1
     Format format = Format::Text;
     bool jahresuebersicht = false;
+    Vorhaben vorhaben;
+    // False when only a Vorhaben was given, no loan: its figures alone are shown.
+    bool mitDarlehen = true;
 };
 
 struct Argumentergebnis {

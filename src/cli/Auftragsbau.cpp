@@ -11,6 +11,7 @@
 #include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Szenario.h"
+#include "rechnung/Vorhabensrechnung.h"
 #include "rechnung/Zitat.h"
 
 namespace vantor::cli {
@@ -96,6 +97,11 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
             LeseSzenarioDatei(angabe.wert);
         }
     }
+    // A Kaufpreis or an Einkommen alone asks for the Vorhaben's figures only.
+    auftrag_.mitDarlehen = std::any_of(angaben.begin(), angaben.end(), [](const Angabe& a) {
+        return JeDarlehen(a.option->option) || a.option->option == Option::Darlehen ||
+               a.option->option == Option::Szenario;
+    });
     std::vector<bool> sondertilgungGegeben(kHoechstensDarlehen, false);
     for (const Angabe& angabe : angaben) {
         const Optionsangaben& option = *angabe.option;
@@ -112,6 +118,12 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
                 break;
             case Option::Format:
                 auftrag_.format = Gewaehlt(kFormate, option, angabe.wert);
+                break;
+            case Option::Vorhaben:
+                if (!SetzeVorhabenswert(auftrag_.vorhaben, VorhabensfeldDerOption(option),
+                                        angabe.wert)) {
+                    LehneWert(option, angabe.wert);
+                }
                 break;
             case Option::Eingabe:
                 // The first one of a loan replaces the scenario's list.
@@ -231,6 +243,9 @@ Auftrag Auftragsbau::Ergebnis() const {
             Lehne(Vorne(i) + kMeldungKosten);
         }
     }
+    if (const auto fehler = PruefeVorhaben(auftrag_.vorhaben, auftrag_.darlehen.front())) {
+        Lehne(Optionsname(*VorhabensfeldNamens(fehler->schluessel)) + ": " + fehler->meldung);
+    }
     return auftrag_;
 }
 
@@ -240,11 +255,12 @@ void Auftragsbau::LeseSzenarioDatei(const std::string& pfad) {
     if (!inhalt) {
         Lehne(genannt + ": " + inhalt.Grund());
     }
-    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt, Startwerte());
+    const Szenarioergebnisse szenario = LeseSzenarioinhalt(*inhalt, Startwerte());
     if (!szenario) {
         Lehne(genannt + ": " + szenario.Grund());
     }
-    auftrag_.darlehen = *szenario;
+    auftrag_.darlehen = szenario->darlehen;
+    auftrag_.vorhaben = szenario->vorhaben;
     gegeben_.assign(auftrag_.darlehen.size(), {});
 }
 

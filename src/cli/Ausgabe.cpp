@@ -342,18 +342,20 @@ bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehme
 }
 
 bool SchreibeJson(const Tilgungsplan& plan, double effektivzins, const PAngVErgebnis& pangv,
-                  const Abnehmer& abnehmer) {
+                  const Abnehmer& abnehmer, std::string_view zusatz) {
     Stueckweise ausgabe(abnehmer);
     std::string& json = ausgabe.Text();
     {
         JsonObjekt objekt(json);
         HaengePlanfelderAn(ausgabe, objekt, plan, effektivzins, pangv);
+        json += zusatz;
     }
     json += '\n';
     return ausgabe.Ende();
 }
 
-bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
+bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer,
+                        std::string_view zusatz) {
     const Gesamtplan& g = stand.plaene;
     const std::vector<Eingaben>& darlehen = stand.darlehen;
     Stueckweise ausgabe(abnehmer);
@@ -410,6 +412,7 @@ bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
                                stand.pangv[i]);
         }
         liste += ']';
+        json += zusatz;
     }
     json += '\n';
     return ausgabe.Ende();

@@ -6,6 +6,7 @@
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vorhabensfelder.h"
 
 namespace vantor {
 
@@ -54,12 +55,25 @@ std::optional<Satz> Steuersatz(const Vorhaben& vorhaben, int kaufmonat) {
 }
 
 std::optional<Vorhabensfehler> PruefeVorhaben(const Vorhaben& v, const Eingaben& erstesDarlehen) {
+    // An input that nothing would use is more likely a mistake than a wish.
+    for (const Vorhabensfeld& feld : AlleVorhabensfelder()) {
+        if (!VorhabenswertAlsText(v, feld)) {
+            continue;
+        }
+        if (!v.kaufpreis && !v.einkommen) {
+            return Vorhabensfehler{feld.schluessel,
+                                   "gilt nur mit einem Kaufpreis oder einem Einkommen"};
+        }
+        if (feld.haushalt && !v.einkommen) {
+            return Vorhabensfehler{feld.schluessel, "gilt nur mit einem Einkommen"};
+        }
+    }
     if (!v.kaufpreis) {
         return std::nullopt;
     }
     if (!v.bundesland && !v.grunderwerbsteuer) {
         return Vorhabensfehler{
-            "bundesland", "fehlt: die Grunderwerbsteuer braucht das Bundesland oder ihren Satz"};
+            "bundesland", "fehlt; ohne Bundesland ist der Satz der Grunderwerbsteuer anzugeben"};
     }
     const int monat = Kaufmonat(v, erstesDarlehen);
     if (!Steuersatz(v, monat)) {

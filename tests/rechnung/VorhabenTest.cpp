@@ -5,6 +5,8 @@
 #include "rechnung/HoechsteBelastung.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
+#include "rechnung/Szenario.h"
+#include "rechnung/Tilgungsplan.h"
 #include "rechnung/Vorhabensfelder.h"
 #include "rechnung/Vorhabensrechnung.h"
 
@@ -211,6 +213,29 @@ TEST(VorhabenTest, FelderLesenNurWasErlaubtIst) {
         }
     }
     EXPECT_EQ(gelesen, v);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VorhabenTest, SzenarioBehaeltDasVorhaben) {
+    Vorhaben v = HausInNrw();
+    v.kaufdatum = Monatsnummer(2026, 11);
+    v.einkommen = Euro(4500);
+    v.kinder = 2;
+    v.notarProzent = 20000;
+    const std::vector<Eingaben> darlehen{Darlehen(300000.0, 3.6)};
+    const std::string text = SchreibeFinanzierung(darlehen, v);
+    EXPECT_NE(text.find("\"vantor\": 3"), std::string::npos) << text;
+    const Szenarioergebnisse gelesen = LeseSzenarioinhalt(text, Eingaben{});
+    ASSERT_TRUE(gelesen) << gelesen.Grund();
+    EXPECT_EQ(gelesen->vorhaben, v);
+    Eingaben erwartet = darlehen.front();
+    SetzeVorgegebeneRate(erwartet);  // as every reader of a Tilgungssatz does
+    EXPECT_EQ(gelesen->darlehen, std::vector{erwartet});
+    // Without a Vorhaben the file stays what it was.
+    EXPECT_EQ(SchreibeFinanzierung(darlehen, Vorhaben{}), SchreibeFinanzierung(darlehen));
 }
 
 }  // namespace
