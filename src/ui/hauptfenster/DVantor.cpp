@@ -17,6 +17,7 @@
 #include "rechnung/Felder.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/Texte.h"
+#include "rechnung/Vorhabenstexte.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/datei/Dateiwahl.h"
 #include "ui/datei/Szenariodatei.h"
@@ -37,6 +38,7 @@
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/vorhaben/DVorhaben.h"
 
 namespace {
 
@@ -126,6 +128,15 @@ void DVantor::ErzeugeFinanzierung() {
     gesamtanzeige_->setFixedWidth(leiste.width());
     gesamtanzeige_->SetzeHoechsteHoehe(panel_->height() - 8 - gesamtanzeige_->y());
     gesamtanzeige_->hide();
+    luecke_ = new QLabel(panel_);
+    luecke_->setObjectName(QStringLiteral("Lbl_Finanzierungsluecke"));
+    luecke_->setStyleSheet(
+        QStringLiteral("QLabel { color: #b00000; font-weight: bold } "
+                       "QLabel:disabled { color: gray }"));
+    const QRect jahre =
+        panel_->findChild<QWidget*>(QStringLiteral("Chk_Jahresuebersicht"))->geometry();
+    luecke_->setGeometry(jahre.left(), jahre.bottom() + 8, jahre.width(), jahre.height());
+    luecke_->hide();
     darlehen_ = new Darlehensverwaltung(*dokument_, panel_->Darlehen(), *this,
                                         [this] { return UebertrageFormular(true); });
 }
@@ -161,6 +172,7 @@ void DVantor::ErzeugeMenue() {
             [this] { ZeigeGrafik(*dokument_, region_, this); });
     connect(menue_, &Hauptmenue::VerlaufGewaehlt, this, &DVantor::ZeigeVerlauf);
     connect(menue_, &Hauptmenue::VergleichGewaehlt, this, &DVantor::ZeigeVergleich);
+    connect(menue_, &Hauptmenue::VorhabenGewaehlt, this, &DVantor::ZeigeVorhaben);
     connect(menue_, &Hauptmenue::OnlineInformationenGewaehlt, this,
             [] { QDesktopServices::openUrl(Downloadseite()); });
     connect(menue_, &Hauptmenue::UeberGewaehlt, this, [this] {
@@ -344,6 +356,13 @@ void DVantor::ZeigePlan() {
 void DVantor::ZeigeErgebnisse() {
     ::ZeigeErgebnisse(*dokument_, effektivzinsJetzt_, *infobox_, *panel_, *gesamtanzeige_, region_);
     const bool veraltet = dokument_->Veraltet();
+    const QString luecke =
+        dokument_->Stand() != nullptr
+            ? AlsQString(vantor::Finanzierungsluecke(dokument_->Stand()->vorhaben, region_))
+            : QString();
+    luecke_->setText(luecke);
+    luecke_->setVisible(!luecke.isEmpty());
+    luecke_->setEnabled(!veraltet);
     tabelle_->ZeigeVeraltet(veraltet);
     const bool grafik = !veraltet && Zeilen().Count() > 0;
     Btn_Grafik->setEnabled(grafik);
@@ -532,9 +551,24 @@ void DVantor::ZeigeVergleich() {
     vergleich_->activateWindow();
 }
 
+void DVantor::ZeigeVorhaben() {
+    // The dialog works with the loans as the form holds them now.
+    if (!UebertrageFormular(true)) {
+        return;
+    }
+    DVorhaben dialog(*dokument_, region_, this);
+    if (dialog.exec() == QDialog::Accepted && dokument_->Veraltet()) {
+        Berechne();
+        if (luecke_->isVisible() || !luecke_->text().isEmpty()) {
+            SetzeFinanzierungOffen(true);  // where the Finanzierungslücke is shown
+        }
+    }
+}
+
 void DVantor::Neu() {
     if (szenario_->DarfVerwerfen()) {
         SetzeEingaben(Startwerte());
+        dokument_->SetzeVorhaben({});
         szenario_->Uebernimm(QString());
     }
 }
@@ -553,13 +587,16 @@ void DVantor::Oeffne(const QString& pfad) {
 }
 
 void DVantor::OeffneSzenario(const QString& pfad) {
-    auto darlehen = szenario_->Lies(pfad, Startwerte());
-    if (!darlehen) {
+    auto inhalt = szenario_->Lies(pfad, Startwerte());
+    if (!inhalt) {
         return;
     }
+    std::vector<vantor::Eingaben>& darlehen = inhalt->darlehen;
     // The panel shows the inputs the form has no place for.
-    const bool panel = std::any_of(darlehen->begin(), darlehen->end(), BrauchtPanel);
-    SetzeFinanzierung(std::move(*darlehen));
+    const bool panel =
+        std::any_of(darlehen.begin(), darlehen.end(), BrauchtPanel) || !inhalt->vorhaben.Leer();
+    SetzeFinanzierung(std::move(darlehen));
+    dokument_->SetzeVorhaben(std::move(inhalt->vorhaben));
     if (panel) {
         SetzeFinanzierungOffen(true);
     }

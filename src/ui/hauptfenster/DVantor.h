@@ -22,6 +22,7 @@ class QDialog;
 class Eingabeformular;
 class Finanzierungspanel;
 class Gesamtergebnisanzeige;
+class QLabel;
 class Hauptmenue;
 class Infobox;
 class Plantabelle;
@@ -118,6 +119,7 @@ class DVantor : public QWidget {
     void MeldeFehler(const QString& text);
     void ZeigeVerlauf();
     void ZeigeVergleich();
+    void ZeigeVorhaben();
     void Neu();
     void Oeffne(const QString& pfad = {});
 
@@ -133,6 +135,7 @@ class DVantor : public QWidget {
     Infobox* infobox_ = nullptr;
     Finanzierungspanel* panel_ = nullptr;
     Gesamtergebnisanzeige* gesamtanzeige_ = nullptr;
+    QLabel* luecke_ = nullptr;  // the Vorhaben's Finanzierungslücke, shown only when there is one
     Darlehensverwaltung* darlehen_ = nullptr;
     Plantabelle* tabelle_ = nullptr;
     Tabellenaktionen* aktionen_ = nullptr;

@@ -37,9 +37,9 @@ bool Szenarioverwaltung::Geaendert() const {
     return dokument_.Geaendert();
 }
 
-std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
-    const QString& pfad, const vantor::Eingaben& basis) {
-    Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
+std::optional<vantor::Szenarioinhalt> Szenarioverwaltung::Lies(const QString& pfad,
+                                                               const vantor::Eingaben& basis) {
+    Szenariodatei datei = LeseSzenariodatei(pfad, basis);
     if (!datei) {
         QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"),
                            QStringLiteral("Das Szenario %1 kann nicht geöffnet werden.\n\n%2")
@@ -105,7 +105,8 @@ bool Szenarioverwaltung::SpeichereUnter() {
 
 bool Szenarioverwaltung::Schreibe(const QString& pfad,
                                   const std::vector<vantor::Eingaben>& darlehen) {
-    if (!SpeichereMitMeldung(&fenster_, pfad, FinanzierungAlsDaten(darlehen))) {
+    if (!SpeichereMitMeldung(&fenster_, pfad,
+                             FinanzierungAlsDaten(darlehen, dokument_.Vorhaben()))) {
         return false;
     }
     // What was written, the form's newest entries included.
