@@ -126,16 +126,17 @@ void DVantor::ErzeugeFinanzierung() {
     const QRect leiste = panel_->Darlehen().geometry();
     gesamtanzeige_->move(leiste.left(), leiste.bottom() + 12);
     gesamtanzeige_->setFixedWidth(leiste.width());
-    gesamtanzeige_->SetzeHoechsteHoehe(panel_->height() - 8 - gesamtanzeige_->y());
+    // The bottom line of the column is the Vorhaben's Finanzierungslücke.
+    constexpr int kLueckenzeile = 24;
+    gesamtanzeige_->SetzeHoechsteHoehe(panel_->height() - 8 - kLueckenzeile - gesamtanzeige_->y());
     gesamtanzeige_->hide();
     luecke_ = new QLabel(panel_);
     luecke_->setObjectName(QStringLiteral("Lbl_Finanzierungsluecke"));
     luecke_->setStyleSheet(
         QStringLiteral("QLabel { color: #b00000; font-weight: bold } "
                        "QLabel:disabled { color: gray }"));
-    const QRect jahre =
-        panel_->findChild<QWidget*>(QStringLiteral("Chk_Jahresuebersicht"))->geometry();
-    luecke_->setGeometry(jahre.left(), jahre.bottom() + 8, jahre.width(), jahre.height());
+    luecke_->setGeometry(leiste.left(), panel_->height() - 8 - kLueckenzeile + 4, leiste.width(),
+                         kLueckenzeile - 4);
     luecke_->hide();
     darlehen_ = new Darlehensverwaltung(*dokument_, panel_->Darlehen(), *this,
                                         [this] { return UebertrageFormular(true); });
