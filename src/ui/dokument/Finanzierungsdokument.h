@@ -48,6 +48,8 @@ class Finanzierungsdokument : public QObject {
 
     // The purchase and the household the loans serve; empty without one.
     const vantor::Vorhaben& Vorhaben() const { return vorhaben_; }
+    // The Vorhaben the calculation on show worked out.
+    const vantor::Vorhaben& VorhabenDesStands() const { return vorhabenDesStands_; }
     // Another Vorhaben: a change of the inputs, so the file is modified.
     void SetzeVorhaben(vantor::Vorhaben vorhaben);
 

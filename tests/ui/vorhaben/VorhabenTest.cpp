@@ -17,6 +17,7 @@
 #include "rechnung/Szenario.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/export/Dokumentbericht.h"
 #include "ui/vorhaben/DVorhaben.h"
 
 namespace {
@@ -144,6 +145,19 @@ class VorhabenTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(dokument_->Stand()->vorhaben.deckung.has_value());
         QCOMPARE(dokument_->Stand()->vorhaben.deckung->deckung,
                  vantor::Vorzeichenbetrag{1'206'160});
+    }
+
+    // The report lists the Vorhaben's figures after the plan's, the gap last.
+    void berichtMitVorhaben() {
+        QVERIFY(dokument_->Berechne().art == Finanzierungsdokument::Rueckmeldung::Art::Keine);
+        const Bericht bericht =
+            DokumentAlsBericht(*dokument_, vantor::Regionaleinstellungen::Deutsch());
+        QVERIFY(bericht.ergebnisse.contains(
+            qMakePair(QStringLiteral("Finanzierungsbedarf [€]"), QStringLiteral("434.938,40"))));
+        QVERIFY(bericht.ergebnisse.contains(
+            qMakePair(QStringLiteral("Maximales Darlehen [€]"), QStringLiteral("356.251,00"))));
+        QCOMPARE(bericht.ergebnisse.last(),
+                 qMakePair(QStringLiteral("Finanzierungslücke"), QStringLiteral("37.938,40 €")));
     }
 };
 
