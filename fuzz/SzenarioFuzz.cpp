@@ -8,6 +8,7 @@
 
 #include "Pruefung.h"
 #include "rechnung/Szenario.h"
+#include "rechnung/Vorhabensrechnung.h"
 
 using namespace vantor;
 
@@ -44,5 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                    zurueck.Grund());
     fuzz::Verlange(*zurueck == *finanzierung, "die gelesene Finanzierung gleicht der geschriebenen",
                    geschrieben);
+
+    // The Vorhaben beside the loans: read with them, written and read back.
+    const Szenarioergebnisse inhalt = LeseSzenarioinhalt(text, basis);
+    fuzz::Verlange(static_cast<bool>(inhalt), "was die Finanzierung liest, liest auch das Vorhaben",
+                   inhalt.Grund());
+    fuzz::Verlange(inhalt->darlehen == *finanzierung, "dieselben Darlehen mit dem Vorhaben");
+    fuzz::Verlange(!PruefeVorhaben(inhalt->vorhaben, inhalt->darlehen.front()),
+                   "ein gelesenes Vorhaben ist stimmig");
+    const std::string mitVorhaben = SchreibeFinanzierung(inhalt->darlehen, inhalt->vorhaben);
+    const Szenarioergebnisse wieder = LeseSzenarioinhalt(mitVorhaben, Eingaben{});
+    fuzz::Verlange(static_cast<bool>(wieder), "das geschriebene Vorhaben wird gelesen",
+                   wieder.Grund());
+    fuzz::Verlange(wieder->vorhaben == inhalt->vorhaben && wieder->darlehen == inhalt->darlehen,
+                   "das gelesene Vorhaben gleicht dem geschriebenen", mitVorhaben);
     return 0;
 }

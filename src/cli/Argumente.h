@@ -10,6 +10,7 @@
 #include "cli/Optionen.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/Zinsrisikotabelle.h"
+#include "rechnung/Vorhaben.h"
 
 namespace vantor::cli {
 
@@ -18,6 +19,9 @@ struct Auftrag {
     Format format = Format::Text;
     bool jahresuebersicht = false;
     std::optional<Zinsrisikoauftrag> zinsrisiko;  // asked for with --zinsrisiko
+    Vorhaben vorhaben;
+    // False when only a Vorhaben was given, no loan: its figures alone are shown.
+    bool mitDarlehen = true;
 };
 
 struct Argumentergebnis {

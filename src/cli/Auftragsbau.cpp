@@ -12,6 +12,7 @@
 #include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Szenario.h"
+#include "rechnung/Vorhabensrechnung.h"
 #include "rechnung/Zinsrisiko.h"
 #include "rechnung/Zitat.h"
 
@@ -104,6 +105,11 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
             LeseSzenarioDatei(angabe.wert);
         }
     }
+    // A Kaufpreis or an Einkommen alone asks for the Vorhaben's figures only.
+    auftrag_.mitDarlehen = std::any_of(angaben.begin(), angaben.end(), [](const Angabe& a) {
+        return JeDarlehen(a.option->option) || a.option->option == Option::Darlehen ||
+               a.option->option == Option::Szenario;
+    });
     std::vector<bool> sondertilgungGegeben(kHoechstensDarlehen, false);
     for (const Angabe& angabe : angaben) {
         const Optionsangaben& option = *angabe.option;
@@ -133,6 +139,12 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
             case Option::Anschlussregel:
                 anschlussregel_ = LeseAnschlussregel(angabe.wert);
                 if (!anschlussregel_) {
+                    LehneWert(option, angabe.wert);
+                }
+                break;
+            case Option::Vorhaben:
+                if (!SetzeVorhabenswert(auftrag_.vorhaben, VorhabensfeldDerOption(option),
+                                        angabe.wert)) {
                     LehneWert(option, angabe.wert);
                 }
                 break;
@@ -317,6 +329,9 @@ Auftrag Auftragsbau::Ergebnis() const {
     if (const auto problem = PruefeGesamtdauer(auftrag.darlehen)) {
         Lehne(Vorne(problem->darlehen) + problem->meldung);
     }
+    if (const auto fehler = PruefeVorhaben(auftrag.vorhaben, auftrag.darlehen.front())) {
+        Lehne(Optionsname(*VorhabensfeldNamens(fehler->schluessel)) + ": " + fehler->meldung);
+    }
     if (anschlussregel_) {
         if (!auftrag.zinsrisiko) {
             Lehne(Name(Option::Anschlussregel) + " gilt nur zusammen mit " +
@@ -336,11 +351,12 @@ void Auftragsbau::LeseSzenarioDatei(const std::string& pfad) {
     if (!inhalt) {
         Lehne(genannt + ": " + inhalt.Grund());
     }
-    const Finanzierungsergebnis szenario = LeseFinanzierung(*inhalt, Startwerte());
+    const Szenarioergebnisse szenario = LeseSzenarioinhalt(*inhalt, Startwerte());
     if (!szenario) {
         Lehne(genannt + ": " + szenario.Grund());
     }
-    auftrag_.darlehen = *szenario;
+    auftrag_.darlehen = szenario->darlehen;
+    auftrag_.vorhaben = szenario->vorhaben;
     gegeben_.assign(auftrag_.darlehen.size(), {});
     forwardGegeben_.assign(auftrag_.darlehen.size(), {});
     szenarioForward_.clear();

@@ -374,7 +374,7 @@ bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehme
     return ausgabe.Ende();
 }
 
-bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
+bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer, std::string_view zusatz) {
     Stueckweise ausgabe(abnehmer);
     std::string& json = ausgabe.Text();
     {
@@ -384,12 +384,14 @@ bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
         if (stand.zinsrisiko) {
             objekt.Feld("zinsrisiko") += ZinsrisikoJson(*stand.zinsrisiko);
         }
+        json += zusatz;
     }
     json += '\n';
     return ausgabe.Ende();
 }
 
-bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
+bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer,
+                        std::string_view zusatz) {
     const Gesamtplan& g = stand.plaene;
     const std::vector<Eingaben>& darlehen = stand.darlehen;
     Stueckweise ausgabe(abnehmer);
@@ -449,6 +451,7 @@ bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer) {
         if (stand.zinsrisiko) {
             objekt.Feld("zinsrisiko") += ZinsrisikoJson(*stand.zinsrisiko);
         }
+        json += zusatz;
     }
     json += '\n';
     return ausgabe.Ende();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rechnung/Eingaben.h"
@@ -21,8 +22,9 @@ bool SchreibeText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abn
 // One JSON object, written as it goes rather than built as a document, and
 // handed to `abnehmer` in pieces. A refused plan gives only the refusal and
 // the effective rates. False as soon as a piece was not taken.
-// The plan of a financing of one loan.
-bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer);
+// The plan of a financing of one loan; `zusatz`: further fields
+// (",\"name\":…"), written last.
+bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer, std::string_view zusatz = {});
 
 // The whole financing of two or more loans: the whole's table (with its
 // Belastung), its results, then each loan's own results.
@@ -30,6 +32,7 @@ bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehme
 
 // The whole's fields, rows with "belastung", "belastung" phases, the end of
 // each Zinsbindung, and "darlehen": each loan's object as a single plan's.
-bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer);
+bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer,
+                        std::string_view zusatz = {});
 
 }  // namespace vantor::cli

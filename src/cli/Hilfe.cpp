@@ -24,6 +24,7 @@ constexpr std::string_view kAufrufVorne =
 constexpr std::string_view kAufrufHinten =
     "                  [--bezeichnung TEXT] [--tilgungsfrei JAHRE] [--zuschuss MM.JJJJ=BETRAG]\n"
     "                  [--darlehen N [Optionen des Darlehens]]...\n"
+    "                  [--kaufpreis BETRAG [Optionen des Vorhabens]] [--einkommen BETRAG …]\n"
     "                  [--jahresuebersicht] [--format text|csv|json] [--version] [--help]\n"
     "       vantor-cli vergleich DATEI DATEI… (Angebote vergleichen; mehr mit --help)\n";
 constexpr std::string_view kAufrufEinzug = "                  ";

@@ -72,6 +72,26 @@ void HaengeEigeneAn(std::vector<Optionsangaben>& optionen, std::optional<Feld> n
     }
 }
 
+// The Vorhaben's options follow the loans' and keep their names here.
+const std::vector<std::string>& Vorhabensoptionsnamen() {
+    static const std::vector<std::string> namen = [] {
+        std::vector<std::string> liste;
+        for (const Vorhabensfeld& feld : AlleVorhabensfelder()) {
+            liste.push_back(Optionsname(feld));
+        }
+        return liste;
+    }();
+    return namen;
+}
+
+void HaengeVorhabenAn(std::vector<Optionsangaben>& optionen) {
+    const auto felder = AlleVorhabensfelder();
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        optionen.push_back({Option::Vorhaben, Vorhabensoptionsnamen()[i], felder[i].platzhalter,
+                            felder[i].beschreibung, std::nullopt, false});
+    }
+}
+
 const std::vector<Optionsangaben>& Optionen() {
     static const std::vector<Optionsangaben> optionen = [] {
         std::vector<Optionsangaben> liste;
@@ -83,6 +103,9 @@ const std::vector<Optionsangaben>& Optionen() {
             // Amounts of several months add up; every other input is one value.
             liste.push_back({Option::Eingabe, feld.option, feld.platzhalter, feld.beschreibung,
                              feld.feld, feld.feld == Feld::Sondertilgung});
+            if (feld.feld == Feld::Tilgungszuschuss) {
+                HaengeVorhabenAn(liste);
+            }
             HaengeEigeneAn(liste, feld.feld);
         }
         return liste;
@@ -142,6 +165,8 @@ std::string Erwartet(const Optionsangaben& option) {
                    Erlaubt(Angaben(Feld::Anschlusszins));
         case Option::Anschlussregel:
             return "tilgung, rate oder laufzeit:JAHRE mit JAHRE von 1 bis 100";
+        case Option::Vorhaben:
+            return ErlaubtImVorhaben(VorhabensfeldDerOption(option));
         case Option::Eingabe:
             break;
         default:
@@ -160,6 +185,16 @@ std::string Erwartet(const Optionsangaben& option) {
     }
 }
 
+const Vorhabensfeld& VorhabensfeldDerOption(const Optionsangaben& option) {
+    const auto felder = AlleVorhabensfelder();
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (Vorhabensoptionsnamen()[i] == option.name) {
+            return felder[i];
+        }
+    }
+    return felder.front();
+}
+
 bool JeDarlehen(Option option) {
     switch (option) {
         case Option::Szenario:
@@ -170,6 +205,7 @@ bool JeDarlehen(Option option) {
         case Option::Darlehen:
         case Option::Zinsrisiko:
         case Option::Anschlussregel:
+        case Option::Vorhaben:
             return false;
         default:
             return true;

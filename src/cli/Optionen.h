@@ -8,6 +8,7 @@
 
 #include "rechnung/Auswahl.h"
 #include "rechnung/Felder.h"
+#include "rechnung/Vorhabensfelder.h"
 
 namespace vantor::cli {
 
@@ -39,6 +40,7 @@ enum class Option {
     Zinsrisiko,
     Anschlussregel,
     Eingabe,
+    Vorhaben,  // an input of the Vorhaben, told apart by its name
 };
 
 // One option of the command line, in the order the help lists them.
@@ -62,6 +64,9 @@ bool JeDarlehen(Option option);
 
 // The loan's number --darlehen admits.
 inline constexpr int kHoechsteDarlehensnummer = 8;
+
+// The Vorhaben's input an option of Option::Vorhaben sets.
+const Vorhabensfeld& VorhabensfeldDerOption(const Optionsangaben& option);
 
 // What the option's value may be, for messages and the help: "einen Betrag
 // von 1,00 bis 9999999999,99 mit höchstens 2 Nachkommastellen".

@@ -11,6 +11,7 @@
 #include "cli/Ausgabe.h"
 #include "cli/Standardkanaele.h"
 #include "cli/Vergleich.h"
+#include "cli/VorhabenAusgabe.h"
 #include "rechnung/CsvExport.h"
 #include "rechnung/Rechnung.h"
 
@@ -49,14 +50,23 @@ int main(int argc, char** argv) {
     const Ansicht ansicht = auftrag.jahresuebersicht ? Ansicht::Jahre : Ansicht::Monate;
 
     // One loan is exactly the single plan of old; several add the whole.
-    const Rechenstand stand = auftrag.zinsrisiko ? Rechne(auftrag.darlehen, *auftrag.zinsrisiko)
-                                                 : Rechne(auftrag.darlehen);
+    Rechenstand stand;
+    Rechne(auftrag.darlehen, auftrag.vorhaben, stand, auftrag.mitDarlehen, auftrag.zinsrisiko);
     const Tilgungsplan& plan = stand.plaene.gesamt;
+    if (!auftrag.mitDarlehen) {
+        // A Kaufpreis or an Einkommen alone: its figures, no plan.
+        const std::string text =
+            auftrag.format == cli::Format::Json
+                ? cli::VorhabenJsonObjekt(stand.vorhaben)
+                : cli::VorhabenText(auftrag.vorhaben, stand.vorhaben).substr(1);
+        return cli::SchreibeAusgabe(text) ? 0 : kNichtGeschrieben;
+    }
+    const std::string zusatz = cli::VorhabenJsonFelder(stand.vorhaben);
     bool geschrieben = true;
     // Text and CSV show nothing of a refused plan; its reason goes to stderr.
     if (auftrag.format == cli::Format::Json) {
-        geschrieben = stand.Mehrere() ? cli::SchreibeGesamtJson(stand, cli::SchreibeAusgabe)
-                                      : cli::SchreibeJson(stand, cli::SchreibeAusgabe);
+        geschrieben = stand.Mehrere() ? cli::SchreibeGesamtJson(stand, cli::SchreibeAusgabe, zusatz)
+                                      : cli::SchreibeJson(stand, cli::SchreibeAusgabe, zusatz);
     } else if (stand.Abgelehnt()) {
         // nothing on stdout
     } else if (auftrag.format == cli::Format::Text) {
@@ -65,6 +75,10 @@ int main(int argc, char** argv) {
                           : cli::SchreibeText(stand, ansicht, cli::SchreibeAusgabe);
     } else {
         geschrieben = SchreibeCsv(Tabellenansicht(plan, ansicht), cli::SchreibeAusgabe);
+    }
+    if (geschrieben && auftrag.format == cli::Format::Text && !stand.Abgelehnt()) {
+        const std::string vorhaben = cli::VorhabenText(auftrag.vorhaben, stand.vorhaben);
+        geschrieben = vorhaben.empty() || cli::SchreibeAusgabe(vorhaben);
     }
     if (!geschrieben) {
         return kNichtGeschrieben;

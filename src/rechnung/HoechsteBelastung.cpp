@@ -1,5 +1,6 @@
 #include "rechnung/HoechsteBelastung.h"
 
+#include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
 
@@ -7,13 +8,17 @@ namespace vantor {
 
 HoechsteBelastung ErmittleHoechsteBelastung(const Rechenstand& stand) {
     HoechsteBelastung hoechste{0, 0};
-    const Tilgungsplan& plan = stand.plaene.gesamt;
-    if (plan.abgelehnt()) {
+    if (stand.Abgelehnt() || stand.darlehen.empty()) {
         return hoechste;
     }
+    // The whole's rows of several loans carry their Belastung; a single
+    // loan's rows are counted the way the whole counts each loan's month.
+    const Betrag kontofuehrung =
+        stand.Mehrere() ? Betrag{0} : KontofuehrungMonatlich(stand.darlehen.front());
     bool erste = true;
-    for (const TZeile& zeile : plan.zeilen) {
-        const auto betrag = static_cast<Betrag>(zeile.Belastung - zeile.Sondertilgung);
+    for (const TZeile& zeile : stand.plaene.gesamt.zeilen) {
+        const Betrag betrag =
+            static_cast<Betrag>(zeile.Belastung - zeile.Sondertilgung) + kontofuehrung;
         if (erste || betrag > hoechste.betrag) {
             hoechste = {betrag, Monatsnummer(zeile.Kalenderjahr, zeile.Kalendermonat)};
             erste = false;

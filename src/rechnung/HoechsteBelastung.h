@@ -6,15 +6,15 @@ namespace vantor {
 
 struct Rechenstand;
 
-// The most the borrower pays in one month, Sondertilgungen left out, and the
-// first month it is paid.
+// The most the borrower pays in one month, Sondertilgungen left out, over the
+// whole plan (after each Zinsbindung under the Anschlusszins assumed), and the
+// first month it is paid in.
 struct HoechsteBelastung {
     Betrag betrag;
-    int monat; /* Monatsnummer */
+    int monat;  // Monatsnummer
 };
 
-// Over the whole plan of the financing (with several loans, the whole's);
-// nothing paid (0, month 0) for a refused one.
+// {0, 0} for a refused financing, which has no rows.
 HoechsteBelastung ErmittleHoechsteBelastung(const Rechenstand& stand);
 
 }  // namespace vantor

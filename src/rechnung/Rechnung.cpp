@@ -4,6 +4,7 @@
 
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
+#include "rechnung/Vorhabensrechnung.h"
 #include "rechnung/Zinsrisiko.h"
 
 namespace vantor {
@@ -66,6 +67,7 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
     stand.pangv.clear();
     stand.pangvGesamt = {};
     stand.zinsrisiko.reset();
+    stand.vorhaben = {};
     for (const Eingaben& e : darlehen) {
         stand.effektivzinsen.push_back(vantor::Effektivzins(e.nominalzins, e.wertstellung));
     }
@@ -93,6 +95,15 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
     }
 }
 
+void Rechne(std::span<const Eingaben> darlehen, const Vorhaben& vorhaben, Rechenstand& stand,
+            bool mitDarlehen, const std::optional<Zinsrisikoauftrag>& zinsrisiko) {
+    Rechne(darlehen, stand);
+    stand.vorhaben = BerechneVorhaben(vorhaben, stand, mitDarlehen);
+    if (zinsrisiko) {
+        stand.zinsrisiko = BerechneZinsrisiko(stand.darlehen, stand.plaene, *zinsrisiko);
+    }
+}
+
 Rechenstand Rechne(std::span<const Eingaben> darlehen) {
     Rechenstand stand;
     Rechne(darlehen, stand);
@@ -101,8 +112,7 @@ Rechenstand Rechne(std::span<const Eingaben> darlehen) {
 
 Rechenstand Rechne(std::span<const Eingaben> darlehen, const Zinsrisikoauftrag& zinsrisiko) {
     Rechenstand stand;
-    Rechne(darlehen, stand);
-    stand.zinsrisiko = BerechneZinsrisiko(stand.darlehen, stand.plaene, zinsrisiko);
+    Rechne(darlehen, Vorhaben{}, stand, true, zinsrisiko);
     return stand;
 }
 

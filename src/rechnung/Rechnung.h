@@ -10,6 +10,7 @@
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vorhaben.h"
 #include "rechnung/Zinsrisikotabelle.h"
 
 namespace vantor {
@@ -32,6 +33,8 @@ struct Rechenstand {
     PAngVErgebnis pangvGesamt;
     // The Zinsrisiko's tables, when asked for (none for a refused financing).
     std::optional<std::vector<Zinsrisikotabelle>> zinsrisiko;
+    // What a Vorhaben gives beside the plans; empty without one.
+    Vorhabensstand vorhaben;
 
     bool Mehrere() const { return darlehen.size() > 1; }
     bool Abgelehnt() const { return plaene.gesamt.abgelehnt(); }
@@ -59,5 +62,12 @@ Rechenstand Rechne(std::span<const Eingaben> darlehen);
 
 // The same with the Zinsrisiko's tables.
 Rechenstand Rechne(std::span<const Eingaben> darlehen, const Zinsrisikoauftrag& zinsrisiko);
+// The same with a Vorhaben: its costs, their cover by the loans and the
+// Haushalt. `mitDarlehen` false: only the Vorhaben was given, and the loans
+// are the start values, which size the maximal Darlehen and nothing else.
+// With `zinsrisiko`, also the Zinsrisiko's tables.
+void Rechne(std::span<const Eingaben> darlehen, const Vorhaben& vorhaben, Rechenstand& stand,
+            bool mitDarlehen = true,
+            const std::optional<Zinsrisikoauftrag>& zinsrisiko = std::nullopt);
 
 }  // namespace vantor

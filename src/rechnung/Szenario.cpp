@@ -18,6 +18,8 @@
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/PAngV.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vorhabensfelder.h"
+#include "rechnung/Vorhabensrechnung.h"
 #include "rechnung/Zitat.h"
 
 namespace vantor {
@@ -36,6 +38,9 @@ constexpr std::string_view kMonat = "monat";
 constexpr std::string_view kBetrag = "betrag";
 constexpr std::string_view kDarlehen = "darlehen";
 constexpr std::string_view kBezeichnung = "bezeichnung";
+constexpr std::string_view kVorhaben = "vorhaben";
+// The version whose document may hold a Vorhaben beside its loans.
+constexpr int kVersionMitVorhaben = 3;
 // The version that holds a list of loans; one loan without their new inputs
 // is still written as version 1, which older copies read.
 // A Forward-Darlehen's keys, of version 3.
@@ -431,6 +436,7 @@ enum class Umfeld : unsigned char {
     Sondertilgung,
     Jaehrlich,
     Zuschuss,
+    Vorhaben,  // the purchase and the Haushalt
 };
 
 struct Schluesselregel {
@@ -438,6 +444,7 @@ struct Schluesselregel {
     std::string_view name;
     Umfeld objekt = Umfeld::Keines;   // what an object as the key's value holds
     Umfeld eintrag = Umfeld::Keines;  // what the objects in a list as its value hold
+    std::size_t bit = 0;              // the key's bit among those of its object
 };
 
 // More loans than a scenario may hold are refused once the text is read; one
@@ -485,8 +492,18 @@ const std::vector<Schluesselregel>& Schluesselregeln() {
         r.push_back({Umfeld::Jaehrlich, kMonat});
         r.push_back({Umfeld::Zuschuss, kMonat});
         r.push_back({Umfeld::Zuschuss, kBetrag});
-        if (r.size() > kHoechstensRegeln) {
-            std::abort();  // a key without a bit of its own would go unchecked
+        r.push_back({Umfeld::Dokument, kVorhaben, Umfeld::Vorhaben});
+        for (const Vorhabensfeld& feld : AlleVorhabensfelder()) {
+            r.push_back({Umfeld::Vorhaben, feld.schluessel});
+        }
+        // Each object marks its keys apart from other objects'.
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            r[i].bit = static_cast<std::size_t>(
+                std::count_if(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(i),
+                              [&](const Schluesselregel& davor) { return davor.in == r[i].in; }));
+            if (r[i].bit >= kHoechstensRegeln) {
+                std::abort();  // a key without a bit of its own would go unchecked
+            }
         }
         return r;
     }();
@@ -548,7 +565,7 @@ class Leser {
         if (i == regeln.size()) {
             LehneUnbekannt(rahmen, name);
         }
-        const std::uint64_t bit = std::uint64_t{1} << i;
+        const std::uint64_t bit = std::uint64_t{1} << regeln[i].bit;
         if ((rahmen.gesehen & bit) != 0) {
             Lehne("Der Schlüssel " + Zitat(name) + " steht doppelt");
         }
@@ -676,7 +693,7 @@ class Leser {
             const auto& regeln = Schluesselregeln();
             for (std::size_t i = 0; i < regeln.size(); ++i) {
                 if (regeln[i].in == rahmen.umfeld && regeln[i].name == name) {
-                    return (rahmen.gesehen & (std::uint64_t{1} << i)) != 0;
+                    return (rahmen.gesehen & (std::uint64_t{1} << regeln[i].bit)) != 0;
                 }
             }
             return false;
@@ -778,7 +795,9 @@ std::vector<Eingaben> Darlehensliste(const Json& dokument, const Eingaben& basis
         Lehne("Der Schlüssel „darlehen“ mit der Liste der Darlehen fehlt");
     }
     for (const auto& [name, wert] : dokument.items()) {
-        if (name != kVersion && name != kDarlehen) {
+        if (name != kVersion && name != kDarlehen &&
+            !(name == kVorhaben &&
+              dokument[kVersion].get<unsigned long long>() >= kVersionMitVorhaben)) {
             Lehne("Unbekannter Schlüssel " + Zitat(name) +
                   "; ab Version 2 stehen die Eingaben in „darlehen“");
         }
@@ -820,8 +839,35 @@ void PruefeZusammen(const std::vector<Eingaben>& darlehen, bool liste) {
     }
 }
 
-// Either version, as a list of loans.
-std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis) {
+// The "vorhaben" object: each key by the Vorhaben's table; counts as
+// numbers, everything else as text.
+Vorhaben LeseVorhaben(const Json& wert, const Eingaben& erstesDarlehen) {
+    Vorhaben vorhaben;
+    for (const auto& [name, eintrag] : Objekt(Genannt(kVorhaben), wert)) {
+        const Vorhabensfeld* feld = VorhabensfeldNamens(name);
+        if (feld == nullptr) {
+            Lehne(Genannt(kVorhaben) + ": Unbekannter Schlüssel " + Zitat(name));
+        }
+        const std::string ort = Genannt(kVorhaben) + ", " + Genannt(name);
+        const std::string erwartet = ErlaubtImVorhaben(*feld);
+        std::string text;
+        if (feld->art == Vorhabensart::Anzahl) {
+            text = std::to_string(Ganzzahl(ort, erwartet, feld->minimum, feld->maximum, eintrag));
+        } else {
+            text = Text(ort, erwartet, eintrag);
+        }
+        if (!SetzeVorhabenswert(vorhaben, *feld, text)) {
+            LehneWert(ort, erwartet, eintrag);
+        }
+    }
+    if (const auto fehler = PruefeVorhaben(vorhaben, erstesDarlehen)) {
+        Lehne(Genannt(kVorhaben) + ", " + Genannt(fehler->schluessel) + ": " + fehler->meldung);
+    }
+    return vorhaben;
+}
+
+// Either version, as a list of loans and the Vorhaben.
+Szenarioinhalt LeseDokument(std::string_view text, const Eingaben& basis) {
     const Json dokument = Dokument(text);
     if (!dokument.is_object()) {
         Lehne("Ein Szenario ist ein JSON-Objekt { \"vantor\": " +
@@ -829,10 +875,16 @@ std::vector<Eingaben> LeseDokument(std::string_view text, const Eingaben& basis)
     }
     PruefeVersion(dokument);
     const bool liste = dokument[kVersion].get<unsigned long long>() >= kVersionMitDarlehen;
-    std::vector<Eingaben> darlehen =
+    Szenarioinhalt inhalt;
+    inhalt.darlehen =
         liste ? Darlehensliste(dokument, basis) : std::vector{EinDarlehen(dokument, basis, true)};
-    PruefeZusammen(darlehen, liste);
-    return darlehen;
+    PruefeZusammen(inhalt.darlehen, liste);
+    if (liste) {
+        if (const auto vorhaben = dokument.find(kVorhaben); vorhaben != dokument.end()) {
+            inhalt.vorhaben = LeseVorhaben(*vorhaben, inhalt.darlehen.front());
+        }
+    }
+    return inhalt;
 }
 
 // The oldest version that holds the loans.
@@ -858,7 +910,7 @@ int Version(const std::vector<Eingaben>& darlehen) {
 
 Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
     try {
-        std::vector<Eingaben> darlehen = LeseDokument(text, basis);
+        std::vector<Eingaben> darlehen = LeseDokument(text, basis).darlehen;
         if (darlehen.size() > 1) {
             Lehne("Das Szenario hat " + std::to_string(darlehen.size()) +
                   " Darlehen; hier lässt sich nur eines öffnen");
@@ -871,9 +923,17 @@ Szenarioergebnis LeseSzenario(std::string_view text, const Eingaben& basis) {
 
 Finanzierungsergebnis LeseFinanzierung(std::string_view text, const Eingaben& basis) {
     try {
-        return LeseDokument(text, basis);
+        return LeseDokument(text, basis).darlehen;
     } catch (const Abbruch& fehler) {
         return Finanzierungsergebnis::Abgelehnt(fehler.meldung);
+    }
+}
+
+Szenarioergebnisse LeseSzenarioinhalt(std::string_view text, const Eingaben& basis) {
+    try {
+        return LeseDokument(text, basis);
+    } catch (const Abbruch& fehler) {
+        return Szenarioergebnisse::Abgelehnt(fehler.meldung);
     }
 }
 
@@ -965,8 +1025,13 @@ std::string SchreibeSzenario(const Eingaben& eingaben) {
 }
 
 std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen) {
+    return SchreibeFinanzierung(darlehen, Vorhaben{});
+}
+
+std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen, const Vorhaben& vorhaben) {
     Json dokument;
-    const int version = Version(darlehen);
+    const int version =
+        vorhaben.Leer() ? Version(darlehen) : std::max(Version(darlehen), kVersionMitVorhaben);
     dokument[kVersion] = version;
     if (version == kVersionEinDarlehen) {
         SchreibeDarlehen(dokument, darlehen.front(), false);
@@ -978,6 +1043,19 @@ std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen) {
             liste.push_back(std::move(objekt));
         }
         dokument[kDarlehen] = std::move(liste);
+    }
+    if (!vorhaben.Leer()) {
+        Json objekt = Json::object();
+        for (const Vorhabensfeld& feld : AlleVorhabensfelder()) {
+            if (const auto text = VorhabenswertAlsText(vorhaben, feld)) {
+                if (feld.art == Vorhabensart::Anzahl) {
+                    objekt[feld.schluessel] = std::stoi(*text);
+                } else {
+                    objekt[feld.schluessel] = *text;
+                }
+            }
+        }
+        dokument[kVorhaben] = std::move(objekt);
     }
     // Indented for a reader's eye; where that would pass what a reader takes
     // (thousands of special repayments), without the blanks, less than half.

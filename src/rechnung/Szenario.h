@@ -8,6 +8,7 @@
 
 #include "rechnung/Ausgang.h"
 #include "rechnung/Eingaben.h"
+#include "rechnung/Vorhaben.h"
 
 namespace vantor {
 
@@ -57,6 +58,16 @@ inline bool PasstInSzenariodatei(std::string_view text) {
 // Said where a financing's scenario would not pass PasstInSzenariodatei.
 inline constexpr const char* kMeldungSzenarioZuGross =
     "Das Szenario wäre größer als 1 MiB und ließe sich nicht wieder öffnen";
+// A scenario's loans and its Vorhaben (empty where the file has none).
+struct Szenarioinhalt {
+    std::vector<Eingaben> darlehen;
+    Vorhaben vorhaben;
+};
+using Szenarioergebnisse = Ausgang<Szenarioinhalt>;
+
+// As LeseFinanzierung, with the "vorhaben" object of a version-3 file,
+// checked against the first loan (its Beginn is the Kaufvertrag's default).
+Szenarioergebnisse LeseSzenarioinhalt(std::string_view text, const Eingaben& basis);
 
 // Writes version 1 where it suffices (one loan without name, repayment-free
 // years or grant), so that older copies read it; version 3 where a loan keeps
@@ -65,6 +76,8 @@ inline constexpr const char* kMeldungSzenarioZuGross =
 // indented text would not pass PasstInSzenariodatei; a writer checks that
 // even the compact text passes before it replaces anything with it.
 std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen);
+// The same with a Vorhaben, which makes the file one of version 3.
+std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen, const Vorhaben& vorhaben);
 
 // Every key, in a fixed order; an unused financing input is null. A
 // Tilgungssatz or Laufzeit is kept instead of the repayment it gives.

@@ -982,3 +982,110 @@ TEST(VantorCliVergleich, AnschlusszinsWirdGesagt) {
     const Lauf gemeinsam = Starte(dateien + " --anschlusszins 5");
     EXPECT_NE(gemeinsam.ausgabe.find("Anschlusszins " + name + "a: 5,00 %\n"), std::string::npos);
 }
+
+namespace {
+
+// The couple's house in Nordrhein-Westfalen with a bank and a KfW loan.
+const char* kHausMitZweiDarlehen =
+    "--summe 300000 --zins 3.6 --tilgung 2 --wertstellung monat --tag ultimo --beginn 01.2027 "
+    "--darlehen 2 --summe 100000 --zins 2.5 --tilgung 2 --wertstellung monat --tag ultimo "
+    "--beginn 01.2027 --kaufpreis 480000 --bundesland NW --makler 3.57 --eigenkapital 100000 "
+    "--einkommen 4500 --weitere-einnahmen 250 --kinder 1 --wohnnebenkosten 350 ";
+
+}  // namespace
+
+TEST(VantorCliVorhaben, JsonUndTextNebenDemPlan) {
+    const Lauf json = Starte(std::string(kHausMitZweiDarlehen) + "--format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto d = nlohmann::json::parse(json.ausgabe);
+    ASSERT_TRUE(d.contains("zeilen"));
+    const auto& v = d.at("vorhaben");
+    EXPECT_EQ(v.at("grunderwerbsteuer_satz"), 6.5);
+    EXPECT_EQ(v.at("grunderwerbsteuer"), 3120000);
+    EXPECT_EQ(v.at("notar"), 427210);
+    EXPECT_EQ(v.at("grundbuch"), 218750);
+    EXPECT_EQ(v.at("makler"), 1713600);
+    EXPECT_EQ(v.at("posten").size(), 7U);
+    EXPECT_EQ(v.at("posten")[0], nlohmann::json::parse(R"({"name": "Beurkundung des Kaufvertrags",
+        "kv": "21100", "faktor": 2.0, "wert": 48000000, "gebuehr": 187000})"));
+    EXPECT_EQ(v.at("nebenkosten"), 5479560);
+    EXPECT_EQ(v.at("gesamtkosten"), 53479560);
+    EXPECT_EQ(v.at("eigenkapital"), 10000000);
+    EXPECT_EQ(v.at("bedarf"), 43479560);
+    EXPECT_EQ(v.at("auszahlungen"), 40000000);
+    EXPECT_EQ(v.at("deckung"), -3479560);
+    EXPECT_EQ(v.at("beleihungsauslauf"), 83.33);
+    EXPECT_EQ(d.at("haushalt"), nlohmann::json::parse(R"({"einnahmen": 475000,
+        "lebenshaltung": 140000, "ueberschuss": 300000, "tragbare_rate": 166250,
+        "hoechste_belastung": 177500, "hoechste_belastung_monat": "01.2027", "tragbar": false,
+        "max_darlehen": 35625100, "max_kaufpreis": 40943100})"));
+
+    const Lauf text = Starte(kHausMitZweiDarlehen);
+    ASSERT_EQ(text.exitcode, 0);
+    EXPECT_NE(text.ausgabe.find("\nFinanzierungslücke: 34.795,60 €\n"), std::string::npos);
+    EXPECT_NE(text.ausgabe.find("Grundschuldbestellung, KV 21200, 1,0 aus 400.000,00"),
+              std::string::npos);
+}
+
+TEST(VantorCliVorhaben, OhneDarlehenNurDieZahlenDesVorhabens) {
+    const Lauf json =
+        Starte("--kaufpreis 480000 --bundesland HH --kaufdatum 12.2022 --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto d = nlohmann::json::parse(json.ausgabe);
+    EXPECT_FALSE(d.contains("zeilen"));
+    EXPECT_FALSE(d.contains("haushalt"));
+    EXPECT_EQ(d.at("vorhaben").at("grunderwerbsteuer"), 2160000);  // 4,5 % before 01.2023
+    EXPECT_TRUE(d.at("vorhaben").at("deckung").is_null());
+
+    const Lauf text = Starte("--einkommen 3000 --erwachsene 1");
+    ASSERT_EQ(text.exitcode, 0);
+    EXPECT_TRUE(text.ausgabe.starts_with("Haushalt\n")) << text.ausgabe;
+    EXPECT_EQ(text.ausgabe.find("Rückzahlungsdauer"), std::string::npos);
+}
+
+TEST(VantorCliVorhaben, FalscheEingabenNennenDieOption) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"--kaufpreis 300000 --bundesland XY", "--bundesland"},
+        {"--kaufpreis 300000 --bundesland NW --kaufdatum 12.2019", "--kaufdatum"},
+        {"--kaufpreis 300000 --bundesland NW --beginn 06.2015", "--kaufdatum"},
+        {"--einkommen 3000 --erwachsene 0", "--erwachsene"},
+        {"--einkommen 3000 --erwachsene 10", "--erwachsene"},
+        {"--einkommen 3000 --kinder 20", "--kinder"},
+        {"--kaufpreis 300000 --bundesland NW --eigenkapital -1", "--eigenkapital"},
+        {"--kaufpreis 300000 --bundesland NW --makler 10.01", "--makler"},
+        {"--kaufpreis 300000", "--bundesland"},
+        {"--summe 1000 --kinder 2", "--kinder"},
+    };
+    for (const auto& [argumente, option] : faelle) {
+        const Lauf lauf = Starte(argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << argumente;
+        EXPECT_TRUE(lauf.ausgabe.empty()) << argumente;
+        EXPECT_NE(lauf.fehler.find(option), std::string::npos) << argumente << ": " << lauf.fehler;
+    }
+    // A rate of its own admits an older contract.
+    EXPECT_EQ(Starte("--kaufpreis 300000 --kaufdatum 12.2019 --grunderwerbsteuer 6.5").exitcode, 0);
+}
+
+TEST(VantorCliVorhaben, SzenarioVersionDreiMitVorhaben) {
+    const Datei szenario("vorhaben.vantor", R"({"vantor": 3, "darlehen": [
+        {"summe": "300000.00", "zins": "3.6000", "tilgung": "2.0000", "beginn": "01.2027"}],
+        "vorhaben": {"kaufpreis": "480000.00", "bundesland": "NW", "eigenkapital": "100000.00",
+                     "einkommen": "4500.00", "kinder": 1}})");
+    const Lauf lauf = Starte("--szenario " + szenario.pfad() + " --format json --eigenkapital 0");
+    ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+    const auto d = nlohmann::json::parse(lauf.ausgabe);
+    EXPECT_EQ(d.at("vorhaben").at("eigenkapital"), 0);  // the option wins
+    EXPECT_EQ(d.at("haushalt").at("lebenshaltung"), 140000);
+
+    const Datei alt("alt.vantor", R"({"vantor": 2, "darlehen": [{"summe": "1000.00"}],
+        "vorhaben": {"kaufpreis": "1000.00", "bundesland": "NW"}})");
+    const Lauf abgelehnt = Starte("--szenario " + alt.pfad());
+    EXPECT_EQ(abgelehnt.exitcode, 2);
+    EXPECT_NE(abgelehnt.fehler.find("„vorhaben“"), std::string::npos) << abgelehnt.fehler;
+
+    const Datei falsch("falsch.vantor", R"({"vantor": 3, "darlehen": [{"summe": "1000.00"}],
+        "vorhaben": {"kaufpreis": "1000.00", "bundesland": "NW", "makler": "12"}})");
+    const Lauf makler = Starte("--szenario " + falsch.pfad());
+    EXPECT_EQ(makler.exitcode, 2);
+    EXPECT_NE(makler.fehler.find("„vorhaben“, „makler“"), std::string::npos) << makler.fehler;
+}

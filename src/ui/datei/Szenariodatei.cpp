@@ -65,6 +65,23 @@ QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen) {
     return QByteArray::fromStdString(vantor::SchreibeFinanzierung(darlehen));
 }
 
+Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis) {
+    const Dateibytes datei = LeseBytes(pfad);
+    if (!datei) {
+        return Szenariodatei::Abgelehnt(datei.Grund());
+    }
+    vantor::Szenarioergebnisse ergebnis = vantor::LeseSzenarioinhalt(Text(*datei), basis);
+    if (!ergebnis) {
+        return Szenariodatei::Abgelehnt(QString::fromStdString(ergebnis.Grund()));
+    }
+    return std::move(*ergebnis);
+}
+
+QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen,
+                                const vantor::Vorhaben& vorhaben) {
+    return QByteArray::fromStdString(vantor::SchreibeFinanzierung(darlehen, vorhaben));
+}
+
 QString Angebotsname(const QString& pfad) {
     QString name = QFileInfo(pfad).fileName();
     const QString endung = QStringLiteral(".vantor");

@@ -7,6 +7,7 @@
 
 #include "rechnung/Ausgang.h"
 #include "rechnung/Eingaben.h"
+#include "rechnung/Szenario.h"
 
 // A scenario file of either version as its list of loans, or why the file
 // is refused, in German: the same reader as the command line's, so that both
@@ -15,6 +16,10 @@
 using Finanzierungsdatei = vantor::Ausgang<std::vector<vantor::Eingaben>, QString>;
 Finanzierungsdatei LeseFinanzierungsdatei(const QString& pfad, const vantor::Eingaben& basis);
 
+// The same with the file's Vorhaben (empty where it has none).
+using Szenariodatei = vantor::Ausgang<vantor::Szenarioinhalt, QString>;
+Szenariodatei LeseSzenariodatei(const QString& pfad, const vantor::Eingaben& basis);
+
 // An offer's name as the command line gives it: the file name without its
 // folder and without ".vantor".
 QString Angebotsname(const QString& pfad);
@@ -22,3 +27,6 @@ QString Angebotsname(const QString& pfad);
 // A financing as LeseFinanzierungsdatei reads it back, UTF-8 without a byte
 // order mark: version 1 where it suffices.
 QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen);
+// With a Vorhaben, which makes the file one of version 3.
+QByteArray FinanzierungAlsDaten(const std::vector<vantor::Eingaben>& darlehen,
+                                const vantor::Vorhaben& vorhaben);

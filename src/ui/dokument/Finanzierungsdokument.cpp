@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Vorhabensrechnung.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ void Finanzierungsdokument::SetzeDarlehen(std::vector<vantor::Eingaben> darlehen
         abgelehnt_ = false;
         ansicht_ = 0;
     });
+}
+
+void Finanzierungsdokument::SetzeVorhaben(vantor::Vorhaben vorhaben) {
+    if (vorhaben_ == vorhaben) {
+        return;
+    }
+    vorhaben_ = std::move(vorhaben);
+    MarkiereGeaendert();
+    emit EingabenGeaendert();
 }
 
 void Finanzierungsdokument::AendereGewaehltes(vantor::Eingaben eingaben) {
@@ -109,7 +119,10 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
                                               AlsQString(problem->meldung)),
                 0};
     }
-    vantor::Rechne(darlehen_, rechnung_);
+    if (const auto problem = vantor::PruefeVorhaben(vorhaben_, darlehen_.front())) {
+        return {Art::Fehler, QStringLiteral("Vorhaben: %1.").arg(AlsQString(problem->meldung)), 0};
+    }
+    vantor::Rechne(darlehen_, vorhaben_, rechnung_);
     if (rechnung_.Abgelehnt()) {
         // The plan on show stays, no longer offered for charts.
         AenderePlan([this] { abgelehnt_ = true; });
@@ -121,6 +134,7 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
             stand_.emplace();
         }
         std::swap(*stand_, rechnung_);
+        vorhabenDesStands_ = vorhaben_;
         abgelehnt_ = false;
         ansicht_ = std::min(ansicht_, stand_->Ansichten() - 1);
     });
@@ -128,7 +142,8 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
 }
 
 bool Finanzierungsdokument::Veraltet() const {
-    return stand_ && (abgelehnt_ || stand_->darlehen != darlehen_);
+    return stand_ &&
+           (abgelehnt_ || stand_->darlehen != darlehen_ || vorhabenDesStands_ != vorhaben_);
 }
 
 void Finanzierungsdokument::ZeigeAnsicht(std::size_t ansicht) {

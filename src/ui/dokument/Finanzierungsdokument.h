@@ -11,6 +11,7 @@
 #include "rechnung/PAngV.h"
 #include "rechnung/Rechnung.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vorhaben.h"
 
 // What the user works on: the loans of a financing (1 … 8) with the one the
 // form edits, the scenario file they belong to with its modified flag, and
@@ -44,6 +45,13 @@ class Finanzierungsdokument : public QObject {
     // Removes the chosen loan (never the last one) and the calculation on
     // show, whose views would name it.
     void EntferneGewaehltes();
+
+    // The purchase and the household the loans serve; empty without one.
+    const vantor::Vorhaben& Vorhaben() const { return vorhaben_; }
+    // The Vorhaben the calculation on show worked out.
+    const vantor::Vorhaben& VorhabenDesStands() const { return vorhabenDesStands_; }
+    // Another Vorhaben: a change of the inputs, so the file is modified.
+    void SetzeVorhaben(vantor::Vorhaben vorhaben);
 
     // --- the file
     // Empty while the inputs belong to no file.
@@ -113,6 +121,8 @@ class Finanzierungsdokument : public QObject {
     vantor::Eingaben startwerte_;
     std::vector<vantor::Eingaben> darlehen_;
     std::size_t gewaehlt_ = 0;
+    vantor::Vorhaben vorhaben_;
+    vantor::Vorhaben vorhabenDesStands_;  // the one the calculation on show worked out
 
     QString pfad_;
     bool geaendert_ = false;

@@ -3,6 +3,7 @@
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Gesamtergebnisse.h"
+#include "rechnung/Vorhabenstexte.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/export/Berichtsangaben.h"
 
@@ -42,8 +43,33 @@ QList<QPair<QString, QString>> GesamtErgebnisseAlsText(
     return liste;
 }
 
-Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
-                           const vantor::Regionaleinstellungen& region) {
+namespace {
+
+// The Vorhaben's figures after the financing's, as the text output lists
+// them, the Finanzierungslücke last.
+void HaengeVorhabenAn(QList<QPair<QString, QString>>& liste, const Finanzierungsdokument& dokument,
+                      const vantor::Regionaleinstellungen& region) {
+    if (dokument.Stand() == nullptr) {
+        return;
+    }
+    const vantor::Vorhabensstand& stand = dokument.Stand()->vorhaben;
+    for (const auto& zeilen : {vantor::Kostenzeilen(dokument.VorhabenDesStands(), stand, region),
+                               vantor::Haushaltszeilen(stand, region)}) {
+        for (const vantor::Vorhabenszeile& zeile : zeilen) {
+            liste.append(
+                {(zeile.posten ? QStringLiteral("   ") : QString()) + Text(zeile.bezeichnung),
+                 Text(zeile.wert)});
+        }
+    }
+    const std::string luecke = vantor::Finanzierungsluecke(stand, region);
+    if (!luecke.empty()) {
+        const auto doppelpunkt = luecke.find(':');
+        liste.append({Text(luecke.substr(0, doppelpunkt)), Text(luecke.substr(doppelpunkt + 2))});
+    }
+}
+
+Bericht Finanzierungsbericht(const Finanzierungsdokument& dokument,
+                             const vantor::Regionaleinstellungen& region) {
     const vantor::Tilgungsplan& plan = dokument.Plan();
     if (dokument.ZeigtGesamt()) {
         const std::vector<vantor::Eingaben>& darlehen = dokument.DarlehenDesGesamtplans();
@@ -63,4 +89,13 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
         region,
         false,
         {}};
+}
+
+}  // namespace
+
+Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
+                           const vantor::Regionaleinstellungen& region) {
+    Bericht bericht = Finanzierungsbericht(dokument, region);
+    HaengeVorhabenAn(bericht.ergebnisse, dokument, region);
+    return bericht;
 }

@@ -32,6 +32,7 @@
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/vorhaben/DVorhaben.h"
 
 namespace {
 
@@ -158,6 +159,13 @@ void DVantor::ErzeugeMenue() {
     };
     connect(menue_, &Hauptmenue::VerlaufGewaehlt, this, zeigeVerlauf);
     connect(Btn_Verlauf, &QPushButton::clicked, this, zeigeVerlauf);
+    connect(menue_, &Hauptmenue::VorhabenGewaehlt, this, [this] {
+        // The dialog works with the loans as the form holds them now.
+        if (bindung_->Uebertrage(true) && ZeigeVorhaben(*dokument_, region_, this)) {
+            Berechne();
+            SetzeFinanzierungOffen(true);  // where the Finanzierungslücke is shown
+        }
+    });
     connect(menue_, &Hauptmenue::VergleichGewaehlt, this, [this] {
         ZeigeVergleich(
             vergleich_, [this] { return AktuellesAngebot(); }, region_, this);
@@ -337,6 +345,7 @@ Vergleichsangebot DVantor::AktuellesAngebot() const {
 void DVantor::Neu() {
     if (szenario_->DarfVerwerfen()) {
         SetzeEingaben(Startwerte());
+        dokument_->SetzeVorhaben({});
         szenario_->Uebernimm(QString());
     }
 }
@@ -348,13 +357,16 @@ void DVantor::Oeffne(const QString& pfad) {
 }
 
 void DVantor::OeffneSzenario(const QString& pfad) {
-    auto darlehen = szenario_->Lies(pfad, Startwerte());
-    if (!darlehen) {
+    auto inhalt = szenario_->Lies(pfad, Startwerte());
+    if (!inhalt) {
         return;
     }
+    std::vector<vantor::Eingaben>& darlehen = inhalt->darlehen;
     // The panel shows the inputs the form has no place for.
-    const bool panel = std::any_of(darlehen->begin(), darlehen->end(), BrauchtPanel);
-    SetzeFinanzierung(std::move(*darlehen));
+    const bool panel =
+        std::any_of(darlehen.begin(), darlehen.end(), BrauchtPanel) || !inhalt->vorhaben.Leer();
+    SetzeFinanzierung(std::move(darlehen));
+    dokument_->SetzeVorhaben(std::move(inhalt->vorhaben));
     if (panel) {
         SetzeFinanzierungOffen(true);
     }

@@ -22,6 +22,7 @@ class QDialog;
 class Eingabeformular;
 class Finanzierungspanel;
 class Gesamtergebnisanzeige;
+class QLabel;
 class Hauptmenue;
 class Infobox;
 class Plantabelle;

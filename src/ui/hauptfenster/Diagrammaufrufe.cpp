@@ -8,6 +8,7 @@
 #include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/grafik/DGrafik.h"
+#include "ui/vorhaben/DVorhaben.h"
 
 vantor::Verlauf GezeigterVerlauf(const Finanzierungsdokument& dokument) {
     const vantor::Gesamtplan* gesamt = dokument.ZeigtGesamt() ? dokument.Gesamt() : nullptr;
@@ -56,4 +57,10 @@ void ZeigeVergleich(QPointer<QDialog>& offen, Vergleichsquelle aktuelles,
     offen->show();
     offen->raise();
     offen->activateWindow();
+}
+
+bool ZeigeVorhaben(Finanzierungsdokument& dokument, const vantor::Regionaleinstellungen& region,
+                   QWidget* eltern) {
+    DVorhaben dialog(dokument, region, eltern);
+    return dialog.exec() == QDialog::Accepted && dokument.Veraltet();
 }

@@ -28,3 +28,8 @@ void ZeigeVerlauf(const Finanzierungsdokument& dokument,
 // brought to the front after. `aktuelles` is the offer of the inputs held.
 void ZeigeVergleich(QPointer<QDialog>& offen, Vergleichsquelle aktuelles,
                     const vantor::Regionaleinstellungen& region, QWidget* eltern);
+
+// The Vorhaben dialog, modal; true when it changed the Vorhaben, which then
+// wants a calculation.
+bool ZeigeVorhaben(Finanzierungsdokument& dokument, const vantor::Regionaleinstellungen& region,
+                   QWidget* eltern);

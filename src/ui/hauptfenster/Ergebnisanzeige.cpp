@@ -6,6 +6,7 @@
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Forward.h"
+#include "rechnung/Vorhabenstexte.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/Gesamtergebnisanzeige.h"
@@ -103,4 +104,8 @@ void ZeigeErgebnisse(const Finanzierungsdokument& dokument, std::optional<double
     gesamtanzeige.Zeige(gesamt ? dokument.Gesamt() : nullptr, dokument.DarlehenDesGesamtplans(),
                         region);
     gesamtanzeige.setVisible(gesamt);
+    const std::string luecke = dokument.Stand() != nullptr
+                                   ? vantor::Finanzierungsluecke(dokument.Stand()->vorhaben, region)
+                                   : std::string();
+    gesamtanzeige.ZeigeLuecke(QString::fromStdString(luecke), veraltet);
 }

@@ -149,12 +149,31 @@ void Gesamtergebnisanzeige::PasseHoeheAn() {
     setFixedHeight(std::min(noetig, hoechstens_));
 }
 
+void Gesamtergebnisanzeige::ZeigeLuecke(const QString& text, bool veraltet) {
+    if (luecke_ != nullptr) {
+        luecke_->setText(text);
+        luecke_->setVisible(!text.isEmpty());
+        luecke_->setEnabled(!veraltet);
+    }
+}
+
 Gesamtergebnisanzeige* ErzeugeGesamtanzeige(Finanzierungspanel& panel) {
     auto* anzeige = new Gesamtergebnisanzeige(&panel);
     const QRect leiste = panel.Darlehen().geometry();
     anzeige->move(leiste.left(), leiste.bottom() + 12);
     anzeige->setFixedWidth(leiste.width());
-    anzeige->SetzeHoechsteHoehe(panel.height() - 8 - anzeige->y());
+    // The bottom line of the column is the Vorhaben's Finanzierungslücke.
+    constexpr int kLueckenzeile = 24;
+    anzeige->SetzeHoechsteHoehe(panel.height() - 8 - kLueckenzeile - anzeige->y());
     anzeige->hide();
+    auto* luecke = new QLabel(&panel);
+    luecke->setObjectName(QStringLiteral("Lbl_Finanzierungsluecke"));
+    luecke->setStyleSheet(
+        QStringLiteral("QLabel { color: #b00000; font-weight: bold } "
+                       "QLabel:disabled { color: gray }"));
+    luecke->setGeometry(leiste.left(), panel.height() - 8 - kLueckenzeile + 4, leiste.width(),
+                        kLueckenzeile - 4);
+    luecke->hide();
+    anzeige->luecke_ = luecke;
     return anzeige;
 }

@@ -17,6 +17,8 @@ class QScrollArea;
 // the debt left when each Zinsbindung ends, with the loans' names. Its rows
 // are laid out by the group's layout; the group grows with them up to the
 // height it is given, and scrolls beyond.
+class Finanzierungspanel;
+
 class Gesamtergebnisanzeige : public QGroupBox {
     Q_OBJECT
   public:
@@ -27,10 +29,14 @@ class Gesamtergebnisanzeige : public QGroupBox {
                const vantor::Regionaleinstellungen& region);
     // The most the group may grow to.
     void SetzeHoechsteHoehe(int hoehe);
+    // The Vorhaben's Finanzierungslücke on the column's bottom line, greyed
+    // while stale; nothing without one.
+    void ZeigeLuecke(const QString& text, bool veraltet);
     // Reached by Tab, so that its rows can be scrolled with the keyboard.
     QWidget* Tabulatorziel() const;
 
   private:
+    friend Gesamtergebnisanzeige* ErzeugeGesamtanzeige(Finanzierungspanel& panel);
     void FuegeUeberschriftHinzu(QLabel* titel, const QString& text);
     void FuegeZeileHinzu(const QString& bezeichnung, const QString& wert);
 
@@ -47,6 +53,7 @@ class Gesamtergebnisanzeige : public QGroupBox {
     std::vector<std::pair<QLabel*, QLabel*>> paare_;
     std::size_t benutzt_ = 0;
     int hoechstens_ = QWIDGETSIZE_MAX;
+    QLabel* luecke_ = nullptr;
 };
 
 class Finanzierungspanel;

@@ -34,6 +34,7 @@ class Hauptmenue : public QMenuBar {
     void GrafikGewaehlt();
     void VerlaufGewaehlt();
     void VergleichGewaehlt();
+    void VorhabenGewaehlt();
     void OnlineInformationenGewaehlt();
     void UeberGewaehlt();
 

@@ -54,9 +54,9 @@ bool Szenarioverwaltung::Geaendert() const {
     return dokument_.Geaendert();
 }
 
-std::optional<std::vector<vantor::Eingaben>> Szenarioverwaltung::Lies(
-    const QString& pfad, const vantor::Eingaben& basis) {
-    Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
+std::optional<vantor::Szenarioinhalt> Szenarioverwaltung::Lies(const QString& pfad,
+                                                               const vantor::Eingaben& basis) {
+    Szenariodatei datei = LeseSzenariodatei(pfad, basis);
     if (!datei) {
         QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"),
                            QStringLiteral("Das Szenario %1 kann nicht geöffnet werden.\n\n%2")
@@ -122,7 +122,7 @@ bool Szenarioverwaltung::SpeichereUnter() {
 
 bool Szenarioverwaltung::Schreibe(const QString& pfad,
                                   const std::vector<vantor::Eingaben>& darlehen) {
-    const QByteArray daten = FinanzierungAlsDaten(darlehen);
+    const QByteArray daten = FinanzierungAlsDaten(darlehen, dokument_.Vorhaben());
     if (!Speicherbar(fenster_, daten) || !SpeichereMitMeldung(&fenster_, pfad, daten)) {
         return false;
     }

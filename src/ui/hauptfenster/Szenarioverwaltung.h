@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rechnung/Eingaben.h"
+#include "rechnung/Szenario.h"
 
 class QWidget;
 class Finanzierungsdokument;
@@ -29,11 +30,10 @@ class Szenarioverwaltung : public QObject {
     const QString& Pfad() const;
     bool Geaendert() const;
 
-    // The loans of a scenario file; keys it leaves out keep their value from
+    // The loans and the Vorhaben of a scenario file; keys it leaves out keep their value from
     // `basis`. A refused file is named in a "Fehler" box with the reason, and
     // the result is empty. Changes nothing by itself.
-    std::optional<std::vector<vantor::Eingaben>> Lies(const QString& pfad,
-                                                      const vantor::Eingaben& basis);
+    std::optional<vantor::Szenarioinhalt> Lies(const QString& pfad, const vantor::Eingaben& basis);
     // The inputs now shown are those of this file, as it is; an empty path
     // for new inputs that belong to no file. A file joins the recent ones.
     void Uebernimm(const QString& pfad);

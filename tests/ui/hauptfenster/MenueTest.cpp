@@ -139,7 +139,7 @@ void MenueTest::eintraegeUndTasten() {
         "Speichern unter… [Ctrl+Shift+S] | — | Exportieren als CSV… [Ctrl+E] | "
         "Exportieren als PDF… [Ctrl+Shift+E] | Drucken… [Ctrl+P] | — | Beenden [Ctrl+Q]",
         "Bearbeiten: Kopieren [Ctrl+C]",
-        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Angebote vergleichen… "
+        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Angebote vergleichen… "
         "[Ctrl+Shift+O]",
         "Hilfe: Online-Informationen | Über Vantor…",
     };
