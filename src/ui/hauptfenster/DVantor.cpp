@@ -21,7 +21,6 @@
 #include "ui/hauptfenster/Festtexte.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/FinanzierungspanelDarlehen.h"
-#include "ui/hauptfenster/Formularbindung.h"
 #include "ui/hauptfenster/Gesamtergebnisanzeige.h"
 #include "ui/hauptfenster/Hauptmenue.h"
 #include "ui/hauptfenster/Infobox.h"
@@ -32,7 +31,6 @@
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
-#include "ui/vorhaben/DVorhaben.h"
 
 namespace {
 
@@ -44,17 +42,6 @@ bool BrauchtPanel(const vantor::Eingaben& e) {
     return vantor::NutztAbschnitt(e, Abschnitt::Finanzierung) ||
            vantor::NutztAbschnitt(e, Abschnitt::Kosten) ||
            vantor::NutztAbschnitt(e, Abschnitt::Darlehen);
-}
-
-// The field table's start values, in the month the window was opened in.
-vantor::Eingaben StartwerteIm(QDate heute) {
-    vantor::Eingaben start;
-    start.vantorsumme = *vantor::Angaben(vantor::Feld::Vantorsumme).startwert;
-    start.nominalzins = *vantor::Angaben(vantor::Feld::Nominalzins).startwert;
-    start.rueckzahlung = *vantor::Angaben(vantor::Feld::Rueckzahlung).startwert;
-    start.anfangsMonat = heute.month();
-    start.anfangsJahr = heute.year();
-    return start;
 }
 
 }  // namespace

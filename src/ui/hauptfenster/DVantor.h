@@ -22,7 +22,6 @@ class QDialog;
 class Eingabeformular;
 class Finanzierungspanel;
 class Gesamtergebnisanzeige;
-class QLabel;
 class Hauptmenue;
 class Infobox;
 class Plantabelle;

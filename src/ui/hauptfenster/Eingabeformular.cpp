@@ -165,3 +165,13 @@ QList<QWidget*> Eingabeformular::Tabulatorfolge() const {
     folge << CB_AnfangsMonat << Edt_AnfangsJahr;
     return folge;
 }
+
+vantor::Eingaben StartwerteIm(QDate heute) {
+    vantor::Eingaben start;
+    start.vantorsumme = *vantor::Angaben(vantor::Feld::Vantorsumme).startwert;
+    start.nominalzins = *vantor::Angaben(vantor::Feld::Nominalzins).startwert;
+    start.rueckzahlung = *vantor::Angaben(vantor::Feld::Rueckzahlung).startwert;
+    start.anfangsMonat = heute.month();
+    start.anfangsJahr = heute.year();
+    return start;
+}

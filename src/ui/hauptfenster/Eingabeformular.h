@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,9 @@ class NumerischesFeld;
 // crediting, repayment, repayment day and first month, each control at its
 // measured place on the window's area. It turns them into a loan's inputs
 // and back; it calculates nothing.
+// The field table's start values, in the month `heute` (the window's opening).
+vantor::Eingaben StartwerteIm(QDate heute);
+
 class Eingabeformular : public QObject {
     Q_OBJECT
   public:

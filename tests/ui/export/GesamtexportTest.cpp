@@ -61,6 +61,7 @@ class GesamtexportTest : public vantor::testhilfen::Fenstertestfall {
     void druckenGehtAuchFuerDasGanze();
     void ergebnisseDesGanzenUnterDenDarlehen();
     void berichtVonAchtDarlehenMitAllenSpalten();
+    void berichtSchneidetLangeNamenNicht();
 
   private:
     void VorJedemTest() override;
@@ -301,6 +302,31 @@ void GesamtexportTest::berichtVonAchtDarlehenMitAllenSpalten() {
             QVERIFY2(text.contains(erwartet),
                      qPrintable(erwartet + QStringLiteral(" in ") + text.left(3000)));
         }
+    }
+}
+
+// A loan's name of 40 characters makes the Restschuld's text longer than its
+// column: it wraps below its label instead of losing the amount.
+void GesamtexportTest::berichtSchneidetLangeNamenNicht() {
+    const std::string lang = "Bausparkasse-Sondertarif-Nummer-12345678";
+    QCOMPARE(lang.size(), std::size_t{40});
+    std::vector<vantor::Eingaben> darlehen = fenster_->Dokument().Darlehen();
+    darlehen[1].bezeichnung = lang;
+    fenster_->SetzeFinanzierung(darlehen);
+    QTest::mouseClick(Element("Btn_Berechne"), Qt::LeftButton);
+    const QString pfad = ordner_->filePath(QStringLiteral("lang.pdf"));
+    WaehleDatei(pfad);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString text = PdfText(pfad);
+    for (const QString& erwartet :
+         {QStringLiteral("Restschuld 12.2036 [€]"), QStringLiteral("61.036,42"),
+          QString::fromStdString("Darlehen 2: " + lang),
+          QStringLiteral("(Zinsbindung Bausparkasse-Sondertarif-"),
+          QStringLiteral("Nummer-12345678)"),
+          QStringLiteral("Restschuld 12.2041 [€] 180.896,61 (Zinsbindung Bank)"),
+          QStringLiteral("Rückzahlung"), QStringLiteral("September 2027")}) {
+        QVERIFY2(text.contains(erwartet),
+                 qPrintable(erwartet + QStringLiteral(" in ") + text.left(3000)));
     }
 }
 
