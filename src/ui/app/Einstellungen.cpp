@@ -41,11 +41,12 @@ void Einstellungen::StelleWiederHer(DVantor& fenster) const {
     const QByteArray szenario = speicher_.value(kEingaben).toString().toUtf8();
     if (!szenario.isEmpty() &&
         static_cast<std::size_t>(szenario.size()) <= vantor::kGroessteSzenariodatei) {
-        vantor::Finanzierungsergebnis gelesen = vantor::LeseFinanzierung(
+        vantor::Szenarioergebnisse gelesen = vantor::LeseSzenarioinhalt(
             std::string_view(szenario.constData(), static_cast<std::size_t>(szenario.size())),
             fenster.Startwerte());
         if (gelesen) {
-            fenster.SetzeFinanzierung(std::move(*gelesen));
+            fenster.SetzeFinanzierung(std::move(gelesen->darlehen));
+            fenster.SetzeVorhaben(std::move(gelesen->vorhaben));
         }
     }
 
@@ -69,11 +70,12 @@ void Einstellungen::Sichere(const DVantor& fenster) {
     // Changes still unsaved when the window closed were given up ("Verwerfen"):
     // what the user kept comes back instead, the inputs last saved, opened or
     // begun anew, or else those this run began with, still remembered.
-    const auto merke = [this](const std::vector<vantor::Eingaben>& darlehen) {
+    const auto merke = [this](const std::vector<vantor::Eingaben>& darlehen,
+                              const vantor::Vorhaben& vorhaben) {
         // What the next start could not read would only replace what it can:
         // the inputs remembered before stay. Saving such inputs was refused
         // with a message, so they were given up knowingly.
-        const std::string text = vantor::SchreibeFinanzierung(darlehen);
+        const std::string text = vantor::SchreibeFinanzierung(darlehen, vorhaben);
         if (vantor::PasstInSzenariodatei(text)) {
             speicher_.setValue(kEingaben, QString::fromStdString(text));
         }
@@ -81,10 +83,10 @@ void Einstellungen::Sichere(const DVantor& fenster) {
     const Szenarioverwaltung& szenario = fenster.Szenario();
     if (szenario.Geaendert()) {
         if (const auto& behalten = szenario.Behalten()) {
-            merke(*behalten);
+            merke(*behalten, {});
         }
     } else if (const DVantor::EingegebeneDarlehen eingegeben = fenster.Finanzierung(); eingegeben) {
-        merke(*eingegeben);
+        merke(*eingegeben, fenster.Dokument().Vorhaben());
     }
     speicher_.setValue(kFinanzierung, fenster.FinanzierungOffen());
     speicher_.setValue(kPosition, fenster.pos());

@@ -64,6 +64,7 @@ class DVantor : public QWidget {
     // Puts a financing into the window, its first loan into the form, with
     // no plan on show.
     void SetzeFinanzierung(std::vector<vantor::Eingaben> darlehen);
+    void SetzeVorhaben(vantor::Vorhaben v) { dokument_->SetzeVorhaben(std::move(v)); }
     std::size_t GewaehltesDarlehen() const { return dokument_->Gewaehlt(); }
     std::size_t Darlehenszahl() const { return dokument_->Darlehen().size(); }
     // Keeps the form's values in the loan edited so far and shows the chosen

@@ -41,6 +41,25 @@ class FinanzierungMerkenTest : public vantor::testhilfen::GuiTestfall {
         QVERIFY(fenster.FinanzierungOffen());
     }
 
+    // What the loans pay for comes back with them.
+    void vorhabenKommtWieder() {
+        vantor::Vorhaben vorhaben;
+        vorhaben.kaufpreis = 48000000;
+        vorhaben.bundesland = vantor::Bundesland::NW;
+        vorhaben.einkommen = 450000;
+        {
+            DVantor fenster(QDate(2026, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+            fenster.SetzeVorhaben(vorhaben);
+            fenster.Szenario().Uebernimm(QString());  // kept, as after "Speichern"
+            QSettings speicher;
+            Einstellungen(speicher).Sichere(fenster);
+        }
+        DVantor fenster(QDate(2026, 1, 1), vantor::Regionaleinstellungen::Deutsch());
+        QSettings speicher;
+        Einstellungen(speicher).StelleWiederHer(fenster);
+        QCOMPARE(fenster.Dokument().Vorhaben(), vorhaben);
+    }
+
     // One loan is written as before, so that an older program reads it.
     void einDarlehenWieBisher() {
         DVantor fenster(QDate(2008, 1, 1), vantor::Regionaleinstellungen::Deutsch());
