@@ -221,9 +221,10 @@ bool DVantor::WaehleDarlehen(std::size_t stelle) {
 }
 
 void DVantor::ZeigeGewaehltesDarlehen() {
-    bindung_->ZeigeGewaehltes();
+    // The loans' list first: the panel names the chosen loan from it.
     panel_->Darlehen().ZeigeDarlehen(darlehen_->Namen(), static_cast<int>(GewaehltesDarlehen()));
     panel_->Darlehen().SetzeAnsicht(static_cast<int>(dokument_->Ansicht()));
+    bindung_->ZeigeGewaehltes();
     Btn_Finanzierung->setEnabled(Darlehenszahl() == 1);
     ZeigeErgebnisse();
 }

@@ -191,6 +191,8 @@ void DarlehenTest::speichernUndOeffnen() {
     fenster_->OeffneSzenario(ziel_);
     QCOMPARE(*fenster_->Finanzierung(), eingegeben);
     QCOMPARE(Element<QComboBox>("CB_Darlehen")->count(), 2);
+    // The panel names the loan the form edits as the file names it.
+    QCOMPARE(Element<QLineEdit>("Edt_Bezeichnung")->text(), QStringLiteral("Bank"));
     QCOMPARE(Zelle(0, QStringLiteral("Belastung")), QStringLiteral("1.608,33"));
 }
 
