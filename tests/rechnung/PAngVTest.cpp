@@ -7,22 +7,15 @@
 
 #include <vector>
 
+#include "Testdarlehen.h"
 #include "rechnung/Tilgungsplan.h"
 
 using namespace vantor;
 
 namespace {
 
-// Monthly crediting, repaid at the end of the month, from January 2027.
 Eingaben Monatlich(double summe, double zins) {
-    Eingaben e;
-    e.vantorsumme = summe;
-    e.nominalzins = zins;
-    e.wertstellung = Wertstellung::Monat;
-    e.tag = Rueckzahlungstag::Ultimo;
-    e.anfangsMonat = 1;
-    e.anfangsJahr = 2027;
-    return e;
+    return testhilfen::MonatlichAb2027(summe, zins);
 }
 
 Eingaben MitKosten(Eingaben e, double disagio, double entgelt, double konto) {

@@ -2,6 +2,7 @@
 // law's tables and a few cases worked out by hand.
 #include <gtest/gtest.h>
 
+#include "Testdarlehen.h"
 #include "rechnung/HoechsteBelastung.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
@@ -63,13 +64,7 @@ TEST(VorhabenTest, GrunderwerbsteuerNachMonatDesKaufvertrags) {
 }
 
 Eingaben Darlehen(double summe, double zins) {
-    Eingaben e;
-    e.vantorsumme = summe;
-    e.nominalzins = zins;
-    e.wertstellung = Wertstellung::Monat;
-    e.tag = Rueckzahlungstag::Ultimo;
-    e.anfangsMonat = 1;
-    e.anfangsJahr = 2027;
+    Eingaben e = testhilfen::MonatlichAb2027(summe, zins);
     e.tilgungssatz = 2.0;
     return e;
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "Testdarlehen.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Forward.h"
 #include "rechnung/HoechsteBelastung.h"
@@ -18,13 +19,7 @@ using namespace vantor;
 namespace {
 
 Eingaben Darlehen(double summe, double zins, int zinsbindung) {
-    Eingaben e;
-    e.vantorsumme = summe;
-    e.nominalzins = zins;
-    e.wertstellung = Wertstellung::Monat;
-    e.tag = Rueckzahlungstag::Ultimo;
-    e.anfangsMonat = 1;
-    e.anfangsJahr = 2027;
+    Eingaben e = testhilfen::MonatlichAb2027(summe, zins);
     e.zinsbindungJahre = zinsbindung;
     return e;
 }

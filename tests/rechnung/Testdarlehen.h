@@ -1,0 +1,20 @@
+#pragma once
+
+#include "rechnung/Eingaben.h"
+
+namespace vantor::testhilfen {
+
+// The loan most core tests start from: monthly crediting, repaid at the end
+// of the month, from January 2027.
+inline Eingaben MonatlichAb2027(double summe, double zins) {
+    Eingaben e;
+    e.vantorsumme = summe;
+    e.nominalzins = zins;
+    e.wertstellung = Wertstellung::Monat;
+    e.tag = Rueckzahlungstag::Ultimo;
+    e.anfangsMonat = 1;
+    e.anfangsJahr = 2027;
+    return e;
+}
+
+}  // namespace vantor::testhilfen
