@@ -4,9 +4,11 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tilgungsplan.h"
+#include "ui/export/Finanzierungsuebersicht.h"
 
 // A printed plan: the inputs and the info box's results, each as label and
 // text as the window shows them, besides the schedule and its rows.
@@ -20,4 +22,6 @@ struct Bericht {
     // Charts drawn elsewhere (the "Verlauf"), each set across the page after
     // the four charts.
     QList<QImage> bilder;
+    // The first page, of the whole financing whatever view is printed.
+    std::optional<Finanzierungsuebersicht> uebersicht;
 };

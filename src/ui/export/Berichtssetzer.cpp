@@ -12,6 +12,7 @@
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Tabellenansicht.h"
 #include "ui/export/Berichtsinhalt.h"
+#include "ui/export/Uebersichtssetzer.h"
 #include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;
@@ -44,6 +45,12 @@ Berichtssetzer::Berichtssetzer(QPainter& painter, QPagedPaintDevice& geraet, con
 }
 
 int Berichtssetzer::Setze() {
+    if (bericht_.uebersicht) {
+        BeginneSeite();
+        Uebersichtssetzer(painter_, geraet_, *bericht_.uebersicht,
+                          QRect(seite_.left(), y_, seite_.width(), fussOben_ - y_), zeichnen_)
+            .Setze();
+    }
     BeginneSeite();
     SetzeKopf();
     // The table the window shows: month by month, or year by year.

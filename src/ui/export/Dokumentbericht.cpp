@@ -1,5 +1,7 @@
 #include "ui/export/Dokumentbericht.h"
 
+#include <QDate>
+
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Gesamtergebnisse.h"
@@ -79,7 +81,8 @@ Bericht Finanzierungsbericht(const Finanzierungsdokument& dokument,
             plan,
             region,
             false,
-            {}};
+            {},
+            std::nullopt};
     }
     const vantor::Eingaben& eingaben = *dokument.EingabenDesPlans();
     return Bericht{
@@ -88,7 +91,8 @@ Bericht Finanzierungsbericht(const Finanzierungsdokument& dokument,
         plan,
         region,
         false,
-        {}};
+        {},
+        std::nullopt};
 }
 
 }  // namespace
@@ -97,5 +101,9 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
                            const vantor::Regionaleinstellungen& region) {
     Bericht bericht = Finanzierungsbericht(dokument, region);
     HaengeVorhabenAn(bericht.ergebnisse, dokument, region);
+    if (dokument.Stand() != nullptr) {
+        bericht.uebersicht = UebersichtAus(*dokument.Stand(), dokument.VorhabenDesStands(), region,
+                                           QDate::currentDate());
+    }
     return bericht;
 }

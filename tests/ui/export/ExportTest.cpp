@@ -176,9 +176,9 @@ void ExportTest::pdfIstEinBerichtMitAllenSeiten() {
     QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(gefragt_, QStringList{QStringLiteral("Exportieren als PDF")});
     QVERIFY(Inhalt(pfad).startsWith("%PDF-"));
-    // Three pages of table (130 rows under the title block), two of charts,
-    // one of the Verlauf's two charts.
-    QCOMPARE(Seitenzahl(pfad), 6);
+    // The overview, three pages of table (130 rows under the title block),
+    // two of charts, one of the Verlauf's two charts.
+    QCOMPARE(Seitenzahl(pfad), 7);
 }
 
 // The report's results, read back as text: the rate by PAngV beside the others.
@@ -261,7 +261,7 @@ void ExportTest::druckenGehtDurchDenGewaehltenDrucker() {
     };
     QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(gefragt);
-    QCOMPARE(Seitenzahl(pfad), 6);
+    QCOMPARE(Seitenzahl(pfad), 7);
 
     // Cancelling the printer dialog prints nothing.
     QFile::remove(pfad);

@@ -37,10 +37,15 @@ QByteArray Inhalt(const QString& pfad) {
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-QString PdfText(const QString& pfad) {
+// The PDF's text; from page `von` to page `bis` where given.
+QString PdfText(const QString& pfad, int von = 0, int bis = 0) {
+    QStringList argumente{QStringLiteral("-layout")};
+    if (von > 0) {
+        argumente << QStringLiteral("-f") << QString::number(von) << QStringLiteral("-l")
+                  << QString::number(bis);
+    }
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), argumente << pfad << QStringLiteral("-"));
     if (!pdftotext.waitForFinished(30000)) {
         return {};
     }
@@ -62,6 +67,7 @@ class GesamtexportTest : public vantor::testhilfen::Fenstertestfall {
     void ergebnisseDesGanzenUnterDenDarlehen();
     void berichtVonAchtDarlehenMitAllenSpalten();
     void berichtSchneidetLangeNamenNicht();
+    void berichtBeginntMitDerUebersicht();
 
   private:
     void VorJedemTest() override;
@@ -328,6 +334,34 @@ void GesamtexportTest::berichtSchneidetLangeNamenNicht() {
         QVERIFY2(text.contains(erwartet),
                  qPrintable(erwartet + QStringLiteral(" in ") + text.left(3000)));
     }
+}
+
+// The first page alone tells what the financing is: the date, the loans,
+// what is paid when, what is owed when each Zinsbindung ends and what that
+// rests on, and the debt as a chart; the table begins on the next page.
+void GesamtexportTest::berichtBeginntMitDerUebersicht() {
+    const QString pfad = ordner_->filePath(QStringLiteral("uebersicht.pdf"));
+    WaehleDatei(pfad);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString seite1 = PdfText(pfad, 1, 1);
+    for (const QString& erwartet : {
+             QStringLiteral("Finanzierungsübersicht"),
+             QStringLiteral("Stand: ") +
+                 QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+             QStringLiteral("Bank 300.000,00 3,600 15 Jahre 1.400,00 3,66"),
+             QStringLiteral("KfW 100.000,00 2,500 10 Jahre 575,39 2,53"),
+             QStringLiteral("Schuldenfrei im 08.2055"),
+             QStringLiteral("Restschuld 12.2036 [€] 61.036,42 (Zinsbindung KfW)"),
+             QStringLiteral("Belastung ab 01.2029 [€] 1.975,39"),
+             QStringLiteral("Anschluss angenommen: 3,60 %"),
+             QStringLiteral("Anschluss angenommen: 2,50 %"),
+             QStringLiteral("Restschuld Bank KfW"),
+             QStringLiteral("2040"),
+         }) {
+        QVERIFY2(seite1.contains(erwartet), qPrintable(erwartet + QStringLiteral(" in ") + seite1));
+    }
+    QVERIFY2(!seite1.contains(QStringLiteral("Januar 2027")), qPrintable(seite1));
+    QVERIFY(PdfText(pfad, 2, 2).contains(QStringLiteral("Januar 2027")));
 }
 
 QTEST_MAIN(GesamtexportTest)

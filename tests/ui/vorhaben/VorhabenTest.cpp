@@ -158,6 +158,12 @@ class VorhabenTest : public vantor::testhilfen::GuiTestfall {
             qMakePair(QStringLiteral("Maximales Darlehen [€]"), QStringLiteral("356.251,00"))));
         QCOMPARE(bericht.ergebnisse.last(),
                  qMakePair(QStringLiteral("Finanzierungslücke"), QStringLiteral("37.938,40 €")));
+        // The first page says it too, the gap as an amount.
+        QVERIFY(bericht.uebersicht.has_value());
+        QVERIFY(bericht.uebersicht->vorhaben.contains(
+            qMakePair(QStringLiteral("Finanzierungsbedarf [€]"), QStringLiteral("434.938,40"))));
+        QVERIFY(bericht.uebersicht->vorhaben.contains(
+            qMakePair(QStringLiteral("Finanzierungslücke [€]"), QStringLiteral("37.938,40"))));
     }
 };
 
