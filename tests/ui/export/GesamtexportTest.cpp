@@ -19,8 +19,11 @@
 #include <QtTest>
 
 #include "../hilfen/fenster/Fenstertestfall.h"
+#include "rechnung/Rechnung.h"
 #include "rechnung/Regionaleinstellungen.h"
+#include "rechnung/Zinsrisikotexte.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/export/Finanzierungsuebersicht.h"
 
 namespace {
 
@@ -68,6 +71,7 @@ class GesamtexportTest : public vantor::testhilfen::Fenstertestfall {
     void berichtVonAchtDarlehenMitAllenSpalten();
     void berichtSchneidetLangeNamenNicht();
     void berichtBeginntMitDerUebersicht();
+    void uebersichtNenntDasZinsrisikoDesGanzen();
 
   private:
     void VorJedemTest() override;
@@ -362,6 +366,31 @@ void GesamtexportTest::berichtBeginntMitDerUebersicht() {
     }
     QVERIFY2(!seite1.contains(QStringLiteral("Januar 2027")), qPrintable(seite1));
     QVERIFY(PdfText(pfad, 2, 2).contains(QStringLiteral("Januar 2027")));
+}
+
+// Asked for, the Zinsrisiko stands on the first page as the whole's table,
+// row for row the command line's cells.
+void GesamtexportTest::uebersichtNenntDasZinsrisikoDesGanzen() {
+    const std::vector<vantor::Eingaben> darlehen = fenster_->Dokument().Darlehen();
+    const vantor::Rechenstand ohne = vantor::Rechne(darlehen);
+    QVERIFY(!UebersichtAus(ohne, {}, vantor::Regionaleinstellungen::Deutsch(), QDate(2026, 12, 18))
+                 .zinsrisiko);
+    const vantor::Rechenstand stand = vantor::Rechne(darlehen, vantor::Zinsrisikoauftrag{});
+    const Finanzierungsuebersicht uebersicht =
+        UebersichtAus(stand, {}, vantor::Regionaleinstellungen::Deutsch(), QDate(2026, 12, 18));
+    QCOMPARE(uebersicht.stand, QStringLiteral("Stand: 18.12.2026"));
+    QVERIFY(uebersicht.zinsrisiko.has_value());
+    QVERIFY2(uebersicht.zinsrisiko->titel.endsWith(QStringLiteral("(Gesamt)")),
+             qPrintable(uebersicht.zinsrisiko->titel));
+    QCOMPARE(uebersicht.zinsrisiko->zeilen.size(), qsizetype{vantor::kStandardszenarien});
+    const vantor::Zinsrisikotabelle& gesamt = stand.zinsrisiko->back();
+    for (int z = 0; z < vantor::kStandardszenarien; ++z) {
+        for (std::size_t s = 0; s < vantor::kZinsrisikospalten.size(); ++s) {
+            QCOMPARE(uebersicht.zinsrisiko->zeilen[z][static_cast<int>(s)],
+                     QString::fromStdString(
+                         vantor::Zinsrisikozelle(gesamt.zeilen[static_cast<std::size_t>(z)], s)));
+        }
+    }
 }
 
 QTEST_MAIN(GesamtexportTest)
