@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     cli::Umgebung umgebung;
     umgebung.heuteMonat = heute.tm_mon + 1;
     umgebung.heuteJahr = heute.tm_year + 1900;
+    umgebung.heuteTag = heute.tm_mday;
     umgebung.version = VANTOR_VERSION;
 
     if (argc > 1 && std::string_view(argv[1]) == "vergleich") {
