@@ -309,6 +309,14 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         // The current inputs added again are told apart, as in every column.
         QCOMPARE(liste->item(2)->text(), QStringLiteral("Aktuelle Eingaben"));
         QCOMPARE(liste->item(5)->text(), QStringLiteral("Aktuelle Eingaben (4)"));
+        // The window's inputs pay out another amount than the files: said
+        // under the table, a refused offer's payout included.
+        QVERIFY2(Element<QLabel>(*dialog, "Lbl_Saetze")
+                     ->text()
+                     .contains(QStringLiteral("\nDie Angebote zahlen unterschiedlich viel aus: A "
+                                              "300.000,00 €, Zu knapp 300.000,00 €, Aktuelle "
+                                              "Eingaben ")),
+                 qPrintable(Element<QLabel>(*dialog, "Lbl_Saetze")->text()));
         QCOMPARE(Element<QTableWidget>(*dialog, "Tbl_Vergleich")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("Aktuelle Eingaben (2)"));
         const auto meldung = SchliesseNaechstesModal();
