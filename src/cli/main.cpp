@@ -13,6 +13,7 @@
 #include "cli/Vergleich.h"
 #include "cli/VorhabenAusgabe.h"
 #include "rechnung/CsvExport.h"
+#include "rechnung/Hinweis.h"
 #include "rechnung/Rechnung.h"
 
 namespace {
@@ -86,6 +87,17 @@ int main(int argc, char** argv) {
     }
     if (stand.Abgelehnt()) {
         cli::SchreibeMeldung(stand.Meldung());
+        // What the window's box and the JSON's "mindestrate" say too; the
+        // JSON's readers have it there.
+        if (auftrag.format != cli::Format::Json) {
+            const Tilgungsplan& abgelehnt =
+                stand.Mehrere() ? stand.plaene.darlehen[stand.plaene.abgelehntesDarlehen]
+                                : stand.plaene.gesamt;
+            if (const std::string hinweis = MindestrateHinweis(abgelehnt.mindestrate);
+                !hinweis.empty()) {
+                cli::SchreibeMeldung(hinweis);
+            }
+        }
         return 1;
     }
     return 0;

@@ -846,6 +846,71 @@ TEST(VantorCli, GesamtHoechstens1200Monate) {
     }
 }
 
+// A refused plan's text and CSV name the smallest repayment on standard
+// error, worded as the window's box; the JSON has it as "mindestrate".
+TEST(VantorCli, AblehnungNenntDieKleinsteRate) {
+    struct Fall {
+        const char* argumente;
+        const char* fehler;
+    };
+    for (const Fall& fall : {
+             Fall{"--rueckzahlung 416,67",
+                  "Der Rückzahlungsbetrag ist kleiner als die Zinsen\n"
+                  "Die kleinste mögliche monatliche Rückzahlung ist 416,68 €.\n"},
+             Fall{"--rueckzahlung 416,67 --format csv",
+                  "Der Rückzahlungsbetrag ist kleiner als die Zinsen\n"
+                  "Die kleinste mögliche monatliche Rückzahlung ist 416,68 €.\n"},
+             Fall{"--darlehen 2 --bezeichnung Klein --rueckzahlung 10 --beginn 1.2027",
+                  "Darlehen 2 (Klein): Der Rückzahlungsbetrag ist kleiner als die Zinsen\n"
+                  "Die kleinste mögliche monatliche Rückzahlung ist 416,68 €.\n"},
+             // Refused for another reason: no repayment to name.
+             Fall{"--zins 100 --rueckzahlung 99990 --beginn 02.2024", nullptr},
+         }) {
+        const Lauf lauf = Starte(fall.argumente);
+        EXPECT_EQ(lauf.exitcode, 1) << fall.argumente << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
+        if (fall.fehler != nullptr) {
+            EXPECT_EQ(lauf.fehler, fall.fehler) << fall.argumente;
+        } else {
+            EXPECT_EQ(lauf.fehler.find("kleinste"), std::string::npos) << lauf.fehler;
+        }
+    }
+}
+
+// Every row of every plan carries its calendar month as "JJJJ-MM", the
+// whole financing's rows as much as each loan's.
+TEST(VantorCli, ZeilenNennenIhrenMonat) {
+    const auto json = nlohmann::json::parse(
+        Starte("--summe 1000 --rueckzahlung 400 --beginn 11.2008 --format json").ausgabe);
+    std::vector<std::string> monate;
+    for (const auto& zeile : json["zeilen"]) {
+        monate.push_back(zeile["monat"]);
+    }
+    EXPECT_EQ(monate, (std::vector<std::string>{"2008-11", "2008-12", "2009-01"}));
+    EXPECT_EQ(nlohmann::json::parse(
+                  Starte("--summe 1000 --rueckzahlung 400 --beginn 01.0995 --format json")
+                      .ausgabe)["zeilen"][0]["monat"],
+              "0995-01");
+
+    const auto zwei = nlohmann::json::parse(
+        Starte("--summe 1000 --rueckzahlung 400 --beginn 11.2008 --darlehen 2 --summe 500 "
+               "--rueckzahlung 300 --beginn 01.2009 --format json")
+            .ausgabe);
+    const auto monatDer = [](const nlohmann::json& zeilen) {
+        std::vector<std::string> liste;
+        for (const auto& zeile : zeilen) {
+            liste.push_back(zeile["monat"]);
+        }
+        return liste;
+    };
+    EXPECT_EQ(monatDer(zwei["zeilen"]),
+              (std::vector<std::string>{"2008-11", "2008-12", "2009-01", "2009-02"}));
+    EXPECT_EQ(monatDer(zwei["darlehen"][0]["zeilen"]),
+              (std::vector<std::string>{"2008-11", "2008-12", "2009-01"}));
+    EXPECT_EQ(monatDer(zwei["darlehen"][1]["zeilen"]),
+              (std::vector<std::string>{"2009-01", "2009-02"}));
+}
+
 TEST(VantorCli, AbgelehntesDarlehenNenntSich) {
     const Lauf lauf =
         Starte("--darlehen 2 --bezeichnung Klein --rueckzahlung 10 --format json --beginn 1.2027");
