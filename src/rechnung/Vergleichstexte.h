@@ -47,7 +47,7 @@ std::vector<std::string> AnschlusszinsZeilen(
     const Vergleich& vergleich,
     const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
 
-// "Die Angebote zahlen unterschiedlich viel aus: A 300.000,00 €, B 295.500,00 €. …";
+// "Die Angebote zahlen unterschiedlich viel aus: A 300.000,00 €, B 295.500,00 €.";
 // empty when every offer pays out the same.
 std::string AuszahlungsWarnung(const Vergleich& vergleich, const Regionaleinstellungen& region =
                                                                Regionaleinstellungen::Deutsch());
