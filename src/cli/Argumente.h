@@ -9,8 +9,8 @@
 #include "cli/Datei.h"
 #include "cli/Optionen.h"
 #include "rechnung/Eingaben.h"
-#include "rechnung/Zinsrisikotabelle.h"
 #include "rechnung/Vorhaben.h"
+#include "rechnung/Zinsrisikotabelle.h"
 
 namespace vantor::cli {
 
@@ -34,6 +34,7 @@ struct Argumentergebnis {
 struct Umgebung {
     int heuteMonat = 1;  // the start month when --beginn is not given
     int heuteJahr = 2008;
+    int heuteTag = 1;          // with the month and year, the date a comparison says it was made
     std::string_view version;  // for --version
     std::function<Dateiinhalt(const std::string& pfad)> leseDatei = LeseDatei;
 };

@@ -188,6 +188,17 @@ void HaengeJahreAn(std::string& ziel, const Tilgungsplan& plan) {
     ziel += ']';
 }
 
+// `wert` (not negative) with leading zeros to at least `stellen` digits: a
+// plan that starts in 9999 runs into five-digit years.
+char* SchreibeZiffern(char* p, int wert, int stellen) {
+    for (int grenze = 10; stellen > 1; --stellen, grenze *= 10) {
+        if (wert < grenze) {
+            *p++ = '0';
+        }
+    }
+    return SchreibeGanzzahl(p, wert);
+}
+
 // The rows are most of the output, so each is written in one go into room
 // made for it, without the bookkeeping of JsonObjekt.
 void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
@@ -197,7 +208,7 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
     const auto Text = [&zelle](const char* ende) {
         return std::string_view(zelle.data(), static_cast<std::size_t>(ende - zelle.data()));
     };
-    constexpr std::size_t kNamenUndZeichen = 128;  // field names, brackets and commas
+    constexpr std::size_t kNamenUndZeichen = 160;  // field names, brackets, commas, the month
     const std::size_t zeilenPlatz =
         kNamenUndZeichen + 8 * kGanzzahlPlatz +
         static_cast<std::size_t>(1 + texte.Spalten()) * JsonTextPlatz(zelle.size());
@@ -213,6 +224,12 @@ void HaengeZeilenAn(Stueckweise& ausgabe, const Tilgungsplan& plan) {
             p = SchreibeJsonText(
                 p, Text(SchreibeKalendermonat(zelle.data(), zeile.Kalenderjahr, zeile.Kalendermonat,
                                               Monatsform::Kurz, region)));
+            // The calendar month as scripts sort and parse it, whatever the texts say.
+            p = SchreibeWoertlich(p, ",\"monat\":\"");
+            p = SchreibeZiffern(p, zeile.Kalenderjahr, 4);
+            *p++ = '-';
+            p = SchreibeZiffern(p, zeile.Kalendermonat, 2);
+            *p++ = '"';
             p = SchreibeWoertlich(p, ",\"saldo\":");
             p = SchreibeGanzzahl(p, zeile.Saldo);
             p = SchreibeWoertlich(p, ",\"rueckzahlung\":");

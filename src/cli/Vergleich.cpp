@@ -153,6 +153,8 @@ std::optional<Vergleichsauftrag> LeseVergleich(const std::vector<std::string>& a
               " nicht; die Optionen zeigt vantor-cli vergleich --help");
     }
     Vergleichsauftrag auftrag;
+    auftrag.vorgaben.stand =
+        Kalendertag{umgebung.heuteTag, umgebung.heuteMonat, umgebung.heuteJahr};
     for (const std::string_view name : {kHorizont, kAnschlusszins, kFormat}) {
         if (const std::string* wert = Wert(app, std::string(name))) {
             LeseWert(name, *wert, auftrag);

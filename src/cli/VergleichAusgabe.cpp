@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Terminalspalten.h"
+#include "rechnung/Szenario.h"
 #include "rechnung/VergleichCsv.h"
 #include "rechnung/Vergleichstexte.h"
 
@@ -36,6 +37,39 @@ std::string KritischZeile(const Vergleich& vergleich, const KritischerAnschlussz
            " (Kosten bis " + Monat(k.bis) + ")";
 }
 
+// What was compared, one column per loan, laid out as the figures are.
+std::string Eingabentabelle(const Vergleich& vergleich) {
+    const vantor::Eingabentabelle tabelle = Eingabenliste(vergleich);
+    std::size_t kopfbreite = Breite("Eingaben");
+    for (const std::string& name : tabelle.zeilen) {
+        kopfbreite = std::max(kopfbreite, Breite(name));
+    }
+    std::vector<std::size_t> breiten;
+    for (std::size_t s = 0; s < tabelle.spalten.size(); ++s) {
+        breiten.push_back(Breite(tabelle.spalten[s]));
+        for (const std::string& wert : tabelle.werte[s]) {
+            breiten.back() = std::max(breiten.back(), Breite(wert));
+        }
+    }
+    std::string zeile;
+    Fuelle(zeile, "Eingaben", kopfbreite, false);
+    for (std::size_t s = 0; s < tabelle.spalten.size(); ++s) {
+        zeile += "  ";
+        Fuelle(zeile, tabelle.spalten[s], breiten[s], true);
+    }
+    std::string text = Zeilenende(std::move(zeile));
+    for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+        zeile.clear();
+        Fuelle(zeile, tabelle.zeilen[z], kopfbreite, false);
+        for (std::size_t s = 0; s < tabelle.spalten.size(); ++s) {
+            zeile += "  ";
+            Fuelle(zeile, tabelle.werte[s][z], breiten[s], true);
+        }
+        text += Zeilenende(std::move(zeile));
+    }
+    return text;
+}
+
 }  // namespace
 
 bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer) {
@@ -58,12 +92,11 @@ bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer)
         }
     }
     std::string text = HorizontZeile(vergleich) + "\n";
-    if (vergleich.hatAnschlusszins()) {
-        for (const Angebotszahlen& angebot : vergleich.angebote) {
-            text += "Anschlusszins " + angebot.name + ": " +
-                    (angebot.anschlusszins.empty() ? "keine Zinsbindung" : angebot.anschlusszins) +
-                    "\n";
-        }
+    for (const std::string& zeile : AnschlusszinsZeilen(vergleich)) {
+        text += zeile + "\n";
+    }
+    if (const std::string stand = StandText(vergleich); !stand.empty()) {
+        text += stand + "\n";
     }
     text += "\n";
     std::string zeile(kopfbreite, ' ');
@@ -87,13 +120,18 @@ bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer)
             text += angebot.name + " ist abgelehnt: " + angebot.meldung + ".\n";
         }
     }
+    text += "\n" + Eingabentabelle(vergleich);
     if (!vergleich.kritisch.empty()) {
         text += "\nKritischer Anschlusszins:\n";
         for (const KritischerAnschlusszins& k : vergleich.kritisch) {
             text += KritischZeile(vergleich, k) + ": " + Urteil(vergleich, k) + "\n";
         }
     }
-    text += "\n" + Schlusssatz(vergleich) + "\n";
+    text += "\n";
+    if (const std::string warnung = AuszahlungsWarnung(vergleich); !warnung.empty()) {
+        text += warnung + "\n";
+    }
+    text += Schlusssatz(vergleich) + "\n";
     return abnehmer(text);
 }
 
@@ -118,17 +156,21 @@ bool SchreibeVergleichJson(const Vergleich& vergleich, const Abnehmer& abnehmer)
         angebot["schuldenfrei"] = a.schuldenfrei ? Json(Monat(*a.schuldenfrei)) : Json(nullptr);
         zahl("zinsen_gesamt", a.zinsenGesamt);
         zahl("gesamtbetrag", a.gesamtbetrag);
+        // As a scenario file writes them, so that a script can plan an offer again.
+        angebot["eingaben"] = Json::parse(SchreibeDarlehensliste(a.eingaben));
         angebote.push_back(std::move(angebot));
     }
     Json kritisch = Json::array();
     for (const KritischerAnschlusszins& k : vergleich.kritisch) {
         kritisch.push_back({{"a", vergleich.angebote[k.a].name},
                             {"b", vergleich.angebote[k.b].name},
+                            {"bis", Monat(k.bis)},
                             {"anschlusszins",
                              k.anschlusszins ? Json(*k.anschlusszins / 10000.0) : Json(nullptr)}});
     }
     const Json json = {
         {"horizont", Monat(vergleich.horizont)},
+        {"anschlusszins", vergleich.anschlusszins ? Json(*vergleich.anschlusszins) : Json(nullptr)},
         {"angebote", std::move(angebote)},
         {"kritisch", std::move(kritisch)},
         {"guenstigstes", vergleich.guenstigste.empty()

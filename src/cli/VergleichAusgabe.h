@@ -5,15 +5,17 @@
 
 namespace vantor::cli {
 
-// One column per offer, aligned for a terminal, the best value of each row
-// marked with "*"; then the kritischer Anschlusszins of each pair and the
-// cheapest offer.
+// The horizon, the Anschlusszins and the date; one column per offer,
+// aligned for a terminal, the best value of each row marked with "*"; then
+// every offer's inputs, the kritischer Anschlusszins of each pair, a warning
+// where the payouts differ and the cheapest offer.
 bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer);
 
 // The same for German spreadsheets: ';'-separated, amounts as in the text.
 bool SchreibeVergleichCsv(const Vergleich& vergleich, const Abnehmer& abnehmer);
 
-// {"horizont", "angebote", "kritisch", "guenstigstes"}, amounts in cents.
+// {"horizont", "anschlusszins", "angebote" (each with its "eingaben"),
+// "kritisch" (each with "bis"), "guenstigstes"}, amounts in cents.
 bool SchreibeVergleichJson(const Vergleich& vergleich, const Abnehmer& abnehmer);
 
 }  // namespace vantor::cli

@@ -13,6 +13,7 @@
 #include "cli/Vergleich.h"
 #include "cli/VorhabenAusgabe.h"
 #include "rechnung/CsvExport.h"
+#include "rechnung/Hinweis.h"
 #include "rechnung/Rechnung.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     cli::Umgebung umgebung;
     umgebung.heuteMonat = heute.tm_mon + 1;
     umgebung.heuteJahr = heute.tm_year + 1900;
+    umgebung.heuteTag = heute.tm_mday;
     umgebung.version = VANTOR_VERSION;
 
     if (argc > 1 && std::string_view(argv[1]) == "vergleich") {
@@ -85,6 +87,17 @@ int main(int argc, char** argv) {
     }
     if (stand.Abgelehnt()) {
         cli::SchreibeMeldung(stand.Meldung());
+        // What the window's box and the JSON's "mindestrate" say too; the
+        // JSON's readers have it there.
+        if (auftrag.format != cli::Format::Json) {
+            const Tilgungsplan& abgelehnt =
+                stand.Mehrere() ? stand.plaene.darlehen[stand.plaene.abgelehntesDarlehen]
+                                : stand.plaene.gesamt;
+            if (const std::string hinweis = MindestrateHinweis(abgelehnt.mindestrate);
+                !hinweis.empty()) {
+                cli::SchreibeMeldung(hinweis);
+            }
+        }
         return 1;
     }
     return 0;

@@ -18,4 +18,12 @@ std::string LangeLaufzeitHinweis(const Tilgungsplan& plan, const Regionaleinstel
            " % – die Rückzahlung dauert " + dauer;
 }
 
+std::string MindestrateHinweis(Betrag mindestrate, const Regionaleinstellungen& region) {
+    if (mindestrate == 0) {
+        return {};
+    }
+    return "Die kleinste mögliche monatliche Rückzahlung ist " +
+           BetragAlsText(mindestrate, region) + " €.";
+}
+
 }  // namespace vantor

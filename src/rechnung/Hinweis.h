@@ -16,4 +16,10 @@ inline constexpr std::uint64_t kHinweisUnterHundertstelProzent = 100;
 std::string LangeLaufzeitHinweis(const Tilgungsplan& plan, const Regionaleinstellungen& region =
                                                                Regionaleinstellungen::Deutsch());
 
+// What a refusal of a repayment below the interest adds, in the window's box
+// and the command line's text alike: "Die kleinste mögliche monatliche
+// Rückzahlung ist 416,68 €."; empty where the smallest one is not known (0).
+std::string MindestrateHinweis(
+    Betrag mindestrate, const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+
 }  // namespace vantor

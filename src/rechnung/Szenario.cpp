@@ -1018,7 +1018,22 @@ void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
     }
 }
 
+// The "darlehen" list of a file of version 2 or later.
+Json Darlehensobjekte(const std::vector<Eingaben>& darlehen) {
+    Json liste = Json::array();
+    for (const Eingaben& e : darlehen) {
+        Json objekt = Json::object();
+        SchreibeDarlehen(objekt, e, true);
+        liste.push_back(std::move(objekt));
+    }
+    return liste;
+}
+
 }  // namespace
+
+std::string SchreibeDarlehensliste(const std::vector<Eingaben>& darlehen) {
+    return Darlehensobjekte(darlehen).dump();
+}
 
 std::string SchreibeSzenario(const Eingaben& eingaben) {
     return SchreibeFinanzierung({eingaben});
@@ -1036,13 +1051,7 @@ std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen, const Vo
     if (version == kVersionEinDarlehen) {
         SchreibeDarlehen(dokument, darlehen.front(), false);
     } else {
-        Json liste = Json::array();
-        for (const Eingaben& e : darlehen) {
-            Json objekt = Json::object();
-            SchreibeDarlehen(objekt, e, true);
-            liste.push_back(std::move(objekt));
-        }
-        dokument[kDarlehen] = std::move(liste);
+        dokument[kDarlehen] = Darlehensobjekte(darlehen);
     }
     if (!vorhaben.Leer()) {
         Json objekt = Json::object();

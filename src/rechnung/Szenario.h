@@ -79,6 +79,10 @@ std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen);
 // The same with a Vorhaben, which makes the file one of version 3.
 std::string SchreibeFinanzierung(const std::vector<Eingaben>& darlehen, const Vorhaben& vorhaben);
 
+// The loans as the "darlehen" array of a file of version 2 or later writes
+// them (compact JSON): what a comparison's JSON names as an offer's inputs.
+std::string SchreibeDarlehensliste(const std::vector<Eingaben>& darlehen);
+
 // Every key, in a fixed order; an unused financing input is null. A
 // Tilgungssatz or Laufzeit is kept instead of the repayment it gives.
 // LeseSzenario reads the text back to the same inputs.

@@ -136,15 +136,22 @@ int Horizont(const std::vector<Gerechnet>& angebote, const Vergleichsvorgaben& v
     return zinsbindung ? *zinsbindung : planende ? *planende : anfang.value_or(0);
 }
 
+// What the time after a loan's Zinsbindung rests on; empty without one.
+std::string AnschlusszinsDesDarlehens(const Eingaben& e) {
+    if (!ErsterMonatDanach(e)) {
+        return {};
+    }
+    return AnschlusszinsAngenommen(e) ? std::string("angenommen: wie Sollzins")
+                                      : ZinsText(WirksamerAnschlusszins(e)) + " %";
+}
+
 // Each loan's Anschlusszins after its Zinsbindung, said once where all agree.
 std::string AnschlusszinsDerDarlehen(const std::vector<Eingaben>& darlehen) {
     std::vector<std::string> texte;
     for (const Eingaben& e : darlehen) {
-        if (!ErsterMonatDanach(e)) {
-            continue;
+        if (std::string text = AnschlusszinsDesDarlehens(e); !text.empty()) {
+            texte.push_back(std::move(text));
         }
-        texte.push_back(AnschlusszinsAngenommen(e) ? std::string("angenommen: wie Sollzins")
-                                                   : ZinsText(WirksamerAnschlusszins(e)) + " %");
     }
     const bool gleich = std::all_of(texte.begin(), texte.end(),
                                     [&](const std::string& t) { return t == texte.front(); });
@@ -159,6 +166,11 @@ Angebotszahlen Zahlen(const Gerechnet& g, int horizont) {
     Angebotszahlen z;
     z.name = g.angebot->name;
     z.anschlusszins = AnschlusszinsDerDarlehen(g.darlehen);
+    z.eingaben = g.angebot->darlehen;
+    for (const Eingaben& e : g.darlehen) {
+        z.auszahlungen += Auszahlung(e);
+        z.anschlusszinsJeDarlehen.push_back(AnschlusszinsDesDarlehens(e));
+    }
     if (const auto ende = KuerzesteZinsbindung(g.darlehen)) {
         z.zinsbindungsende = AlsMonat(*ende);
     }
@@ -314,6 +326,8 @@ Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorga
         gerechnet.push_back(Rechne(angebot, vorgaben));
     }
     Vergleich v;
+    v.anschlusszins = vorgaben.anschlusszins;
+    v.stand = vorgaben.stand;
     const int horizont = Horizont(gerechnet, vorgaben);
     v.horizont = AlsMonat(horizont);
     for (const Gerechnet& g : gerechnet) {
@@ -336,7 +350,9 @@ Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorga
             k.b = *ei < *ej ? j : i;
             const int bis = std::max(*ei, *ej);
             k.bis = AlsMonat(bis);
-            k.anschlusszins = Schwelle(gerechnet[k.a], bis, gerechnet[k.b].KostenAm(bis));
+            const std::int64_t ziel = gerechnet[k.b].KostenAm(bis);
+            k.anschlusszins = Schwelle(gerechnet[k.a], bis, ziel);
+            k.differenz = gerechnet[k.a].KostenAm(bis) - ziel;
             v.kritisch.push_back(k);
         }
     }
@@ -398,6 +414,10 @@ std::optional<long double> Wert(const Angebotszahlen& a, Kennzahl kennzahl) {
 }  // namespace
 
 bool IstBester(const Vergleich& vergleich, Kennzahl kennzahl, std::size_t angebot) {
+    // Paying less up to H is no merit in itself: a lower rate leaves more debt.
+    if (kennzahl == Kennzahl::Gezahlt) {
+        return false;
+    }
     const auto eigener = Wert(vergleich.angebote[angebot], kennzahl);
     if (!eigener || std::isinf(*eigener)) {
         return false;

@@ -31,10 +31,20 @@ enum class Horizontart {
     Monat,      // the end of a calendar month
 };
 
+// A day of the calendar: the date a comparison was made, as it is printed.
+struct Kalendertag {
+    int tag = 1;
+    int monat = 1;
+    int jahr = 2008;
+};
+
 struct Vergleichsvorgaben {
     Horizontart horizont = Horizontart::Kuerzeste;
     Monatsangabe monat;                   // for Horizontart::Monat
     std::optional<double> anschlusszins;  // replaces every loan's Anschlusszins
+    // The day the comparison is made, to be said on what is sent (the core
+    // knows no clock); none leaves it unsaid.
+    std::optional<Kalendertag> stand;
 };
 
 // The rows of the comparison, in the order shown.
@@ -76,6 +86,10 @@ struct Angebotszahlen {
     // "angenommen: wie Sollzins", one per loan where they differ; empty
     // without any Zinsbindung.
     std::string anschlusszins;
+
+    std::vector<Eingaben> eingaben;  // the offer's loans as given, before a shared Anschlusszins
+    Betrag auszahlungen = 0;  // what its loans pay out: Σ (A − Disagio − Bearbeitungsentgelt)
+    std::vector<std::string> anschlusszinsJeDarlehen;  // as `anschlusszins`, for each loan
 };
 
 // The kritischer Anschlusszins of two offers whose shortest Zinsbindungen end
@@ -88,10 +102,15 @@ struct KritischerAnschlusszins {
     // their Zinsbindung, at which a costs at least as much as b: 0 when a is
     // never cheaper; none when a stays cheaper up to 999,9999 %.
     std::optional<int> anschlusszins;
+    // a's costs less b's at `bis` with the Anschlusszins each offer assumes:
+    // positive where a is dearer there already.
+    std::int64_t differenz = 0;
 };
 
 struct Vergleich {
     Monatsangabe horizont;
+    std::optional<double> anschlusszins;  // the shared one, where the comparison was given one
+    std::optional<Kalendertag> stand;
     std::vector<Angebotszahlen> angebote;
     std::vector<KritischerAnschlusszins> kritisch;
     // By the Kosten at the horizon; every offer of the lowest Kosten, then
@@ -115,7 +134,7 @@ std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
 
 // Whether the offer holds the best value of the row (the lowest; the earliest
 // Schuldenfrei): every offer that ties does. Refused offers and missing
-// values never do.
+// values never do, nor any offer in "Gezahlt bis H", which ranks nothing.
 bool IstBester(const Vergleich& vergleich, Kennzahl kennzahl, std::size_t angebot);
 
 }  // namespace vantor

@@ -43,12 +43,14 @@ std::string CsvZeile(const std::vector<std::string>& felder) {
 
 std::string VergleichAlsCsv(const Vergleich& vergleich) {
     const std::size_t n = vergleich.angebote.size();
+    // The byte-order mark tells spreadsheets the text is UTF-8 ("ü", "€").
+    std::string text = "\xEF\xBB\xBF";
     std::vector<std::string> felder{"Kennzahl"};
     for (const Angebotszahlen& angebot : vergleich.angebote) {
         felder.push_back(angebot.name);
     }
     felder.emplace_back("Bester Wert");
-    std::string text = CsvZeile(felder);
+    text += CsvZeile(felder);
     felder.assign(1, "Horizont H");
     felder.resize(n + 2, Monat(vergleich.horizont));
     felder.back().clear();
@@ -78,6 +80,18 @@ std::string VergleichAlsCsv(const Vergleich& vergleich) {
         felder.push_back(namen);
         text += CsvZeile(felder);
     }
+    text += '\n';
+    const Eingabentabelle eingaben = Eingabenliste(vergleich);
+    felder.assign(1, "Eingabe");
+    felder.insert(felder.end(), eingaben.spalten.begin(), eingaben.spalten.end());
+    text += CsvZeile(felder);
+    for (std::size_t z = 0; z < eingaben.zeilen.size(); ++z) {
+        felder.assign(1, eingaben.zeilen[z]);
+        for (const std::vector<std::string>& spalte : eingaben.werte) {
+            felder.push_back(spalte[z]);
+        }
+        text += CsvZeile(felder);
+    }
     if (!vergleich.kritisch.empty()) {
         text += '\n';
         text +=
@@ -89,7 +103,13 @@ std::string VergleichAlsCsv(const Vergleich& vergleich) {
         }
     }
     text += '\n';
-    text += CsvZeile({Schlusssatz(vergleich)});
+    for (const std::string& zeile :
+         {AuszahlungsWarnung(vergleich), Schlusssatz(vergleich),
+          GemeinsamerAnschlusszinsText(vergleich), StandText(vergleich)}) {
+        if (!zeile.empty()) {
+            text += CsvZeile({zeile});
+        }
+    }
     return text;
 }
 

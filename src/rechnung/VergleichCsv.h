@@ -6,10 +6,12 @@
 
 namespace vantor {
 
-// The comparison for German spreadsheets: ';'-separated, amounts as in the
-// text, a column naming the best value of each row, then the kritischer
-// Anschlusszins of each pair and the cheapest offer. The command line and the
-// window export the same.
+// The comparison for German spreadsheets: UTF-8 with a byte-order mark,
+// ';'-separated, amounts as in the text, a column naming the best value of
+// each row; then the inputs of every offer's loans, the kritischer
+// Anschlusszins of each pair, a warning where the payouts differ, the
+// cheapest offer, the shared Anschlusszins and the date. The command line
+// and the window export the same.
 std::string VergleichAlsCsv(const Vergleich& vergleich);
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -447,14 +448,25 @@ TEST(VantorCliVergleich, BeispielInAllenFormaten) {
     ASSERT_EQ(json.exitcode, 0) << json.fehler;
     EXPECT_EQ(nlohmann::json::parse(json.ausgabe), nlohmann::json::parse(R"({
       "horizont": "12.2036",
+      "anschlusszins": null,
       "angebote": [
         {"name": "A", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": 3.45,
          "restschuld": 21795650, "gezahlt": 17100000, "kosten": 8895650, "schuldenfrei": "09.2053",
-         "zinsen_gesamt": 15709457, "gesamtbetrag": 45709457},
+         "zinsen_gesamt": 15709457, "gesamtbetrag": 45709457,
+         "eingaben": [{"summe": "300000.00", "zins": "3.4000", "wertstellung": "monat",
+           "rueckzahlung": "1425.00", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 10,
+           "anschlusszins": null, "anschlussrate": null, "anschlusstilgung": null,
+           "sondertilgungen": [], "sondertilgung_jaehrlich": null, "tilgungsfrei": 0,
+           "zuschuss": null}]},
         {"name": "B", "abgelehnt": false, "rate_erster_monat": 142500, "effektivzins_pangv": 3.76,
          "restschuld": 22752797, "gezahlt": 17100000, "kosten": 9852797, "schuldenfrei": "05.2055",
-         "zinsen_gesamt": 18477731, "gesamtbetrag": 48477731}],
-      "kritisch": [{"a": "A", "b": "B", "anschlusszins": 4.7468}],
+         "zinsen_gesamt": 18477731, "gesamtbetrag": 48477731,
+         "eingaben": [{"summe": "300000.00", "zins": "3.7000", "wertstellung": "monat",
+           "rueckzahlung": "1425.00", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 15,
+           "anschlusszins": null, "anschlussrate": null, "anschlusstilgung": null,
+           "sondertilgungen": [], "sondertilgung_jaehrlich": null, "tilgungsfrei": 0,
+           "zuschuss": null}]}],
+      "kritisch": [{"a": "A", "b": "B", "bis": "12.2041", "anschlusszins": 4.7468}],
       "guenstigstes": "A"})"));
 
     const Lauf text = Starte("vergleich " + dateien);
@@ -462,7 +474,7 @@ TEST(VantorCliVergleich, BeispielInAllenFormaten) {
     for (const char* zeile :
          {"Horizont H: 12.2036\n", "\n                                   A            B\n",
           "\nKosten bis H               88.956,50*   98.527,97\n",
-          "\nA gegen B (Kosten bis 12.2041): A bleibt günstiger als B, solange der "
+          "\nA gegen B (Kosten bis 12.2041): A ist bis 12.2041 günstiger als B, solange der "
           "Anschlusszins unter 4,7468 % liegt.\n",
           "\nBis 12.2036 ist A um 9.571,47 € günstiger als B.\n"}) {
         EXPECT_NE(text.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << text.ausgabe;
@@ -470,9 +482,9 @@ TEST(VantorCliVergleich, BeispielInAllenFormaten) {
 
     const Lauf csv = Starte("vergleich " + dateien + " --format csv --horizont laengste");
     ASSERT_EQ(csv.exitcode, 0) << csv.fehler;
-    for (const char* zeile :
-         {"Kennzahl;A;B;Bester Wert\n", "Horizont H;12.2041;12.2041;\n",
-          "Gezahlt bis H;256.500,00;256.500,00;A, B\n", "A;B;12.2041;4,7468;A bleibt günstiger"}) {
+    for (const char* zeile : {"Kennzahl;A;B;Bester Wert\n", "Horizont H;12.2041;12.2041;\n",
+                              "Gezahlt bis H;256.500,00;256.500,00;\n",
+                              "A;B;12.2041;4,7468;A ist bis 12.2041 günstiger"}) {
         EXPECT_NE(csv.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << csv.ausgabe;
     }
 
@@ -483,6 +495,80 @@ TEST(VantorCliVergleich, BeispielInAllenFormaten) {
     const auto angebote = nlohmann::json::parse(geteilt.ausgabe)["angebote"];
     EXPECT_GE(angebote[0]["kosten"].get<long long>(), angebote[1]["kosten"].get<long long>());
     EXPECT_EQ(nlohmann::json::parse(geteilt.ausgabe)["kritisch"][0]["anschlusszins"], 4.7468);
+    EXPECT_EQ(nlohmann::json::parse(geteilt.ausgabe)["anschlusszins"], 4.7468);
+}
+
+// What a comparison sent to someone else says about itself: in every format
+// the date, the inputs, the shared Anschlusszins and the warning on payouts;
+// the CSV with the byte-order mark spreadsheets need for "ü" and "€"; the
+// JSON inputs exactly as the scenario file holds them.
+TEST(VantorCliVergleich, AusgabenSagenWasVerglichenWurde) {
+    Angebotsordner ordner;
+    const char* kDarlehen = R"([
+      {"bezeichnung": "Bank", "summe": "300000.00", "zins": "3.6000", "wertstellung": "monat",
+       "rueckzahlung": "1400.00", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 15,
+       "anschlusszins": null, "anschlussrate": null, "anschlusstilgung": null,
+       "sondertilgungen": [], "sondertilgung_jaehrlich": null, "tilgungsfrei": 0,
+       "zuschuss": null, "bearbeitungsentgelt": "500.00", "disagio": "1.50"},
+      {"bezeichnung": "KfW", "summe": "100000.00", "zins": "2.5000", "wertstellung": "monat",
+       "tilgung": "2.0000", "tag": "ultimo", "beginn": "01.2027", "zinsbindung": 10,
+       "anschlusszins": null, "anschlussrate": null, "anschlusstilgung": null,
+       "sondertilgungen": [], "sondertilgung_jaehrlich": null, "tilgungsfrei": 2,
+       "zuschuss": {"monat": "12.2028", "betrag": "15000.00"}, "kontofuehrung": "0.00"}])";
+    const Datei zwei("zwei.vantor", std::string(R"({"vantor": 3, "darlehen": )") + kDarlehen + "}");
+    const std::string dateien = ordner.Angebot("A", "3.4000", 10) + " " + zwei.pfad();
+    const std::string name = std::to_string(getpid()) + "-zwei";
+
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm heute{};
+    localtime_r(&jetzt, &heute);
+    char stand[32];
+    std::strftime(stand, sizeof stand, "Stand: %d.%m.%Y", &heute);
+    const std::string warnung =
+        "Die Angebote zahlen unterschiedlich viel aus: A 300.000,00 €, " + name + " 395.000,00 €.";
+
+    struct Fall {
+        const char* format;
+        std::vector<std::string> zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {"text",
+         {"\nAnschlusszins für alle Angebote: 4,0000 %\n", std::string("\n") + stand + "\n",
+          // The columns' widths follow the file's name; blanks are read as one.
+          "\nEingaben A " + name + ": Bank " + name + ": KfW\n",
+          "\nRate oder Tilgung Rate 1.425,00 € Rate 1.400,00 € Tilgung 2,0000 %\n",
+          "\nZuschuss keiner keiner 15.000,00 € im 12.2028\n", "\n" + warnung + "\n"}},
+        {"csv",
+         {"\nEingabe;A;" + name + ": Bank;" + name + ": KfW\n", "\nDisagio [%];0,00;1,50;0,00\n",
+          "\nAnschlusszins;4,00 %;4,00 %;4,00 %\n", "\n" + warnung + "\n",
+          "\nAnschlusszins für alle Angebote: 4,0000 %\n", std::string("\n") + stand + "\n"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.format);
+        const Lauf lauf =
+            Starte("vergleich " + dateien + " --anschlusszins 4 --format " + fall.format);
+        ASSERT_EQ(lauf.exitcode, 0) << lauf.fehler;
+        std::string ausgabe;
+        for (const char c : lauf.ausgabe) {
+            if (c != ' ' || ausgabe.empty() || ausgabe.back() != ' ') {
+                ausgabe += c;
+            }
+        }
+        for (const std::string& zeile : fall.zeilen) {
+            EXPECT_NE(ausgabe.find(zeile), std::string::npos) << zeile << "\n" << ausgabe;
+        }
+        // The CSV alone starts with the byte-order mark.
+        EXPECT_EQ(lauf.ausgabe.rfind("\xEF\xBB\xBF", 0) == 0, std::string(fall.format) == "csv");
+    }
+
+    const Lauf json = Starte("vergleich " + dateien + " --anschlusszins 4 --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto d = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(d["anschlusszins"], 4.0);
+    EXPECT_EQ(d["angebote"][1]["eingaben"], nlohmann::json::parse(kDarlehen));
+    EXPECT_EQ(d["angebote"][0]["eingaben"][0]["zins"], "3.4000");
+    // Nothing but the fields of the contract on top.
+    EXPECT_EQ(d.size(), 5u);
 }
 
 TEST(VantorCliVergleich, AbgelehntesAngebotMitExitcodeEins) {
@@ -758,6 +844,71 @@ TEST(VantorCli, GesamtHoechstens1200Monate) {
         EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
         EXPECT_EQ(lauf.fehler, std::string("vantor-cli: ") + fall.meldung + "\n");
     }
+}
+
+// A refused plan's text and CSV name the smallest repayment on standard
+// error, worded as the window's box; the JSON has it as "mindestrate".
+TEST(VantorCli, AblehnungNenntDieKleinsteRate) {
+    struct Fall {
+        const char* argumente;
+        const char* fehler;
+    };
+    for (const Fall& fall : {
+             Fall{"--rueckzahlung 416,67",
+                  "Der Rückzahlungsbetrag ist kleiner als die Zinsen\n"
+                  "Die kleinste mögliche monatliche Rückzahlung ist 416,68 €.\n"},
+             Fall{"--rueckzahlung 416,67 --format csv",
+                  "Der Rückzahlungsbetrag ist kleiner als die Zinsen\n"
+                  "Die kleinste mögliche monatliche Rückzahlung ist 416,68 €.\n"},
+             Fall{"--darlehen 2 --bezeichnung Klein --rueckzahlung 10 --beginn 1.2027",
+                  "Darlehen 2 (Klein): Der Rückzahlungsbetrag ist kleiner als die Zinsen\n"
+                  "Die kleinste mögliche monatliche Rückzahlung ist 416,68 €.\n"},
+             // Refused for another reason: no repayment to name.
+             Fall{"--zins 100 --rueckzahlung 99990 --beginn 02.2024", nullptr},
+         }) {
+        const Lauf lauf = Starte(fall.argumente);
+        EXPECT_EQ(lauf.exitcode, 1) << fall.argumente << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, "") << fall.argumente;
+        if (fall.fehler != nullptr) {
+            EXPECT_EQ(lauf.fehler, fall.fehler) << fall.argumente;
+        } else {
+            EXPECT_EQ(lauf.fehler.find("kleinste"), std::string::npos) << lauf.fehler;
+        }
+    }
+}
+
+// Every row of every plan carries its calendar month as "JJJJ-MM", the
+// whole financing's rows as much as each loan's.
+TEST(VantorCli, ZeilenNennenIhrenMonat) {
+    const auto json = nlohmann::json::parse(
+        Starte("--summe 1000 --rueckzahlung 400 --beginn 11.2008 --format json").ausgabe);
+    std::vector<std::string> monate;
+    for (const auto& zeile : json["zeilen"]) {
+        monate.push_back(zeile["monat"]);
+    }
+    EXPECT_EQ(monate, (std::vector<std::string>{"2008-11", "2008-12", "2009-01"}));
+    EXPECT_EQ(nlohmann::json::parse(
+                  Starte("--summe 1000 --rueckzahlung 400 --beginn 01.0995 --format json")
+                      .ausgabe)["zeilen"][0]["monat"],
+              "0995-01");
+
+    const auto zwei = nlohmann::json::parse(
+        Starte("--summe 1000 --rueckzahlung 400 --beginn 11.2008 --darlehen 2 --summe 500 "
+               "--rueckzahlung 300 --beginn 01.2009 --format json")
+            .ausgabe);
+    const auto monatDer = [](const nlohmann::json& zeilen) {
+        std::vector<std::string> liste;
+        for (const auto& zeile : zeilen) {
+            liste.push_back(zeile["monat"]);
+        }
+        return liste;
+    };
+    EXPECT_EQ(monatDer(zwei["zeilen"]),
+              (std::vector<std::string>{"2008-11", "2008-12", "2009-01", "2009-02"}));
+    EXPECT_EQ(monatDer(zwei["darlehen"][0]["zeilen"]),
+              (std::vector<std::string>{"2008-11", "2008-12", "2009-01"}));
+    EXPECT_EQ(monatDer(zwei["darlehen"][1]["zeilen"]),
+              (std::vector<std::string>{"2009-01", "2009-02"}));
 }
 
 TEST(VantorCli, AbgelehntesDarlehenNenntSich) {

@@ -75,7 +75,7 @@ TEST(Vergleich, Beispiel) {
     EXPECT_EQ(MonatsangabeAlsText(k.bis.monat, k.bis.jahr), "12.2041");
     EXPECT_EQ(k.anschlusszins, 47468);
     EXPECT_EQ(Urteil(v, k),
-              "A bleibt günstiger als B, solange der Anschlusszins unter 4,7468 % liegt.");
+              "A ist bis 12.2041 günstiger als B, solange der Anschlusszins unter 4,7468 % liegt.");
 
     // The definition itself: at the answer A costs at least as much as B, a
     // step below it less.
@@ -87,9 +87,12 @@ TEST(Vergleich, Beispiel) {
         EXPECT_TRUE(IstBester(v, kennzahl, 0));
         EXPECT_FALSE(IstBester(v, kennzahl, 1));
     }
+    // "Gezahlt bis H" ranks nothing, not even where both paid the same.
+    EXPECT_FALSE(IstBester(v, Kennzahl::Gezahlt, 0));
+    EXPECT_FALSE(IstBester(v, Kennzahl::Gezahlt, 1));
     // Equal values are best on both sides.
-    EXPECT_TRUE(IstBester(v, Kennzahl::Gezahlt, 0));
-    EXPECT_TRUE(IstBester(v, Kennzahl::Gezahlt, 1));
+    EXPECT_TRUE(IstBester(v, Kennzahl::RateErsterMonat, 0));
+    EXPECT_TRUE(IstBester(v, Kennzahl::RateErsterMonat, 1));
     EXPECT_TRUE(IstBester(v, Kennzahl::EffektivzinsPangv, 0));
     EXPECT_FALSE(IstBester(v, Kennzahl::EffektivzinsPangv, 1));
 }
@@ -132,7 +135,7 @@ TEST(Vergleich, HorizonteVorDemAnfangUndNachDemEnde) {
     ASSERT_EQ(v.kritisch.size(), 1u);
     EXPECT_FALSE(v.kritisch[0].anschlusszins);
     EXPECT_EQ(Urteil(v, v.kritisch[0]),
-              "K bleibt bei jedem Anschlusszins bis 999,9999 % günstiger als B.");
+              "K ist bis 12.2041 bei jedem Anschlusszins bis 999,9999 % günstiger als B.");
 }
 
 TEST(Vergleich, RestschuldMitAufgelaufenenZinsen) {
@@ -219,7 +222,8 @@ TEST(Vergleich, NieGuenstigerUndGleicheAngebote) {
     const Vergleich v = Vergleiche({{"X", {Darlehen(5.5, 10)}}, {"B", {Darlehen(3.70, 15)}}}, {});
     ASSERT_EQ(v.kritisch.size(), 1u);
     EXPECT_EQ(v.kritisch[0].anschlusszins, 0);
-    EXPECT_EQ(Urteil(v, v.kritisch[0]), "X ist bei keinem Anschlusszins günstiger als B.");
+    EXPECT_EQ(Urteil(v, v.kritisch[0]),
+              "X ist bis 12.2041 bei keinem Anschlusszins günstiger als B.");
     EXPECT_GE(KostenBei({"X", {Darlehen(5.5, 10)}}, 12, 2041, 0.0),
               KostenBei({"B", {Darlehen(3.70, 15)}}, 12, 2041, std::nullopt));
 
@@ -270,7 +274,8 @@ TEST(Vergleich, GleicheNamenWerdenUnterschieden) {
     ASSERT_EQ(v.kritisch.size(), 1u);
     EXPECT_EQ(
         Urteil(v, v.kritisch[0]),
-        "Bank (2) bleibt günstiger als Bank, solange der Anschlusszins unter 4,7468 % liegt.");
+        "Bank (2) ist bis 12.2041 günstiger als Bank, solange der Anschlusszins unter 4,7468 % "
+        "liegt.");
 }
 
 TEST(Vergleich, AngebotAusZweiDarlehen) {

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "rechnung/Zahlformat.h"
+#include "rechnung/Hinweis.h"
 
 void MeldeFehler(QWidget* eltern, const QString& text) {
     QMessageBox fehler(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
@@ -19,12 +19,8 @@ void Warne(QWidget* eltern, const QString& text, const QString& zusatz) {
 }
 
 QString MindestrateText(vantor::Betrag mindestrate, const vantor::Regionaleinstellungen& region) {
-    if (mindestrate == 0) {
-        return {};
-    }
-    const std::string rate = vantor::BetragAlsText(mindestrate, region);
-    return QStringLiteral("Die kleinste mögliche monatliche Rückzahlung ist %1 €.")
-        .arg(QString::fromUtf8(rate.data(), static_cast<qsizetype>(rate.size())));
+    const std::string text = vantor::MindestrateHinweis(mindestrate, region);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 VorAusgabe FrageVorAusgabe(QWidget* eltern) {

@@ -28,6 +28,7 @@
 #include "ui/felder/NumerischesFeld.h"
 #include "ui/vergleich/Vergleichsbericht.h"
 #include "ui/vergleich/Vergleichsdiagramm.h"
+#include "ui/vergleich/Vergleichseingaben.h"
 
 namespace {
 
@@ -133,7 +134,13 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Tbl_Vergleich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tbl_Vergleich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tbl_Vergleich->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ergebnisse->addWidget(Tbl_Vergleich);
+    // What was compared beside the figures, where it takes no height from the chart.
+    auto* tabellen = new QHBoxLayout;
+    tabellen->addWidget(Tbl_Vergleich);
+    Tbl_Eingaben = new Vergleichseingaben(ergebnisse_);
+    tabellen->addWidget(Tbl_Eingaben);
+    tabellen->addStretch(1);
+    ergebnisse->addLayout(tabellen);
     auto* erklaert = new QLabel(QString::fromUtf16(kBestErklaert), ergebnisse_);
     ergebnisse->addWidget(erklaert);
     Lbl_Saetze = new QLabel(ergebnisse_);
@@ -256,6 +263,8 @@ std::optional<vantor::Vergleichsvorgaben> DVergleich::Vorgaben() {
     } else {
         return std::nullopt;
     }
+    const QDate heute = QDate::currentDate();
+    vorgaben.stand = vantor::Kalendertag{heute.day(), heute.month(), heute.year()};
     if (!Edt_Anschlusszins->IstLeer() && Edt_Anschlusszins->WertImBereich()) {
         vorgaben.anschlusszins = Edt_Anschlusszins->Wert();
     }
@@ -341,9 +350,8 @@ void DVergleich::ZeigeTabelle(const vantor::Vergleich& vergleich) {
     Tbl_Vergleich->resizeColumnsToContents();
     Tbl_Vergleich->resizeRowsToContents();
 
-    Lbl_Horizont->setText(QStringLiteral("Horizont H: %1")
-                              .arg(Text(vantor::MonatsangabeAlsText(vergleich.horizont.monat,
-                                                                    vergleich.horizont.jahr))));
+    Lbl_Horizont->setText(Vergleichskopf(vergleich).join(QLatin1Char('\n')));
+    Tbl_Eingaben->Zeige(vergleich);
     Lbl_Saetze->setText(Vergleichssaetze(vergleich).join(QLatin1Char('\n')));
 
     QChart* alt = Chv_Restschuld->chart();

@@ -19,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class Vergleichseingaben;
 
 // "Angebote vergleichen…": two to six offers side by side, each one a
 // scenario file or the main window's inputs. The figures, the kritischer
@@ -71,6 +72,7 @@ class DVergleich : public QDialog {
     QLabel* Lbl_Horizont = nullptr;
     QTableWidget* Tbl_Vergleich = nullptr;
     QLabel* Lbl_Saetze = nullptr;
+    Vergleichseingaben* Tbl_Eingaben = nullptr;
     QChartView* Chv_Restschuld = nullptr;
     QPushButton* Btn_Csv = nullptr;
     QPushButton* Btn_Pdf = nullptr;

@@ -35,6 +35,38 @@ QString Vergleichszelle(const vantor::Vergleich& vergleich, vantor::Kennzahl ken
     return text;
 }
 
+QStringList Vergleichskopf(const vantor::Vergleich& vergleich) {
+    QStringList zeilen{QStringLiteral("Horizont H: %1").arg(Monat(vergleich.horizont))};
+    // Each loan's own Anschlusszins stands in the table of inputs.
+    if (const std::string geteilt = vantor::GemeinsamerAnschlusszinsText(vergleich);
+        !geteilt.empty()) {
+        zeilen << Text(geteilt);
+    }
+    if (const std::string stand = vantor::StandText(vergleich); !stand.empty()) {
+        zeilen << Text(stand);
+    }
+    return zeilen;
+}
+
+QString EingabenAlsHtml(const vantor::Vergleich& vergleich) {
+    const vantor::Eingabentabelle tabelle = vantor::Eingabenliste(vergleich);
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Eingaben</th>");
+    for (const std::string& spalte : tabelle.spalten) {
+        html += QStringLiteral("<th>%1</th>").arg(Text(spalte).toHtmlEscaped());
+    }
+    html += QStringLiteral("</tr>");
+    for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+        html += QStringLiteral("<tr><td>%1</td>").arg(Text(tabelle.zeilen[z]).toHtmlEscaped());
+        for (const std::vector<std::string>& spalte : tabelle.werte) {
+            html +=
+                QStringLiteral("<td align=\"right\">%1</td>").arg(Text(spalte[z]).toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QStringList Vergleichssaetze(const vantor::Vergleich& vergleich) {
     QStringList saetze;
     for (std::size_t i = 0; i < vergleich.angebote.size(); ++i) {
@@ -49,13 +81,18 @@ QStringList Vergleichssaetze(const vantor::Vergleich& vergleich) {
                       .arg(Name(vergleich, k.a), Name(vergleich, k.b), Monat(k.bis),
                            Text(vantor::Urteil(vergleich, k)));
     }
+    if (const std::string warnung = vantor::AuszahlungsWarnung(vergleich); !warnung.empty()) {
+        saetze << Text(warnung);
+    }
     saetze << Text(vantor::Schlusssatz(vergleich));
     return saetze;
 }
 
 QByteArray VergleichAlsPdf(const vantor::Vergleich& vergleich, const QImage& diagramm) {
-    QString html = QStringLiteral("<h2>Angebote im Vergleich</h2><p>Horizont H: %1</p>")
-                       .arg(Monat(vergleich.horizont));
+    QString html = QStringLiteral("<h2>Angebote im Vergleich</h2>");
+    for (const QString& zeile : Vergleichskopf(vergleich)) {
+        html += QStringLiteral("<p>%1</p>").arg(zeile.toHtmlEscaped());
+    }
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
     for (std::size_t i = 0; i < vergleich.angebote.size(); ++i) {
         html += QStringLiteral("<th>%1</th>").arg(Name(vergleich, i).toHtmlEscaped());
@@ -73,6 +110,7 @@ QByteArray VergleichAlsPdf(const vantor::Vergleich& vergleich, const QImage& dia
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p>%1</p>").arg(QString::fromUtf16(kBestErklaert));
+    html += QStringLiteral("<p></p>") + EingabenAlsHtml(vergleich);
     for (const QString& satz : Vergleichssaetze(vergleich)) {
         html += QStringLiteral("<p>%1</p>").arg(satz.toHtmlEscaped());
     }

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QChartView>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -40,24 +42,42 @@ QByteArray Szenario(const char* zins, const char* rueckzahlung, int zinsbindung)
 }
 
 // What `vantor-cli vergleich A.vantor B.vantor --format csv` writes.
+// With the day it is made in place of %1.
 constexpr const char* kCsvDerKommandozeile =
-    "Kennzahl;A;B;Bester Wert\n"
+    "\xEF\xBB\xBFKennzahl;A;B;Bester Wert\n"
     "Horizont H;12.2036;12.2036;\n"
     "Anschlusszins;angenommen: wie Sollzins;angenommen: wie Sollzins;\n"
     "Rate im ersten Monat;1.425,00;1.425,00;A, B\n"
     "Effektivzins (PAngV) [%];3,45;3,76;A\n"
     "Restschuld;217.956,50;227.527,97;A\n"
-    "Gezahlt bis H;171.000,00;171.000,00;A, B\n"
+    "Gezahlt bis H;171.000,00;171.000,00;\n"
     "Kosten bis H;88.956,50;98.527,97;A\n"
     "Schuldenfrei;09.2053;05.2055;A\n"
     "Zinsen gesamt;157.094,57;184.777,31;A\n"
     "Gesamtbetrag;457.094,57;484.777,31;A\n"
     "\n"
-    "Angebot;gegen;Kosten bis;Kritischer Anschlusszins [%];Urteil\n"
-    "A;B;12.2041;4,7468;A bleibt günstiger als B, solange der Anschlusszins unter 4,7468 % "
-    "liegt.\n"
+    "Eingabe;A;B\n"
+    "Betrag [€];300.000,00;300.000,00\n"
+    "Sollzins [%];3,4000;3,7000\n"
+    "Zinsbindung [Jahre];10;15\n"
+    "Rate oder Tilgung;Rate 1.425,00 €;Rate 1.425,00 €\n"
+    "Disagio [%];0,00;0,00\n"
+    "Bearbeitungsentgelt [€];0,00;0,00\n"
+    "Kontoführung [€/Monat];0,00;0,00\n"
+    "Tilgungsfreie Jahre;0;0\n"
+    "Zuschuss;keiner;keiner\n"
+    "Anschlusszins;angenommen: wie Sollzins;angenommen: wie Sollzins\n"
     "\n"
-    "Bis 12.2036 ist A um 9.571,47 € günstiger als B.\n";
+    "Angebot;gegen;Kosten bis;Kritischer Anschlusszins [%];Urteil\n"
+    "A;B;12.2041;4,7468;A ist bis 12.2041 günstiger als B, solange der Anschlusszins unter "
+    "4,7468 % liegt.\n"
+    "\n"
+    "Bis 12.2036 ist A um 9.571,47 € günstiger als B.\n"
+    "Stand: %1\n";
+
+QString Heute() {
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 bool FarbeNahe(QRgb pixel, const QColor& farbe) {
     return std::abs(qRed(pixel) - farbe.red()) + std::abs(qGreen(pixel) - farbe.green()) +
@@ -158,7 +178,7 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         FuegeHinzu(dialog, "B.vantor");
         QVERIFY(Element(*dialog, "Lbl_Hinweis")->isHidden());
         QCOMPARE(Element<QLabel>(*dialog, "Lbl_Horizont")->text(),
-                 QStringLiteral("Horizont H: 12.2036"));
+                 QStringLiteral("Horizont H: 12.2036\nStand: %1").arg(Heute()));
 
         auto* tabelle = Element<QTableWidget>(*dialog, "Tbl_Vergleich");
         QCOMPARE(tabelle->columnCount(), 2);
@@ -171,12 +191,25 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         QVERIFY(tabelle->item(kosten, 0)->font().bold());
         QVERIFY(!tabelle->item(kosten, 1)->font().bold());
         QCOMPARE(tabelle->item(kosten, 0)->toolTip(), QStringLiteral("Bester Wert der Zeile"));
-        // A tie is the best of both.
+        // A tie is the best of both; what was paid up to H ranks nothing.
         QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("1.425,00 ★"));
+        QCOMPARE(tabelle->verticalHeaderItem(3)->text(), QStringLiteral("Gezahlt bis H"));
+        for (int s = 0; s < 2; ++s) {
+            QCOMPARE(tabelle->item(3, s)->text(), QStringLiteral("171.000,00"));
+            QVERIFY(!tabelle->item(3, s)->font().bold());
+        }
+        // What was compared stands beside the figures.
+        auto* eingaben = Element<QTableWidget>(*dialog, "Tbl_Eingaben");
+        QVERIFY(eingaben->isVisible());
+        QCOMPARE(eingaben->accessibleName(), QStringLiteral("Eingaben der Angebote"));
+        QCOMPARE(eingaben->columnCount(), 2);
+        QCOMPARE(eingaben->verticalHeaderItem(1)->text(), QStringLiteral("Sollzins [%]"));
+        QCOMPARE(eingaben->item(1, 1)->text(), QStringLiteral("3,7000"));
+        QCOMPARE(eingaben->item(9, 0)->text(), QStringLiteral("angenommen: wie Sollzins"));
 
         QCOMPARE(Element<QLabel>(*dialog, "Lbl_Saetze")->text(),
-                 QStringLiteral("A gegen B (Kosten bis 12.2041): A bleibt günstiger als B, "
-                                "solange der Anschlusszins unter 4,7468 % liegt.\n"
+                 QStringLiteral("A gegen B (Kosten bis 12.2041): A ist bis 12.2041 günstiger als "
+                                "B, solange der Anschlusszins unter 4,7468 % liegt.\n"
                                 "Bis 12.2036 ist A um 9.571,47 € günstiger als B."));
 
         const QImage bild = Element<QChartView>(*dialog, "Chv_Restschuld")->grab().toImage();
@@ -186,12 +219,31 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         QTest::mouseClick(Element(*dialog, "Btn_Csv"), Qt::LeftButton);
         QFile csv(ordner_.filePath(QStringLiteral("Vergleich.csv")));
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(csv.readAll()), QString::fromUtf8(kCsvDerKommandozeile));
+        QCOMPARE(QString::fromUtf8(csv.readAll()),
+                 QString::fromUtf8(kCsvDerKommandozeile).arg(Heute()));
 
         QTest::mouseClick(Element(*dialog, "Btn_Pdf"), Qt::LeftButton);
         QFile pdf(ordner_.filePath(QStringLiteral("Vergleich.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF-"));
+        // Read back: the date, the inputs and the verdict as the other outputs say them.
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), pdf.fileName(), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const QString& zeile : {
+                 QStringLiteral("Stand: %1").arg(Heute()),
+                 QStringLiteral("Eingaben A B"),
+                 QStringLiteral("Sollzins [%] 3,4000 3,7000"),
+                 QStringLiteral("Rate oder Tilgung Rate 1.425,00 € Rate 1.425,00 €"),
+                 QStringLiteral("Anschlusszins angenommen: wie Sollzins angenommen: wie Sollzins"),
+                 QStringLiteral("A ist bis 12.2041 günstiger als B, solange der Anschlusszins "
+                                "unter 4,7468 % liegt."),
+             }) {
+            QVERIFY2(text.contains(zeile), qPrintable(zeile + QStringLiteral("\n") + text));
+        }
+        QVERIFY(!text.contains(QStringLiteral("unterschiedlich viel")));
     }
 
     // The horizon and the shared Anschlusszins follow as typed, as on the
@@ -257,6 +309,14 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         // The current inputs added again are told apart, as in every column.
         QCOMPARE(liste->item(2)->text(), QStringLiteral("Aktuelle Eingaben"));
         QCOMPARE(liste->item(5)->text(), QStringLiteral("Aktuelle Eingaben (4)"));
+        // The window's inputs pay out another amount than the files: said
+        // under the table, a refused offer's payout included.
+        QVERIFY2(Element<QLabel>(*dialog, "Lbl_Saetze")
+                     ->text()
+                     .contains(QStringLiteral("\nDie Angebote zahlen unterschiedlich viel aus: A "
+                                              "300.000,00 €, Zu knapp 300.000,00 €, Aktuelle "
+                                              "Eingaben ")),
+                 qPrintable(Element<QLabel>(*dialog, "Lbl_Saetze")->text()));
         QCOMPARE(Element<QTableWidget>(*dialog, "Tbl_Vergleich")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("Aktuelle Eingaben (2)"));
         const auto meldung = SchliesseNaechstesModal();
