@@ -15,7 +15,8 @@
 class QDialog;
 class QWidget;
 
-// The main window's inputs as an offer of the comparison, or why they cannot be one.
+// The main window's inputs as an offer of the comparison, or why they cannot
+// be one. Its name is empty while the inputs are in no file.
 using Vergleichsangebot = vantor::Ausgang<vantor::Angebot, QString>;
 using Vergleichsquelle = std::function<Vergleichsangebot()>;
 

@@ -320,13 +320,13 @@ void DVantor::closeEvent(QCloseEvent* event) {
 }
 
 Vergleichsangebot DVantor::AktuellesAngebot() const {
-    // Every loan of the financing as it is when the offer is added, named by its file.
+    // Every loan of the financing as it is when the offer is added, named by
+    // its file; inputs in no file leave the name to the comparison to ask for.
     EingegebeneDarlehen eingegeben = Finanzierung();
     if (!eingegeben) {
         return Vergleichsangebot::Abgelehnt(eingegeben.Grund());
     }
-    const QString name = szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
-                                                     : Angebotsname(szenario_->Pfad());
+    const QString name = szenario_->Pfad().isEmpty() ? QString() : Angebotsname(szenario_->Pfad());
     return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
 }
 
