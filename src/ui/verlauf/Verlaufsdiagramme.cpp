@@ -347,7 +347,8 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
 }
 
 QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
-                             const vantor::Regionaleinstellungen& region, QSize groesse) {
+                             const vantor::Regionaleinstellungen& region, QSize groesse,
+                             qreal pixelverhaeltnis) {
     QList<QImage> bilder;
     if (verlauf.monate == 0) {
         return bilder;
@@ -359,7 +360,8 @@ QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
         const QRectF rahmen(QPointF(0, 0), groesse);
         diagramm->setGeometry(rahmen);
         szene.setSceneRect(rahmen);
-        QImage bild(groesse, QImage::Format_RGB32);
+        QImage bild(groesse * pixelverhaeltnis, QImage::Format_RGB32);
+        bild.setDevicePixelRatio(pixelverhaeltnis);
         bild.fill(Qt::white);
         QPainter painter(&bild);
         painter.setRenderHint(QPainter::Antialiasing);

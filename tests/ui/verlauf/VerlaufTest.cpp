@@ -3,8 +3,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -17,6 +20,7 @@
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/export/Bericht.h"
 #include "ui/verlauf/DVerlauf.h"
 #include "ui/verlauf/Jahresbalken.h"
 #include "ui/verlauf/Verlaufsdiagramme.h"
@@ -363,6 +367,72 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         const QRgb zinsen = qRgb(0xe0, 0x8a, 0x1e);
         QCOMPARE(zaehle(0, diagramm.height(), zinsen), 0);
         QVERIFY(zaehle(diagramm.height(), bild.height(), zinsen) > 1000);
+    }
+
+    // In the report every text of both charts prints at least 7 pt high: the
+    // charts are laid out at the size, in points, at which the report draws
+    // them across its page, and their images hold three pixels per point.
+    void schriftImBericht() {
+        const vantor::Tilgungsplan bank = vantor::BerechneTilgungsplan(Paar());
+        vantor::Eingaben kfw = Paar();
+        kfw.vantorsumme = 100000.0;
+        kfw.rueckzahlung = 500.0;
+        kfw.zinsbindungJahre = 10;
+        kfw.zuschuss = vantor::Tilgungszuschuss{12, 2028, 15000.0};
+        const vantor::Tilgungsplan zweiter = vantor::BerechneTilgungsplan(kfw);
+        const std::vector<vantor::Darlehensplan> beide{{"Bank", &bank}, {"KfW", &zweiter}};
+        const vantor::Verlauf verlauf = vantor::VerlaufAus(beide);
+        const auto region = vantor::Regionaleinstellungen::Deutsch();
+
+        const QSize groesse = Berichtsbildgroesse();
+        // Points on paper per unit of the layout: the image spans the page's width.
+        const double punkteProEinheit =
+            BerichtsSeitenlayout().paintRect(QPageLayout::Point).width() / groesse.width();
+        QVERIFY(punkteProEinheit >= 1.0 && punkteProEinheit < 1.01);
+        const QList<QImage> bilder =
+            Verlaufsbilder(verlauf, region, groesse, kBerichtsbildPixelverhaeltnis);
+        QCOMPARE(bilder.size(), 2);
+        QCOMPARE(bilder[0].size(), groesse * kBerichtsbildPixelverhaeltnis);
+
+        for (QChart* diagramm :
+             {RestschuldDiagramm(verlauf, region), JahresDiagramm(verlauf, region)}) {
+            QGraphicsScene szene;  // owns the chart
+            szene.addItem(diagramm);
+            const QRectF rahmen(QPointF(0, 0), groesse);
+            diagramm->setGeometry(rahmen);
+            QImage bild(groesse * kBerichtsbildPixelverhaeltnis, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(kBerichtsbildPixelverhaeltnis);
+            QPainter painter(&bild);
+            szene.render(&painter, rahmen, rahmen);
+            painter.end();
+            int texte = 0;
+            for (QGraphicsItem* item : szene.items()) {
+                QFont schrift;
+                QString text;
+                if (auto* einfach = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                    schrift = einfach->font();
+                    text = einfach->text();
+                } else if (auto* gesetzt = dynamic_cast<QGraphicsTextItem*>(item)) {
+                    schrift = gesetzt->font();
+                    text = gesetzt->toPlainText();
+                } else {
+                    continue;
+                }
+                if (!item->isVisible() || text.isEmpty()) {
+                    continue;
+                }
+                ++texte;
+                const double pixel = schrift.pixelSize() > 0
+                                         ? schrift.pixelSize()
+                                         : schrift.pointSizeF() * bild.logicalDpiY() / 72.0;
+                QVERIFY2(
+                    pixel * punkteProEinheit >= 7.0,
+                    qPrintable(
+                        QStringLiteral("„%1“: %2 pt").arg(text).arg(pixel * punkteProEinheit)));
+            }
+            // The title, the axes' labels, the legend, and the Zinsbindung's ends.
+            QVERIFY(texte > 10);
+        }
     }
 
     void bilderFuerDenBericht() {
