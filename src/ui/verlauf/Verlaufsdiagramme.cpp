@@ -253,9 +253,21 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
                     x = ort.x() - 8 - rahmen.width();
                 }
                 x = std::max(x, flaeche.left() + 2);
-                // Level with a point inside a band, above one on a single line.
-                double y =
-                    gestapelt ? ort.y() - rahmen.height() / 2 : ort.y() - rahmen.height() - 4;
+                // Level with a point inside a band, above one on a single line
+                // or where no side has room for the text beside the point
+                // (a narrow chart, as in the report), and below it where the
+                // plot's top leaves no room above: never over the point.
+                const bool daneben = x >= ort.x() + 6 || x + rahmen.width() <= ort.x() - 6;
+                double y = ort.y() - rahmen.height() / 2;
+                if (!daneben) {
+                    // Clear of the marker's radius.
+                    y = ort.y() - rahmen.height() - 7;
+                    if (y < flaeche.top() + 2) {
+                        y = ort.y() + 7;
+                    }
+                } else if (!gestapelt) {
+                    y = ort.y() - rahmen.height() - 4;
+                }
                 y = std::clamp(y, flaeche.top() + 2, flaeche.bottom() - rahmen.height() - 2);
                 beschriftung->setPos(x, y);
             };

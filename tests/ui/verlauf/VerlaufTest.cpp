@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -378,9 +379,12 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         kfw.vantorsumme = 100000.0;
         kfw.rueckzahlung = 500.0;
         kfw.zinsbindungJahre = 10;
+        kfw.sondertilgungJaehrlich.reset();
         kfw.zuschuss = vantor::Tilgungszuschuss{12, 2028, 15000.0};
         const vantor::Tilgungsplan zweiter = vantor::BerechneTilgungsplan(kfw);
-        const std::vector<vantor::Darlehensplan> beide{{"Bank", &bank}, {"KfW", &zweiter}};
+        // A name of 40 characters: its label has room on neither side of its point.
+        const std::vector<vantor::Darlehensplan> beide{
+            {"Annuitätendarlehen der Hausbank Nord 27", &bank}, {"KfW", &zweiter}};
         const vantor::Verlauf verlauf = vantor::VerlaufAus(beide);
         const auto region = vantor::Regionaleinstellungen::Deutsch();
 
@@ -432,6 +436,23 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
             }
             // The title, the axes' labels, the legend, and the Zinsbindung's ends.
             QVERIFY(texte > 10);
+            // On the narrower chart no label of a Zinsbindung's end covers a point.
+            for (QAbstractSeries* reihe : diagramm->series()) {
+                auto* punkte = qobject_cast<QScatterSeries*>(reihe);
+                if (punkte == nullptr) {
+                    continue;
+                }
+                for (const QPointF& punkt : punkte->points()) {
+                    const QPointF ort = diagramm->mapToPosition(punkt, punkte);
+                    for (QGraphicsItem* item : szene.items()) {
+                        if (auto* marke = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                            QVERIFY2(
+                                !marke->sceneBoundingRect().adjusted(-4, -4, 4, 4).contains(ort),
+                                qPrintable(marke->text()));
+                        }
+                    }
+                }
+            }
         }
     }
 
