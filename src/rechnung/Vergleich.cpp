@@ -259,6 +259,8 @@ std::optional<int> Schwelle(const Gerechnet& x, int bis, std::int64_t ziel) {
     return KleinsteSchwelle(kHoechsterAnschlusszins, start, 10000, differenz);
 }
 
+}  // namespace
+
 // Two offers of one name (files of the same name from two folders, one file
 // twice, the window's current inputs added again) would share a column, and
 // the cheapest would name them both: each later one gets the first number
@@ -285,8 +287,6 @@ void MacheNamenEindeutig(std::vector<Angebotszahlen>& angebote) {
         }
     }
 }
-
-}  // namespace
 
 std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
                                           const Vergleichsvorgaben& vorgaben) {

@@ -132,6 +132,11 @@ Vergleich Vergleiche(const std::vector<Angebot>& angebote, const Vergleichsvorga
 std::optional<std::string> PruefeHorizont(const std::vector<Angebot>& angebote,
                                           const Vergleichsvorgaben& vorgaben);
 
+// Two offers of one name would share a column: each later one whose name an
+// earlier one has gets the first free number, "Angebot (2)". Vergleiche()
+// applies it; a list of offers may apply it as they come in.
+void MacheNamenEindeutig(std::vector<Angebotszahlen>& angebote);
+
 // Whether the offer holds the best value of the row (the lowest; the earliest
 // Schuldenfrei): every offer that ties does. Refused offers and missing
 // values never do, nor any offer in "Gezahlt bis H", which ranks nothing.

@@ -74,6 +74,7 @@ Verlauf VerlaufAus(std::span<const Darlehensplan> darlehen) {
                 verlauf.jahre[static_cast<std::size_t>(jahr.jahr - ersterJahr)];
             anteile.zinsen += jahr.zinsen;
             anteile.sondertilgung += jahr.sondertilgung;
+            anteile.zuschuss += jahr.zuschuss;
             anteile.tilgung += jahr.tilgung - static_cast<std::int64_t>(jahr.sondertilgung);
         }
     }
@@ -115,13 +116,16 @@ std::vector<Betrag> Achsenteilung(Betrag maximum, int hoechstensStriche) {
     return teilung;
 }
 
-std::array<Balkenteil, 3> Balkenteile(const Jahresanteile& jahr) {
+std::array<Balkenteil, kBalkenteile> Balkenteile(const Jahresanteile& jahr) {
     const auto zinsen = static_cast<std::int64_t>(jahr.zinsen);
     const std::int64_t tilgungOben = zinsen + std::max<std::int64_t>(jahr.tilgung, 0);
     const Balkenteil tilgung =
         jahr.tilgung >= 0 ? Balkenteil{zinsen, tilgungOben} : Balkenteil{jahr.tilgung, 0};
-    return {Balkenteil{0, zinsen}, tilgung,
-            Balkenteil{tilgungOben, tilgungOben + static_cast<std::int64_t>(jahr.sondertilgung)}};
+    const std::int64_t sondertilgungOben =
+        tilgungOben + static_cast<std::int64_t>(jahr.sondertilgung);
+    return {Balkenteil{0, zinsen}, tilgung, Balkenteil{tilgungOben, sondertilgungOben},
+            Balkenteil{sondertilgungOben,
+                       sondertilgungOben + static_cast<std::int64_t>(jahr.zuschuss)}};
 }
 
 std::vector<int> Stuetzstellen(std::span<const Betrag> werte, Betrag toleranz) {

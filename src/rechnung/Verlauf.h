@@ -34,6 +34,7 @@ struct Jahresanteile {
     Betrag zinsen = 0;
     std::int64_t tilgung = 0;  // the regular repayments' principal; negative where the debt grew
     Betrag sondertilgung = 0;
+    Betrag zuschuss = 0;  // grants: the debt falls, paid by the lender's programme
 };
 
 struct Verlauf {
@@ -73,10 +74,12 @@ struct Balkenteil {
     std::int64_t oben = 0;
 };
 
-// A year's bar as Zinsen, Tilgung and Sondertilgung: Zinsen from 0 up, the
-// Tilgung on them, the Sondertilgung on top; a Tilgung below 0 (the debt
-// grew) hangs from the axis down and leaves the Sondertilgung on the Zinsen.
-std::array<Balkenteil, 3> Balkenteile(const Jahresanteile& jahr);
+// A year's bar as Zinsen, Tilgung, Sondertilgung and Zuschuss: Zinsen from 0
+// up, the Tilgung on them, the Sondertilgung and then the grant on top; a
+// Tilgung below 0 (the debt grew) hangs from the axis down and leaves the
+// Sondertilgung on the Zinsen.
+inline constexpr std::size_t kBalkenteile = 4;
+std::array<Balkenteil, kBalkenteile> Balkenteile(const Jahresanteile& jahr);
 
 // The months a debt curve needs to be drawn: the first, the last and those
 // without which the straight line between their neighbours would be off by

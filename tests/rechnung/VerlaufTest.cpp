@@ -14,7 +14,7 @@ namespace {
 struct Stapelfall {
     const char* wozu;
     Jahresanteile jahr;
-    std::array<Balkenteil, 3> teile;  // Zinsen, Tilgung, Sondertilgung
+    std::array<Balkenteil, kBalkenteile> teile;  // Zinsen, Tilgung, Sondertilgung, Zuschuss
 };
 
 // Every dropped month lies within `toleranz` of the straight line between
@@ -45,17 +45,27 @@ TEST(Verlauf, BalkenteileStapeln) {
     const Stapelfall faelle[] = {
         {"Tilgung auf den Zinsen, Sondertilgung oben",
          {2030, 1000, 500, 200},
-         {Balkenteil{0, 1000}, Balkenteil{1000, 1500}, Balkenteil{1500, 1700}}},
+         {Balkenteil{0, 1000}, Balkenteil{1000, 1500}, Balkenteil{1500, 1700},
+          Balkenteil{1700, 1700}}},
         {"wachsende Schuld: Tilgung hängt unter der Achse",
          {2030, 1000, -300, 200},
-         {Balkenteil{0, 1000}, Balkenteil{-300, 0}, Balkenteil{1000, 1200}}},
+         {Balkenteil{0, 1000}, Balkenteil{-300, 0}, Balkenteil{1000, 1200},
+          Balkenteil{1200, 1200}}},
         {"ein Jahr ohne Zahlungen",
          {2030, 0, 0, 0},
-         {Balkenteil{0, 0}, Balkenteil{0, 0}, Balkenteil{0, 0}}},
+         {Balkenteil{0, 0}, Balkenteil{0, 0}, Balkenteil{0, 0}, Balkenteil{0, 0}}},
+        {"Zuschuss über allem, was der Kreditnehmer zahlt",
+         {2030, 1000, 500, 200, 15000},
+         {Balkenteil{0, 1000}, Balkenteil{1000, 1500}, Balkenteil{1500, 1700},
+          Balkenteil{1700, 16700}}},
+        {"Zuschuss in einem Jahr, in dem die Schuld wächst",
+         {2030, 1000, -300, 0, 5000},
+         {Balkenteil{0, 1000}, Balkenteil{-300, 0}, Balkenteil{1000, 1000},
+          Balkenteil{1000, 6000}}},
     };
     for (const Stapelfall& fall : faelle) {
-        const std::array<Balkenteil, 3> teile = Balkenteile(fall.jahr);
-        for (std::size_t t = 0; t < 3; ++t) {
+        const std::array<Balkenteil, kBalkenteile> teile = Balkenteile(fall.jahr);
+        for (std::size_t t = 0; t < kBalkenteile; ++t) {
             EXPECT_EQ(teile[t].unten, fall.teile[t].unten) << fall.wozu << ", Teil " << t;
             EXPECT_EQ(teile[t].oben, fall.teile[t].oben) << fall.wozu << ", Teil " << t;
         }

@@ -34,6 +34,14 @@ Oeffnungswahl& AktuelleOeffnungswahl() {
     return wahl;
 }
 
+Mehrfachwahl& AktuelleMehrfachwahl() {
+    static Mehrfachwahl wahl = [](QWidget* eltern, const QString& titel, const QString& ordner,
+                                  const QString& filter) {
+        return QFileDialog::getOpenFileNames(eltern, titel, ordner, filter);
+    };
+    return wahl;
+}
+
 Druckerwahl& AktuelleDruckerwahl() {
     static Druckerwahl wahl = [](QWidget* eltern, QPrinter& drucker) {
         QPrintDialog dialog(&drucker, eltern);
@@ -66,4 +74,10 @@ QString WaehleQuelle(QWidget* eltern, const QString& titel, const QString& ordne
                      const QString& filter) {
     return AktuelleOeffnungswahl()(eltern, titel, ordner.isEmpty() ? Dokumentenordner() : ordner,
                                    filter);
+}
+
+QStringList WaehleQuellen(QWidget* eltern, const QString& titel, const QString& ordner,
+                          const QString& filter) {
+    return AktuelleMehrfachwahl()(eltern, titel, ordner.isEmpty() ? Dokumentenordner() : ordner,
+                                  filter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPrinter;
@@ -15,6 +16,10 @@ using Dateiwahl = std::function<QString(QWidget* eltern, const QString& titel,
 using Oeffnungswahl = std::function<QString(QWidget* eltern, const QString& titel,
                                             const QString& ordner, const QString& filter)>;
 
+// Which files are to be opened, several at once: none when the user cancelled.
+using Mehrfachwahl = std::function<QStringList(QWidget* eltern, const QString& titel,
+                                               const QString& ordner, const QString& filter)>;
+
 // Asks for the printer; false when the user cancelled.
 using Druckerwahl = std::function<bool(QWidget* eltern, QPrinter& drucker)>;
 
@@ -22,6 +27,7 @@ using Druckerwahl = std::function<bool(QWidget* eltern, QPrinter& drucker)>;
 // instead of a dialog.
 Dateiwahl& AktuelleDateiwahl();
 Oeffnungswahl& AktuelleOeffnungswahl();
+Mehrfachwahl& AktuelleMehrfachwahl();
 Druckerwahl& AktuelleDruckerwahl();
 
 // Asks through AktuelleDateiwahl(), suggesting `dateiname` in the user's
@@ -33,3 +39,7 @@ QString WaehleZiel(QWidget* eltern, const QString& titel, const QString& dateina
 // user's documents folder (or home folder) when it is empty.
 QString WaehleQuelle(QWidget* eltern, const QString& titel, const QString& ordner,
                      const QString& filter);
+
+// Asks through AktuelleMehrfachwahl(), starting as WaehleQuelle does.
+QStringList WaehleQuellen(QWidget* eltern, const QString& titel, const QString& ordner,
+                          const QString& filter);

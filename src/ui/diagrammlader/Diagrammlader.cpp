@@ -82,9 +82,10 @@ QDialog* Vergleichsfenster(Vergleichsquelle quelle, const vantor::Regionaleinste
 
 QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
                              const vantor::Regionaleinstellungen& region, QSize groesse,
-                             QWidget* parent) {
+                             qreal pixelverhaeltnis, QWidget* parent) {
     Diagrammmodul* modul = Diagramme(parent);
-    return modul != nullptr ? modul->Verlaufsbilder(verlauf, region, groesse) : QList<QImage>{};
+    return modul != nullptr ? modul->Verlaufsbilder(verlauf, region, groesse, pixelverhaeltnis)
+                            : QList<QImage>{};
 }
 
 }  // namespace Nachgeladen

@@ -27,7 +27,7 @@ QDialog* Vergleichsfenster(Vergleichsquelle quelle, const vantor::Regionaleinste
                            QWidget* parent);
 QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
                              const vantor::Regionaleinstellungen& region, QSize groesse,
-                             QWidget* parent);
+                             qreal pixelverhaeltnis, QWidget* parent);
 
 // Where the module is looked for, first found first; tests point it elsewhere.
 QStringList& Modulpfade();

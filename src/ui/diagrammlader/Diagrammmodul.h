@@ -15,7 +15,8 @@
 class QDialog;
 class QWidget;
 
-// The main window's inputs as an offer of the comparison, or why they cannot be one.
+// The main window's inputs as an offer of the comparison, or why they cannot
+// be one. Its name is empty while the inputs are in no file.
 using Vergleichsangebot = vantor::Ausgang<vantor::Angebot, QString>;
 using Vergleichsquelle = std::function<Vergleichsangebot()>;
 
@@ -34,11 +35,12 @@ class Diagrammmodul {
     virtual QDialog* ErzeugeVergleich(Vergleichsquelle quelle,
                                       const vantor::Regionaleinstellungen& region,
                                       QWidget* parent) = 0;
-    // The Verlauf's charts as images, for the report.
+    // The Verlauf's charts as images, for the report: laid out at `groesse`,
+    // with `pixelverhaeltnis` pixels per unit of it.
     virtual QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
-                                         const vantor::Regionaleinstellungen& region,
-                                         QSize groesse) = 0;
+                                         const vantor::Regionaleinstellungen& region, QSize groesse,
+                                         qreal pixelverhaeltnis) = 0;
 };
 
-#define VANTOR_DIAGRAMMMODUL_IID "de.vantor.Diagrammmodul/1"
+#define VANTOR_DIAGRAMMMODUL_IID "de.vantor.Diagrammmodul/2"
 Q_DECLARE_INTERFACE(Diagrammmodul, VANTOR_DIAGRAMMMODUL_IID)

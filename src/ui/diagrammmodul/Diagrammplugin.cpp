@@ -23,9 +23,9 @@ class Diagrammplugin : public QObject, public Diagrammmodul {
         return new DVergleich(std::move(quelle), region, parent);
     }
     QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
-                                 const vantor::Regionaleinstellungen& region,
-                                 QSize groesse) override {
-        return ::Verlaufsbilder(verlauf, region, groesse);
+                                 const vantor::Regionaleinstellungen& region, QSize groesse,
+                                 qreal pixelverhaeltnis) override {
+        return ::Verlaufsbilder(verlauf, region, groesse, pixelverhaeltnis);
     }
 };
 

@@ -23,6 +23,13 @@ QPageLayout BerichtsSeitenlayout() {
                        QPageLayout::Millimeter);
 }
 
+QSize Berichtsbildgroesse() {
+    // Whole points within the page, so that the image is never shrunk.
+    const int breite =
+        static_cast<int>(BerichtsSeitenlayout().paintRect(QPageLayout::Point).width());
+    return {breite, breite * 9 / 16};
+}
+
 QByteArray BerichtAlsPdf(const Bericht& bericht, int* seiten) {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QPair>
+#include <QSize>
 #include <QString>
 
 #include "ui/export/Berichtsinhalt.h"
@@ -19,6 +20,13 @@ int SetzeBericht(QPagedPaintDevice& geraet, const Bericht& bericht);
 
 // A4 upright with the report's margins.
 QPageLayout BerichtsSeitenlayout();
+
+// The size, in points, at which an image spans the report's page: a chart
+// laid out at it in pixels prints its text at least as many points high as
+// its fonts have pixels. 16:9, as the charts are made for.
+QSize Berichtsbildgroesse();
+// Pixels of such an image per point: about 200 dpi, sharp on paper.
+inline constexpr qreal kBerichtsbildPixelverhaeltnis = 3.0;
 
 // The report as an A4 PDF document; seiten (when given) receives its page count.
 QByteArray BerichtAlsPdf(const Bericht& bericht, int* seiten = nullptr);

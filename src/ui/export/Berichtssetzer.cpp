@@ -12,16 +12,13 @@
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Tabellenansicht.h"
 #include "ui/export/Berichtsinhalt.h"
+#include "ui/export/Streifenteilung.h"
 #include "ui/export/Uebersichtssetzer.h"
 #include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;
 
 namespace {
-
-// A chart wider than this many months would shrink its labels below
-// legibility on A4, so longer plans are drawn in strips of whole years.
-constexpr int kHoechstensMonateProStreifen = 166;
 
 QFont Schrift(double punkte, bool fett = false) {
     QFont schrift(QStringLiteral("Liberation Sans"));
@@ -344,29 +341,14 @@ void Berichtssetzer::SetzeDiagramm(const vantor::Reihenangaben& reihe) {
     if (n == 0) {
         return;
     }
-    int monateProStreifen = n;
-    if (n > kHoechstensMonateProStreifen) {
-        const int streifen = (n + kHoechstensMonateProStreifen - 1) / kHoechstensMonateProStreifen;
-        const int jeStreifen = (n + streifen - 1) / streifen;
-        monateProStreifen = (jeStreifen + 11) / 12 * 12;
-    }
-    std::vector<vantor::TZeilenliste> streifen;
-    for (int anfang = 0; anfang < n; anfang += monateProStreifen) {
-        vantor::TZeilenliste& teil = streifen.emplace_back();
-        for (int i = anfang; i < std::min(n, anfang + monateProStreifen); ++i) {
-            teil.Add(alle[i]);
-        }
-    }
     // The dialog's font and widths, so that no month label is cut here either.
     QFont beschriftung(QStringLiteral("Liberation Sans"));
     beschriftung.setPixelSize(10);
     const QFontMetrics metrik(beschriftung);
-    int breitester = 0;
-    for (const vantor::TZeilenliste& teil : streifen) {
-        breitester = std::max(breitester, Diagrammbreite(teil, metrik, bericht_.region));
-    }
-    // One scale for all strips of a series, so that their bars compare.
-    const double massstab = static_cast<double>(seite_.width()) / breitester;
+    const Streifenteilung teilung = TeileInStreifen(alle, metrik, bericht_.region, seite_.width(),
+                                                    pixelProMm_, beschriftung.pixelSize());
+    const std::vector<vantor::TZeilenliste>& streifen = teilung.streifen;
+    const double massstab = teilung.massstab;
     const int streifenHoehe = Mm(58);
     const int flaechenHoehe = static_cast<int>(streifenHoehe / massstab);
     const double maximalwert = dg::Maximalwert(alle, reihe.reihe);

@@ -13,6 +13,7 @@
 #include "rechnung/Felder.h"
 #include "ui/datei/Szenariodatei.h"
 #include "ui/diagrammlader/Diagrammlader.h"
+#include "ui/export/Bericht.h"
 #include "ui/export/Tabellenaktionen.h"
 #include "ui/hauptfenster/Darlehensverwaltung.h"
 #include "ui/hauptfenster/Diagrammaufrufe.h"
@@ -121,9 +122,10 @@ void DVantor::ErzeugeMenue() {
                                            return dokument_->Darlehen();
                                        });
     // Exports are named after the scenario they were made from; the report
-    // ends with the "Verlauf" charts.
+    // ends with the "Verlauf" charts, laid out at the size they are printed.
     aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
-        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(*dokument_), region_, QSize(1600, 900),
+        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(*dokument_), region_,
+                                           Berichtsbildgroesse(), kBerichtsbildPixelverhaeltnis,
                                            this);
     });
     aktionen_->SetzeNamensquelle(
@@ -320,13 +322,13 @@ void DVantor::closeEvent(QCloseEvent* event) {
 }
 
 Vergleichsangebot DVantor::AktuellesAngebot() const {
-    // Every loan of the financing as it is when the offer is added, named by its file.
+    // Every loan of the financing as it is when the offer is added, named by
+    // its file; inputs in no file leave the name to the comparison to ask for.
     EingegebeneDarlehen eingegeben = Finanzierung();
     if (!eingegeben) {
         return Vergleichsangebot::Abgelehnt(eingegeben.Grund());
     }
-    const QString name = szenario_->Pfad().isEmpty() ? QStringLiteral("Aktuelle Eingaben")
-                                                     : Angebotsname(szenario_->Pfad());
+    const QString name = szenario_->Pfad().isEmpty() ? QString() : Angebotsname(szenario_->Pfad());
     return vantor::Angebot{name.toStdString(), std::move(*eingegeben)};
 }
 

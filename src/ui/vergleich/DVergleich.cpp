@@ -9,11 +9,15 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +30,8 @@
 #include "ui/datei/Szenariodatei.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
+#include "ui/vergleich/Angebotsliste.h"
+#include "ui/vergleich/Fensterplatz.h"
 #include "ui/vergleich/Vergleichsbericht.h"
 #include "ui/vergleich/Vergleichsdiagramm.h"
 #include "ui/vergleich/Vergleichseingaben.h"
@@ -52,6 +58,21 @@ void Melde(QWidget* eltern, QMessageBox::Icon symbol, const QString& text) {
     meldung.exec();
 }
 
+// `name` as the core's rule makes it beside the offers listed already.
+std::string EindeutigerName(const std::vector<vantor::Angebot>& angebote, std::string name) {
+    std::vector<vantor::Angebotszahlen> namen(angebote.size() + 1);
+    for (std::size_t i = 0; i < angebote.size(); ++i) {
+        namen[i].name = angebote[i].name;
+    }
+    namen.back().name = std::move(name);
+    vantor::MacheNamenEindeutig(namen);
+    return namen.back().name;
+}
+
+// The size the dialog opens with where the screen has room: the table of six
+// offers and the chart without scrolling.
+constexpr QSize kWunschgroesse(960, 720);
+
 }  // namespace
 
 DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen region,
@@ -60,7 +81,7 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     setObjectName(QStringLiteral("DVergleich"));
     setWindowTitle(QStringLiteral("Angebote vergleichen"));
     setSizeGripEnabled(true);
-    resize(960, 820);
+    resize(kWunschgroesse);
 
     auto* spalte = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
@@ -68,10 +89,11 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
 
     auto* liste = new QVBoxLayout;
     auto* listentitel = new QLabel(QStringLiteral("An&gebote:"), this);
-    Lst_Angebote = new QListWidget(this);
+    Lst_Angebote = new Angebotsliste(this);
     Lst_Angebote->setObjectName(QStringLiteral("Lst_Angebote"));
     Lst_Angebote->setAccessibleName(QStringLiteral("Angebote"));
     Lst_Angebote->setMaximumHeight(130);
+    Lst_Angebote->setToolTip(QStringLiteral("F2 oder Doppelklick benennt ein Angebot um"));
     listentitel->setBuddy(Lst_Angebote);
     liste->addWidget(listentitel);
     liste->addWidget(Lst_Angebote);
@@ -81,6 +103,7 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     listenknoepfe->addSpacing(listentitel->sizeHint().height());
     Btn_Aktuelle = Knopf(this, "Btn_Aktuelle", QStringLiteral("Aktuelle &Eingaben hinzufügen"));
     Btn_Dateien = Knopf(this, "Btn_Dateien", QStringLiteral("&Datei hinzufügen…"));
+    Btn_Dateien->setToolTip(QStringLiteral("Eine oder mehrere Szenario-Dateien"));
     Btn_Entfernen = Knopf(this, "Btn_Entfernen", QStringLiteral("Ent&fernen"));
     for (QPushButton* knopf : {Btn_Aktuelle, Btn_Dateien, Btn_Entfernen}) {
         listenknoepfe->addWidget(knopf);
@@ -118,7 +141,13 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Lbl_Hinweis->setAlignment(Qt::AlignCenter);
     spalte->addWidget(Lbl_Hinweis, 1);
 
-    ergebnisse_ = new QWidget(this);
+    // On a low screen the figures and the chart scroll; the list and the
+    // buttons stay in view.
+    auto* rollbereich = new QScrollArea(this);
+    rollbereich->setObjectName(QStringLiteral("SA_Ergebnisse"));
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    ergebnisse_ = new QWidget(rollbereich);
     auto* ergebnisse = new QVBoxLayout(ergebnisse_);
     ergebnisse->setContentsMargins(0, 0, 0, 0);
     Lbl_Horizont = new QLabel(ergebnisse_);
@@ -155,7 +184,9 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Chv_Restschuld->setRenderHint(QPainter::Antialiasing);
     Chv_Restschuld->setMinimumHeight(260);
     ergebnisse->addWidget(Chv_Restschuld, 1);
-    spalte->addWidget(ergebnisse_, 1);
+    rollbereich->setWidget(ergebnisse_);
+    rollbereich_ = rollbereich;
+    spalte->addWidget(rollbereich, 1);
 
     auto* knoepfe = new QHBoxLayout;
     Btn_Csv = Knopf(this, "Btn_Csv", QStringLiteral("Exportieren als &CSV…"));
@@ -178,10 +209,15 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     connect(Edt_Anschlusszins, &QLineEdit::editingFinished, this, &DVergleich::Vergleiche);
     connect(Lst_Angebote, &QListWidget::currentRowChanged, this,
             [this](int zeile) { Btn_Entfernen->setEnabled(zeile >= 0); });
+    connect(Lst_Angebote, &Angebotsliste::UmbenennenGewuenscht, this, &DVergleich::BenenneUm);
     Vergleiche();
 }
 
 void DVergleich::FuegeAktuellesHinzu() {
+    // Asked before the name, so that nobody names an offer in vain.
+    if (!HatPlatz()) {
+        return;
+    }
     Aktuelles aktuelles = quelle_();
     if (!aktuelles) {
         Melde(this, QMessageBox::Warning,
@@ -189,7 +225,36 @@ void DVergleich::FuegeAktuellesHinzu() {
                   .arg(aktuelles.Grund()));
         return;
     }
+    if (aktuelles->name.empty()) {
+        const std::optional<QString> name = FrageNachNamen();
+        if (!name) {
+            return;
+        }
+        aktuelles->name = name->toStdString();
+    }
     NimmAuf(std::move(*aktuelles));
+}
+
+std::optional<QString> DVergleich::FrageNachNamen() {
+    QString name = Text(EindeutigerName(angebote_, "Aktuelle Eingaben"));
+    for (;;) {
+        QInputDialog frage(this);
+        frage.setObjectName(QStringLiteral("DAngebotsname"));
+        frage.setWindowTitle(QStringLiteral("Angebote vergleichen"));
+        frage.setLabelText(
+            QStringLiteral("Die aktuellen Eingaben stehen in keiner Datei. Unter "
+                           "welchem Namen sollen sie verglichen werden?"));
+        frage.setTextValue(name);
+        if (frage.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        name = frage.textValue();
+        const QString problem = Namensproblem(name, NamenAusser(-1));
+        if (problem.isEmpty()) {
+            return name.trimmed();
+        }
+        Melde(this, QMessageBox::Warning, problem);
+    }
 }
 
 void DVergleich::FuegeDateiHinzu() {
@@ -197,25 +262,51 @@ void DVergleich::FuegeDateiHinzu() {
     if (!HatPlatz()) {
         return;
     }
-    const QString pfad = WaehleQuelle(this, QStringLiteral("Angebot hinzufügen"), ordner_,
-                                      QStringLiteral("Vantor-Szenarien (*.vantor)"));
-    if (pfad.isEmpty()) {
+    const QStringList pfade = WaehleQuellen(this, QStringLiteral("Angebote hinzufügen"), ordner_,
+                                            QStringLiteral("Vantor-Szenarien (*.vantor)"));
+    if (pfade.isEmpty()) {
         return;
     }
-    ordner_ = QFileInfo(pfad).absolutePath();
+    ordner_ = QFileInfo(pfade.first()).absolutePath();
     // Keys a file leaves out start as on the command line: this month, the
     // rest as the core has them.
     vantor::Eingaben basis;
     basis.anfangsMonat = QDate::currentDate().month();
     basis.anfangsJahr = QDate::currentDate().year();
-    Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
-    if (!datei) {
-        Melde(this, QMessageBox::Critical,
-              QStringLiteral("Das Szenario „%1“ kann nicht als Angebot gelesen werden.\n\n%2")
-                  .arg(QDir::toNativeSeparators(pfad), datei.Grund()));
-        return;
+    QStringList probleme;
+    QStringList ohnePlatz;
+    bool gelesen = false;
+    bool aufgenommen = false;
+    for (const QString& pfad : pfade) {
+        if (angebote_.size() >= vantor::kHoechstensAngebote) {
+            ohnePlatz << QDir::toNativeSeparators(pfad);
+            continue;
+        }
+        Finanzierungsdatei datei = LeseFinanzierungsdatei(pfad, basis);
+        if (!datei) {
+            gelesen = true;
+            probleme << QStringLiteral(
+                            "Das Szenario „%1“ kann nicht als Angebot gelesen werden.\n\n%2")
+                            .arg(QDir::toNativeSeparators(pfad), datei.Grund());
+            continue;
+        }
+        aufgenommen =
+            NimmAuf({Angebotsname(pfad).toStdString(), std::move(*datei)}, false) || aufgenommen;
     }
-    NimmAuf({Angebotsname(pfad).toStdString(), std::move(*datei)});
+    if (aufgenommen) {
+        Vergleiche();
+    }
+    if (!ohnePlatz.isEmpty()) {
+        probleme << QStringLiteral(
+                        "Es lassen sich höchstens %1 Angebote vergleichen. Nicht "
+                        "hinzugefügt:\n%2")
+                        .arg(vantor::kHoechstensAngebote)
+                        .arg(ohnePlatz.join(QLatin1Char('\n')));
+    }
+    if (!probleme.isEmpty()) {
+        Melde(this, gelesen ? QMessageBox::Critical : QMessageBox::Information,
+              probleme.join(QStringLiteral("\n\n")));
+    }
 }
 
 bool DVergleich::HatPlatz() {
@@ -229,15 +320,87 @@ bool DVergleich::HatPlatz() {
     return false;
 }
 
-bool DVergleich::NimmAuf(vantor::Angebot angebot) {
+bool DVergleich::NimmAuf(vantor::Angebot angebot, bool vergleichen) {
     if (!HatPlatz()) {
         return false;
     }
+    angebot.name = EindeutigerName(angebote_, std::move(angebot.name));
     Lst_Angebote->addItem(Text(angebot.name));
     angebote_.push_back(std::move(angebot));
+    ZeigeNamen();
     Lst_Angebote->setCurrentRow(Lst_Angebote->count() - 1);
-    Vergleiche();
+    if (vergleichen) {
+        Vergleiche();
+    }
     return true;
+}
+
+QStringList DVergleich::NamenAusser(int zeile) const {
+    QStringList namen;
+    for (std::size_t i = 0; i < angebote_.size(); ++i) {
+        if (static_cast<int>(i) != zeile) {
+            namen << Text(angebote_[i].name);
+        }
+    }
+    return namen;
+}
+
+void DVergleich::BenenneUm(int zeile, const QString& name) {
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= angebote_.size()) {
+        return;
+    }
+    vantor::Angebot& angebot = angebote_[static_cast<std::size_t>(zeile)];
+    if (const QString problem = Namensproblem(name, NamenAusser(zeile)); !problem.isEmpty()) {
+        Melde(this, QMessageBox::Warning,
+              QStringLiteral("%1\n\nDas Angebot heißt weiter „%2“.")
+                  .arg(problem, Text(angebot.name)));
+        return;
+    }
+    angebot.name = name.trimmed().toStdString();
+    Vergleiche();
+}
+
+// The list names each offer as the table's column does, and says which are refused.
+void DVergleich::ZeigeNamen() {
+    for (std::size_t i = 0; i < angebote_.size(); ++i) {
+        const QString name = Text(angebote_[i].name);
+        const vantor::Angebotszahlen* zahlen =
+            vergleich_ && i < vergleich_->angebote.size() ? &vergleich_->angebote[i] : nullptr;
+        const bool abgelehnt = zahlen != nullptr && zahlen->abgelehnt;
+        Lst_Angebote->Zeige(static_cast<int>(i), name,
+                            abgelehnt ? QStringLiteral("%1 (abgelehnt)").arg(name) : name,
+                            abgelehnt ? Text(zahlen->meldung) : QString());
+    }
+}
+
+void DVergleich::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (!platziert_) {
+        platziert_ = true;
+        Platziere();
+    }
+}
+
+void DVergleich::Platziere() {
+    QWidget* haupt = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* bildschirm = haupt != nullptr ? haupt->screen() : screen();
+    if (bildschirm == nullptr) {
+        return;
+    }
+    const QRect frei = bildschirm->availableGeometry();
+    if (haupt == nullptr) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                        size().boundedTo(frei.size()), frei));
+        return;
+    }
+    // This window's frame is not known before it is first shown; the window
+    // manager gives it the main window's.
+    const QRect aussen = haupt->frameGeometry();
+    const QRect innen = haupt->geometry();
+    const QSize rahmen = aussen.size() - innen.size();
+    const QRect ort = PlatzNeben(aussen, size() + rahmen, frei);
+    resize(ort.size() - rahmen);
+    move(ort.topLeft());
 }
 
 void DVergleich::EntferneAngebot() {
@@ -274,6 +437,7 @@ std::optional<vantor::Vergleichsvorgaben> DVergleich::Vorgaben() {
 void DVergleich::Vergleiche() {
     Btn_Entfernen->setEnabled(Lst_Angebote->currentRow() >= 0);
     vergleich_.reset();
+    ZeigeNamen();
     if (angebote_.size() < vantor::kWenigstensAngebote) {
         ZeigeHinweis(QStringLiteral(
             "Für einen Vergleich braucht es wenigstens zwei Angebote: die aktuellen Eingaben "
@@ -293,27 +457,21 @@ void DVergleich::Vergleiche() {
     }
     vorgaben_ = *vorgaben;
     vergleich_ = vantor::Vergleiche(angebote_, vorgaben_);
-    for (int i = 0; i < Lst_Angebote->count(); ++i) {
-        const vantor::Angebotszahlen& zahlen = vergleich_->angebote[static_cast<std::size_t>(i)];
-        QListWidgetItem* eintrag = Lst_Angebote->item(i);
-        eintrag->setText(zahlen.abgelehnt ? QStringLiteral("%1 (abgelehnt)").arg(Text(zahlen.name))
-                                          : Text(zahlen.name));
-        eintrag->setToolTip(zahlen.abgelehnt ? Text(zahlen.meldung) : QString());
-    }
+    ZeigeNamen();
     ZeigeTabelle(*vergleich_);
 }
 
 void DVergleich::ZeigeHinweis(const QString& hinweis) {
     Lbl_Hinweis->setText(hinweis);
     Lbl_Hinweis->show();
-    ergebnisse_->hide();
+    rollbereich_->hide();
     Btn_Csv->setEnabled(false);
     Btn_Pdf->setEnabled(false);
 }
 
 void DVergleich::ZeigeTabelle(const vantor::Vergleich& vergleich) {
     Lbl_Hinweis->hide();
-    ergebnisse_->show();
+    rollbereich_->show();
     Btn_Csv->setEnabled(true);
     Btn_Pdf->setEnabled(true);
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -11,11 +12,11 @@
 #include "rechnung/Vergleich.h"
 #include "ui/datei/Szenariodatei.h"
 
+class Angebotsliste;
 class NumerischesFeld;
 class QChartView;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -29,7 +30,8 @@ class Vergleichseingaben;
 class DVergleich : public QDialog {
     Q_OBJECT
   public:
-    // The main window's inputs as an offer, or why they cannot be one.
+    // The main window's inputs as an offer, or why they cannot be one; an
+    // empty name asks the user for one.
     using Aktuelles = vantor::Ausgang<vantor::Angebot, QString>;
     using Aktuellesquelle = std::function<Aktuelles()>;
 
@@ -40,13 +42,25 @@ class DVergleich : public QDialog {
     const std::optional<vantor::Vergleich>& Ergebnis() const { return vergleich_; }
 
     void FuegeAktuellesHinzu();
+    // Asks for one or more scenario files and adds every one that can be read.
     void FuegeDateiHinzu();
     void EntferneAngebot();
 
+  protected:
+    void showEvent(QShowEvent* ereignis) override;
+
   private:
+    // The name of the window's inputs where no file names them; none when
+    // the user cancelled.
+    std::optional<QString> FrageNachNamen();
+    void BenenneUm(int zeile, const QString& name);
+    QStringList NamenAusser(int zeile) const;
+    void ZeigeNamen();
+    // Beside the main window, all of it on its screen.
+    void Platziere();
     // Whether another offer fits; says why not when it does not.
     bool HatPlatz();
-    bool NimmAuf(vantor::Angebot angebot);
+    bool NimmAuf(vantor::Angebot angebot, bool vergleichen = true);
     std::optional<vantor::Vergleichsvorgaben> Vorgaben();
     void Vergleiche();
     void ZeigeTabelle(const vantor::Vergleich& vergleich);
@@ -60,14 +74,16 @@ class DVergleich : public QDialog {
     std::vector<vantor::Angebot> angebote_;
     vantor::Vergleichsvorgaben vorgaben_;
     std::optional<vantor::Vergleich> vergleich_;
+    bool platziert_ = false;
 
-    QListWidget* Lst_Angebote = nullptr;
+    Angebotsliste* Lst_Angebote = nullptr;
     QPushButton* Btn_Aktuelle = nullptr;
     QPushButton* Btn_Dateien = nullptr;
     QPushButton* Btn_Entfernen = nullptr;
     QComboBox* CB_Horizont = nullptr;
     NumerischesFeld* Edt_Anschlusszins = nullptr;
     QLabel* Lbl_Hinweis = nullptr;
+    QWidget* rollbereich_ = nullptr;  // scrolls the results on a low screen
     QWidget* ergebnisse_ = nullptr;
     QLabel* Lbl_Horizont = nullptr;
     QTableWidget* Tbl_Vergleich = nullptr;

@@ -14,8 +14,8 @@ double Euro(std::int64_t cent) {
 
 }  // namespace
 
-Jahresbalken::Jahresbalken(QChart* diagramm, std::vector<Balken> balken,
-                           std::array<QColor, 3> farben, QRectF werte, Hinweis hinweis)
+Jahresbalken::Jahresbalken(QChart* diagramm, std::vector<Balken> balken, Farben farben,
+                           QRectF werte, Hinweis hinweis)
     // Above the grid and axis lines, below the legend, as a series stands.
     : Plotelement(diagramm, werte, 4),
       balken_(std::move(balken)),

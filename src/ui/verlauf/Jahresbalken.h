@@ -16,13 +16,14 @@
 // and this item draws the bars: year i centred on x = i, amounts in euros.
 class Jahresbalken : public Plotelement {
   public:
-    using Balken = std::array<vantor::Balkenteil, 3>;
+    using Balken = std::array<vantor::Balkenteil, vantor::kBalkenteile>;
+    using Farben = std::array<QColor, vantor::kBalkenteile>;
     using Hinweis = std::function<QString(int jahr)>;  // a year's tool tip
 
     // `werte` is the plot area's span in the axes' units: x from the first
     // bar's left edge to the last one's right edge, y in euros.
-    Jahresbalken(QChart* diagramm, std::vector<Balken> balken, std::array<QColor, 3> farben,
-                 QRectF werte, Hinweis hinweis);
+    Jahresbalken(QChart* diagramm, std::vector<Balken> balken, Farben farben, QRectF werte,
+                 Hinweis hinweis);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -35,7 +36,7 @@ class Jahresbalken : public Plotelement {
 
   private:
     std::vector<Balken> balken_;
-    std::array<QColor, 3> farben_;
+    Farben farben_;
     Hinweis hinweis_;
     int gezeigt_ = -1;
 };

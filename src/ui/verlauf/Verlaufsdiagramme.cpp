@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kHoechstensBetragsstriche = 6;
 constexpr int kHoechstensJahresbeschriftungen = 8;
+constexpr std::size_t kZuschussteil = 3;  // of a year's bar
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -145,7 +146,19 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
     // hover reads the exact figures from the plan, not from the line.
     const vantor::Betrag toleranz = verlauf.hoechsteRestschuld / 1000;
     QLineSeries* vorige = nullptr;
+    // Each Zinsbindung's end, marked on its own loan's band: the stack's top
+    // there is the whole's debt, which the label's figure is not.
+    struct Ende {
+        const vantor::Verlaufsreihe* reihe;
+        vantor::Zinsbindungsende ende;
+        vantor::Betrag darunter;  // the bands of the loans below
+    };
+    std::vector<Ende> endenDerReihen;
+    const bool gestapelt = verlauf.reihen.size() > 1;
     for (const vantor::Verlaufsreihe& reihe : verlauf.reihen) {
+        for (const vantor::Zinsbindungsende& ende : reihe.zinsbindungsenden) {
+            endenDerReihen.push_back({&reihe, ende, unten[static_cast<std::size_t>(ende.monat)]});
+        }
         auto* linie = new QLineSeries;
         for (int m = 0; m <= n; ++m) {
             unten[static_cast<std::size_t>(m)] += reihe.restschuld[static_cast<std::size_t>(m)];
@@ -193,31 +206,35 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
         }
     }
 
-    // Each Zinsbindung's end: a point on the debt, a dashed line down to the
-    // time axis, and its Restschuld.
+    // Each Zinsbindung's end: a point on the loan's debt (in the middle of
+    // its band where the loans are stacked), a dashed line down to the time
+    // axis, and the loan's Restschuld, named by its loan.
     auto* enden = new QScatterSeries;
     enden->setName(QStringLiteral("Ende Zinsbindung"));
     enden->setMarkerSize(9);
     enden->setColor(QColor(0xc0, 0x30, 0x20));
     std::vector<std::pair<QPointF, QString>> beschriftungen;
-    for (const vantor::Verlaufsreihe& reihe : verlauf.reihen) {
-        for (const vantor::Zinsbindungsende& ende : reihe.zinsbindungsenden) {
-            const QPointF punkt(ende.monat, Euro(unten[static_cast<std::size_t>(ende.monat)]));
-            enden->append(punkt);
-            auto* strich = new QLineSeries;
-            QPen stift(QColor(0xc0, 0x30, 0x20));
-            stift.setStyle(Qt::DashLine);
-            strich->setPen(stift);
-            strich->append(ende.monat, 0);
-            strich->append(punkt);
-            diagramm->addSeries(strich);
-            strich->attachAxis(zeit);
-            strich->attachAxis(betrag);
-            Verstecke(diagramm, strich);
-            beschriftungen.emplace_back(punkt, QStringLiteral("Ende Zinsbindung %1: %2")
-                                                   .arg(Monatsname(verlauf, ende.monat, region),
-                                                        EuroMitCent(ende.restschuld, region)));
-        }
+    for (const auto& [reihe, ende, darunter] : endenDerReihen) {
+        const vantor::Betrag eigen = reihe->restschuld[static_cast<std::size_t>(ende.monat)];
+        const QPointF punkt(ende.monat,
+                            Euro(darunter) + (gestapelt ? Euro(eigen) / 2 : Euro(eigen)));
+        enden->append(punkt);
+        auto* strich = new QLineSeries;
+        QPen stift(QColor(0xc0, 0x30, 0x20));
+        stift.setStyle(Qt::DashLine);
+        strich->setPen(stift);
+        strich->append(ende.monat, 0);
+        strich->append(punkt);
+        diagramm->addSeries(strich);
+        strich->attachAxis(zeit);
+        strich->attachAxis(betrag);
+        Verstecke(diagramm, strich);
+        const QString darlehen =
+            gestapelt && !reihe->name.empty() ? Text(reihe->name) + QLatin1Char(' ') : QString();
+        beschriftungen.emplace_back(punkt,
+                                    QStringLiteral("Ende Zinsbindung %1%2: %3")
+                                        .arg(darlehen, Monatsname(verlauf, ende.monat, region),
+                                             EuroMitCent(ende.restschuld, region)));
     }
     if (enden->count() > 0) {
         diagramm->addSeries(enden);
@@ -227,7 +244,7 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
             auto* beschriftung = new QGraphicsSimpleTextItem(text, diagramm);
             beschriftung->setZValue(10);
             // Beside the point, on the side with room, never past the plot area.
-            const auto setze = [diagramm, enden, beschriftung, punkt = punkt] {
+            const auto setze = [diagramm, enden, beschriftung, gestapelt, punkt = punkt] {
                 const QRectF flaeche = diagramm->plotArea();
                 const QPointF ort = diagramm->mapToPosition(punkt, enden);
                 const QRectF rahmen = beschriftung->boundingRect();
@@ -236,7 +253,21 @@ QChart* RestschuldDiagramm(const vantor::Verlauf& verlauf,
                     x = ort.x() - 8 - rahmen.width();
                 }
                 x = std::max(x, flaeche.left() + 2);
-                double y = ort.y() - rahmen.height() - 4;
+                // Level with a point inside a band, above one on a single line
+                // or where no side has room for the text beside the point
+                // (a narrow chart, as in the report), and below it where the
+                // plot's top leaves no room above: never over the point.
+                const bool daneben = x >= ort.x() + 6 || x + rahmen.width() <= ort.x() - 6;
+                double y = ort.y() - rahmen.height() / 2;
+                if (!daneben) {
+                    // Clear of the marker's radius.
+                    y = ort.y() - rahmen.height() - 7;
+                    if (y < flaeche.top() + 2) {
+                        y = ort.y() + 7;
+                    }
+                } else if (!gestapelt) {
+                    y = ort.y() - rahmen.height() - 4;
+                }
                 y = std::clamp(y, flaeche.top() + 2, flaeche.bottom() - rahmen.height() - 2);
                 beschriftung->setPos(x, y);
             };
@@ -288,12 +319,20 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
     diagramm->addAxis(betrag, Qt::AlignLeft);
     new Betragsgitter(diagramm, *betrag);
 
-    // The legend's three entries: series without points in the bars' colours.
-    const std::array<QColor, 3> farben{QColor(0xe0, 0x8a, 0x1e), QColor(0x1f, 0x5f, 0xa8),
-                                       QColor(0x3c, 0xa0, 0x5a)};
-    const std::array<QString, 3> namen{QStringLiteral("Zinsen"), QStringLiteral("Tilgung"),
-                                       QStringLiteral("Sondertilgung")};
+    // The legend's entries: series without points in the bars' colours; the
+    // grant's only where there is one.
+    const Jahresbalken::Farben farben{QColor(0xe0, 0x8a, 0x1e), QColor(0x1f, 0x5f, 0xa8),
+                                      QColor(0x3c, 0xa0, 0x5a), QColor(0x8e, 0x44, 0xad)};
+    const std::array<QString, vantor::kBalkenteile> namen{
+        QStringLiteral("Zinsen"), QStringLiteral("Tilgung"), QStringLiteral("Sondertilgung"),
+        QStringLiteral("Zuschuss")};
+    const bool mitZuschuss =
+        std::any_of(verlauf.jahre.begin(), verlauf.jahre.end(),
+                    [](const vantor::Jahresanteile& jahr) { return jahr.zuschuss > 0; });
     for (std::size_t t = 0; t < farben.size(); ++t) {
+        if (t == kZuschussteil && !mitZuschuss) {
+            continue;
+        }
         auto* eintrag = new QAreaSeries(new QLineSeries);
         eintrag->setName(namen[t]);
         eintrag->setColor(farben[t]);
@@ -307,15 +346,21 @@ QChart* JahresDiagramm(const vantor::Verlauf& verlauf,
     new Jahresbalken(
         diagramm, std::move(balken), farben, werte, [jahre = verlauf.jahre, region](int i) {
             const vantor::Jahresanteile& j = jahre[static_cast<std::size_t>(i)];
-            return QStringLiteral("%1\nZinsen: %2\nTilgung: %3\nSondertilgung: %4")
-                .arg(QString::number(j.jahr), EuroMitCent(j.zinsen, region),
-                     VorzeichenEuro(j.tilgung, region), EuroMitCent(j.sondertilgung, region));
+            QString hinweis =
+                QStringLiteral("%1\nZinsen: %2\nTilgung: %3\nSondertilgung: %4")
+                    .arg(QString::number(j.jahr), EuroMitCent(j.zinsen, region),
+                         VorzeichenEuro(j.tilgung, region), EuroMitCent(j.sondertilgung, region));
+            if (j.zuschuss > 0) {
+                hinweis += QStringLiteral("\nZuschuss: %1").arg(EuroMitCent(j.zuschuss, region));
+            }
+            return hinweis;
         });
     return diagramm;
 }
 
 QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
-                             const vantor::Regionaleinstellungen& region, QSize groesse) {
+                             const vantor::Regionaleinstellungen& region, QSize groesse,
+                             qreal pixelverhaeltnis) {
     QList<QImage> bilder;
     if (verlauf.monate == 0) {
         return bilder;
@@ -327,7 +372,8 @@ QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
         const QRectF rahmen(QPointF(0, 0), groesse);
         diagramm->setGeometry(rahmen);
         szene.setSceneRect(rahmen);
-        QImage bild(groesse, QImage::Format_RGB32);
+        QImage bild(groesse * pixelverhaeltnis, QImage::Format_RGB32);
+        bild.setDevicePixelRatio(pixelverhaeltnis);
         bild.fill(Qt::white);
         QPainter painter(&bild);
         painter.setRenderHint(QPainter::Antialiasing);

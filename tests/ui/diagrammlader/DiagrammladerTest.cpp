@@ -58,7 +58,7 @@ bool Rufe(Aufruf aufruf, QWidget* parent) {
         case Aufruf::Bilder:
             return Nachgeladen::Verlaufsbilder(EinVerlauf(),
                                                vantor::Regionaleinstellungen::Deutsch(),
-                                               QSize(400, 300), parent)
+                                               QSize(400, 300), 1.0, parent)
                        .size() == 2;
     }
     return false;

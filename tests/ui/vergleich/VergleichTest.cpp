@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -115,7 +117,7 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write(inhalt);
         }
-        AktuelleOeffnungswahl() = [this](QWidget*, const QString&, const QString&, const QString&) {
+        AktuelleMehrfachwahl() = [this](QWidget*, const QString&, const QString&, const QString&) {
             return naechste_;
         };
         AktuelleDateiwahl() = [this](QWidget*, const QString&, const QString& vorschlag,
@@ -302,7 +304,10 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         QVERIFY(fehlt->text.endsWith(QStringLiteral("Die Datei gibt es nicht.")));
         QCOMPARE(liste->count(), 2);
 
+        // Inputs in no file are named as asked; the question suggests a name
+        // that no offer has yet.
         for (int i = 0; i < 4; ++i) {
+            BeantworteNamensfrage();
             QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
         }
         QCOMPARE(liste->count(), 6);
@@ -331,6 +336,121 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         QCOMPARE(dialog->Ergebnis()->angebote[1].name, std::string("Aktuelle Eingaben"));
     }
 
+    // F2 or a double-click opens an offer's bare name, without the remark
+    // the list shows beside a refused one; a name taken shows at once in the
+    // list, the column and the sentences; a blank name or another offer's is
+    // refused with a message, and the offer keeps its name.
+    void umbenennen_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("name");     // afterwards
+        QTest::addColumn<QString>("meldung");  // empty when taken
+        QTest::newRow("F2") << 0 << int(Qt::Key_F2) << QStringLiteral("Hausbank Süd")
+                            << QStringLiteral("Hausbank Süd") << QString();
+        QTest::newRow("Doppelklick")
+            << 1 << 0 << QStringLiteral("KfW-Mix") << QStringLiteral("KfW-Mix") << QString();
+        QTest::newRow("abgelehntes Angebot") << 2 << int(Qt::Key_F2) << QStringLiteral("Knapp")
+                                             << QStringLiteral("Knapp") << QString();
+        QTest::newRow("Leerzeichen ringsum")
+            << 0 << int(Qt::Key_F2) << QStringLiteral("  C  ") << QStringLiteral("C") << QString();
+        QTest::newRow("leer") << 0 << int(Qt::Key_F2) << QStringLiteral("   ")
+                              << QStringLiteral("A")
+                              << QStringLiteral("Ein Angebot braucht einen Namen.");
+        QTest::newRow("vergeben") << 0 << int(Qt::Key_F2) << QStringLiteral("B")
+                                  << QStringLiteral("A")
+                                  << QStringLiteral("Ein Angebot „B“ gibt es schon.");
+    }
+    void umbenennen() {
+        QFETCH(int, zeile);
+        QFETCH(int, taste);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, name);
+        QFETCH(QString, meldung);
+        DVergleich* dialog = Oeffne();
+        FuegeHinzu(dialog, {"A.vantor", "B.vantor", "Zu knapp.vantor"});
+        auto* liste = Element<QListWidget>(*dialog, "Lst_Angebote");
+        const QString vorher = QStringList{"A", "B", "Zu knapp"}.at(zeile);
+
+        QLineEdit* editor = BearbeiteNamen(liste, zeile, taste);
+        QVERIFY(editor != nullptr);
+        QCOMPARE(editor->text(), vorher);
+        TippeIn(editor, eingabe);
+        const auto box = meldung.isEmpty() ? nullptr : SchliesseNaechstesModal();
+        QTest::keyClick(editor, Qt::Key_Return);
+        if (box) {
+            QTRY_VERIFY(box->gesehen);
+            QVERIFY2(box->text.startsWith(meldung), qPrintable(box->text));
+            QVERIFY(box->text.endsWith(QStringLiteral("Das Angebot heißt weiter „A“.")));
+        }
+        QTRY_COMPARE(QString::fromStdString(dialog->Ergebnis()->angebote[zeile].name), name);
+        const QString gezeigt = zeile == 2 ? QStringLiteral("%1 (abgelehnt)").arg(name) : name;
+        QCOMPARE(liste->item(zeile)->text(), gezeigt);
+        QCOMPARE(
+            Element<QTableWidget>(*dialog, "Tbl_Vergleich")->horizontalHeaderItem(zeile)->text(),
+            name);
+        if (zeile == 0) {
+            QVERIFY(Element<QLabel>(*dialog, "Lbl_Saetze")
+                        ->text()
+                        .contains(QStringLiteral("\n%1 gegen B (").arg(name)));
+        }
+    }
+
+    // The inputs of an opened scenario come in under its file's name, at
+    // once; inputs in no file are named as the user answers, and a question
+    // cancelled adds nothing.
+    void aktuelleEingabenMitNamen() {
+        DVergleich* dialog = Oeffne();
+        auto* liste = Element<QListWidget>(*dialog, "Lst_Angebote");
+        const auto abgebrochen = SchliesseNaechstesModal();
+        QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
+        QVERIFY(abgebrochen->gesehen);
+        QCOMPARE(abgebrochen->klasse, QStringLiteral("QInputDialog"));
+        QCOMPARE(liste->count(), 0);
+
+        const auto vorschlag = BeantworteNamensfrage(QStringLiteral("Angebot der Sparkasse"));
+        QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
+        QCOMPARE(*vorschlag, QStringLiteral("Aktuelle Eingaben"));
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Angebot der Sparkasse"));
+
+        fenster_->OeffneSzenario(ordner_.filePath(QStringLiteral("B.vantor")));
+        QTest::mouseClick(Element(*dialog, "Btn_Aktuelle"), Qt::LeftButton);
+        QCOMPARE(liste->count(), 2);
+        QCOMPARE(liste->item(1)->text(), QStringLiteral("B"));
+        // The same file added once more is told apart by the rule of every column.
+        FuegeHinzu(dialog, "B.vantor");
+        QCOMPARE(liste->item(2)->text(), QStringLiteral("B (2)"));
+        QCOMPARE(dialog->Ergebnis()->angebote[2].name, std::string("B (2)"));
+    }
+
+    // One file dialog adds several offers; a file that cannot be read is
+    // named in one message with the rest added, and files beyond the sixth
+    // offer are named as left out.
+    void mehrereDateien() {
+        DVergleich* dialog = Oeffne();
+        auto* liste = Element<QListWidget>(*dialog, "Lst_Angebote");
+        const auto fehlt = SchliesseNaechstesModal();
+        FuegeHinzu(dialog, {"A.vantor", "Fehlt.vantor", "B.vantor"});
+        QVERIFY(fehlt->gesehen);
+        QCOMPARE(fehlt->symbol, QMessageBox::Critical);
+        QVERIFY(fehlt->text.contains(QStringLiteral("Fehlt.vantor")));
+        QCOMPARE(liste->count(), 2);
+        QCOMPARE(dialog->Ergebnis()->angebote.size(), std::size_t{2});
+        QCOMPARE(Element<QTableWidget>(*dialog, "Tbl_Vergleich")->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("B"));
+
+        const auto voll = SchliesseNaechstesModal();
+        FuegeHinzu(dialog, {"A.vantor", "B.vantor", "A.vantor", "Zu knapp.vantor", "B.vantor"});
+        QVERIFY(voll->gesehen);
+        QCOMPARE(voll->symbol, QMessageBox::Information);
+        QVERIFY(voll->text.startsWith(QStringLiteral("Es lassen sich höchstens 6 Angebote")));
+        QVERIFY(voll->text.endsWith(
+            QDir::toNativeSeparators(ordner_.filePath(QStringLiteral("B.vantor")))));
+        QCOMPARE(liste->count(), 6);
+        QCOMPARE(liste->item(5)->text(), QStringLiteral("Zu knapp (abgelehnt)"));
+        QCOMPARE(dialog->Ergebnis()->angebote[4].name, std::string("A (3)"));
+    }
+
   private:
     DVergleich* Dialog() const {
         auto* dialog = fenster_->findChild<DVergleich*>();
@@ -349,13 +469,54 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         }
         return Dialog();
     }
-    void FuegeHinzu(DVergleich* dialog, const char* datei) {
-        naechste_ = ordner_.filePath(QLatin1String(datei));
+    void FuegeHinzu(DVergleich* dialog, std::initializer_list<const char*> dateien) {
+        naechste_.clear();
+        for (const char* datei : dateien) {
+            naechste_ << ordner_.filePath(QLatin1String(datei));
+        }
         QTest::mouseClick(Element(*dialog, "Btn_Dateien"), Qt::LeftButton);
+    }
+    void FuegeHinzu(DVergleich* dialog, const char* datei) { FuegeHinzu(dialog, {datei}); }
+
+    // Answers the next question for the inputs' name with `antwort`, or with
+    // what it suggests when that is null, and keeps the suggestion.
+    std::shared_ptr<QString> BeantworteNamensfrage(const QString& antwort = QString()) {
+        auto vorschlag = std::make_shared<QString>();
+        auto* uhr = new QTimer(Testdauer());
+        connect(uhr, &QTimer::timeout, uhr, [uhr, antwort, vorschlag] {
+            auto* frage = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (frage == nullptr || frage->objectName() != QStringLiteral("DAngebotsname")) {
+                return;
+            }
+            uhr->stop();
+            *vorschlag = frage->textValue();
+            if (!antwort.isNull()) {
+                frage->setTextValue(antwort);
+            }
+            frage->accept();
+        });
+        uhr->start(5);
+        return vorschlag;
+    }
+
+    // Opens the name of the offer in `zeile` for editing with `taste` (F2)
+    // or a double-click, when `taste` is 0.
+    QLineEdit* BearbeiteNamen(QListWidget* liste, int zeile, int taste) {
+        liste->setCurrentRow(zeile);
+        liste->setFocus();
+        if (taste != 0) {
+            QTest::keyClick(liste, static_cast<Qt::Key>(taste));
+        } else {
+            const QPoint mitte = liste->visualItemRect(liste->item(zeile)).center();
+            // A double-click is preceded by the press and release of its first click.
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        }
+        return liste->viewport()->findChild<QLineEdit*>();
     }
 
     QTemporaryDir ordner_;
-    QString naechste_;
+    QStringList naechste_;
 };
 
 QTEST_MAIN(VergleichTest)

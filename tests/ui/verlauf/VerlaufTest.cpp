@@ -3,9 +3,13 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -17,6 +21,7 @@
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/export/Bericht.h"
 #include "ui/verlauf/DVerlauf.h"
 #include "ui/verlauf/Jahresbalken.h"
 #include "ui/verlauf/Verlaufsdiagramme.h"
@@ -225,6 +230,116 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
+    // Two loans stacked: each Zinsbindung's end is marked inside its own
+    // loan's band and names its loan, never at the top of the stack, which
+    // is the whole's debt; the KfW grant is a part of its year's bar, in
+    // its own colour, with a legend entry and a line in the bar's figures.
+    void zweiDarlehenMitZuschuss() {
+        const vantor::Tilgungsplan bank = vantor::BerechneTilgungsplan(Paar());
+        vantor::Eingaben kfw;
+        kfw.vantorsumme = 100000.0;
+        kfw.nominalzins = 2.5;
+        kfw.wertstellung = vantor::Wertstellung::Monat;
+        kfw.rueckzahlung = 575.39;
+        kfw.tag = vantor::Rueckzahlungstag::Ultimo;
+        kfw.anfangsMonat = 1;
+        kfw.anfangsJahr = 2027;
+        kfw.zinsbindungJahre = 10;
+        kfw.zuschuss = vantor::Tilgungszuschuss{12, 2028, 15000.0};
+        const vantor::Tilgungsplan zweiter = vantor::BerechneTilgungsplan(kfw);
+        const std::vector<vantor::Darlehensplan> beide{{"Bank", &bank}, {"KfW", &zweiter}};
+        const vantor::Verlauf verlauf = vantor::VerlaufAus(beide);
+        DVerlauf fenster(verlauf, vantor::Regionaleinstellungen::Deutsch(), nullptr);
+        fenster.resize(900, 600);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        auto* restschuld = Element<QChartView>(fenster, "Chv_Restschuld");
+        QChart* diagramm = restschuld->chart();
+        const QImage bild = restschuld->grab().toImage();
+
+        struct Marke {
+            QString text;
+            int monat;
+            vantor::Betrag darunter;  // the bands below the loan's
+            vantor::Betrag eigen;
+        };
+        const auto saldo = [](const vantor::Tilgungsplan& plan, int monat) {
+            return static_cast<vantor::Betrag>(plan.zeilen[monat - 1].Saldo);
+        };
+        const auto euro = [](vantor::Betrag cent) {
+            return QString::fromStdString(vantor::BetragAlsText(cent)) + QStringLiteral(" €");
+        };
+        const Marke marken[] = {
+            {QStringLiteral("Ende Zinsbindung Bank Dezember 2041: ") +
+                 euro(bank.zinsbindung->restschuld),
+             180, 0, saldo(bank, 180)},
+            {QStringLiteral("Ende Zinsbindung KfW Dezember 2036: ") +
+                 euro(zweiter.zinsbindung->restschuld),
+             120, saldo(bank, 120), saldo(zweiter, 120)},
+        };
+        for (const Marke& marke : marken) {
+            QGraphicsSimpleTextItem* text = nullptr;
+            for (QGraphicsItem* item : restschuld->scene()->items()) {
+                if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                    t != nullptr && t->text() == marke.text) {
+                    text = t;
+                }
+            }
+            QVERIFY2(text != nullptr, qPrintable(marke.text));
+            const auto hoehe = [&](vantor::Betrag cent) {
+                return diagramm
+                    ->mapToPosition(QPointF(marke.monat, static_cast<double>(cent) / 100.0))
+                    .y();
+            };
+            const double fuss = hoehe(marke.darunter);
+            const double kopf = hoehe(marke.darunter + marke.eigen);
+            const double mitte = text->sceneBoundingRect().center().y();
+            QVERIFY2(mitte < fuss && mitte > kopf, qPrintable(marke.text));
+            // The red point stands in the middle of the band, not on its top.
+            const QPoint punkt = restschuld->mapFromScene(QPointF(diagramm->mapToPosition(
+                QPointF(marke.monat, static_cast<double>(marke.darunter) / 100.0 +
+                                         static_cast<double>(marke.eigen) / 200.0))));
+            const QRgb rot = bild.pixel(punkt);
+            QVERIFY2(qRed(rot) > 150 && qGreen(rot) < 110 && qBlue(rot) < 110,
+                     qPrintable(QString::number(rot, 16)));
+        }
+
+        Element<QTabBar>(fenster, "Tab_Verlauf")->setCurrentIndex(1);
+        auto* jahre = Element<QChartView>(fenster, "Chv_Jahre");
+        QStringList legende;
+        for (QAbstractSeries* reihe : jahre->chart()->series()) {
+            legende << reihe->name();
+        }
+        QCOMPARE(legende,
+                 (QStringList{QStringLiteral("Zinsen"), QStringLiteral("Tilgung"),
+                              QStringLiteral("Sondertilgung"), QStringLiteral("Zuschuss")}));
+        QChart* jahresDiagramm = jahre->chart();
+        const QImage balken = jahre->grab().toImage();
+        auto* x = qobject_cast<QCategoryAxis*>(jahresDiagramm->axes(Qt::Horizontal).constFirst());
+        auto* y = qobject_cast<QCategoryAxis*>(jahresDiagramm->axes(Qt::Vertical).constFirst());
+        const QRectF flaeche = jahresDiagramm->plotArea();
+        const auto ort = [&](double jahr, double cent) {
+            return jahre->mapFromScene(QPointF(
+                flaeche.left() + (jahr - x->min()) / (x->max() - x->min()) * flaeche.width(),
+                flaeche.bottom() -
+                    (cent / 100.0 - y->min()) / (y->max() - y->min()) * flaeche.height()));
+        };
+        const vantor::Jahresanteile& j2028 = verlauf.jahre[1];
+        QCOMPARE(j2028.zuschuss, vantor::Betrag{1500000});
+        const auto teile = vantor::Balkenteile(j2028);
+        const vantor::Balkenteil& zuschuss = teile[3];
+        QCOMPARE(zuschuss.oben - zuschuss.unten, std::int64_t{1500000});
+        QCOMPARE(balken.pixel(ort(1, static_cast<double>(zuschuss.unten + zuschuss.oben) / 2)),
+                 qRgb(0x8e, 0x44, 0xad));
+        // The year before has no grant: nothing of its colour above its Sondertilgung.
+        const auto vorjahr = vantor::Balkenteile(verlauf.jahre[0]);
+        QVERIFY(balken.pixel(ort(0, static_cast<double>(vorjahr[2].oben) + 500000.0)) !=
+                qRgb(0x8e, 0x44, 0xad));
+        QVERIFY(HinweisAn(jahre, QPointF(jahre->mapToScene(
+                                     ort(1, static_cast<double>(teile[0].oben) / 2))))
+                    .endsWith(QStringLiteral("\nZuschuss: 15.000,00 €")));
+    }
+
     // The PNG holds both charts, the yearly one too when its tab was never opened.
     void pngMitBeidenDiagrammen() {
         QTemporaryDir ordner;
@@ -253,6 +368,92 @@ class VerlaufTest : public vantor::testhilfen::GuiTestfall {
         const QRgb zinsen = qRgb(0xe0, 0x8a, 0x1e);
         QCOMPARE(zaehle(0, diagramm.height(), zinsen), 0);
         QVERIFY(zaehle(diagramm.height(), bild.height(), zinsen) > 1000);
+    }
+
+    // In the report every text of both charts prints at least 7 pt high: the
+    // charts are laid out at the size, in points, at which the report draws
+    // them across its page, and their images hold three pixels per point.
+    void schriftImBericht() {
+        const vantor::Tilgungsplan bank = vantor::BerechneTilgungsplan(Paar());
+        vantor::Eingaben kfw = Paar();
+        kfw.vantorsumme = 100000.0;
+        kfw.rueckzahlung = 500.0;
+        kfw.zinsbindungJahre = 10;
+        kfw.sondertilgungJaehrlich.reset();
+        kfw.zuschuss = vantor::Tilgungszuschuss{12, 2028, 15000.0};
+        const vantor::Tilgungsplan zweiter = vantor::BerechneTilgungsplan(kfw);
+        // A name of 40 characters: its label has room on neither side of its point.
+        const std::vector<vantor::Darlehensplan> beide{
+            {"Annuitätendarlehen der Hausbank Nord 27", &bank}, {"KfW", &zweiter}};
+        const vantor::Verlauf verlauf = vantor::VerlaufAus(beide);
+        const auto region = vantor::Regionaleinstellungen::Deutsch();
+
+        const QSize groesse = Berichtsbildgroesse();
+        // Points on paper per unit of the layout: the image spans the page's width.
+        const double punkteProEinheit =
+            BerichtsSeitenlayout().paintRect(QPageLayout::Point).width() / groesse.width();
+        QVERIFY(punkteProEinheit >= 1.0 && punkteProEinheit < 1.01);
+        const QList<QImage> bilder =
+            Verlaufsbilder(verlauf, region, groesse, kBerichtsbildPixelverhaeltnis);
+        QCOMPARE(bilder.size(), 2);
+        QCOMPARE(bilder[0].size(), groesse * kBerichtsbildPixelverhaeltnis);
+
+        for (QChart* diagramm :
+             {RestschuldDiagramm(verlauf, region), JahresDiagramm(verlauf, region)}) {
+            QGraphicsScene szene;  // owns the chart
+            szene.addItem(diagramm);
+            const QRectF rahmen(QPointF(0, 0), groesse);
+            diagramm->setGeometry(rahmen);
+            QImage bild(groesse * kBerichtsbildPixelverhaeltnis, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(kBerichtsbildPixelverhaeltnis);
+            QPainter painter(&bild);
+            szene.render(&painter, rahmen, rahmen);
+            painter.end();
+            int texte = 0;
+            for (QGraphicsItem* item : szene.items()) {
+                QFont schrift;
+                QString text;
+                if (auto* einfach = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                    schrift = einfach->font();
+                    text = einfach->text();
+                } else if (auto* gesetzt = dynamic_cast<QGraphicsTextItem*>(item)) {
+                    schrift = gesetzt->font();
+                    text = gesetzt->toPlainText();
+                } else {
+                    continue;
+                }
+                if (!item->isVisible() || text.isEmpty()) {
+                    continue;
+                }
+                ++texte;
+                const double pixel = schrift.pixelSize() > 0
+                                         ? schrift.pixelSize()
+                                         : schrift.pointSizeF() * bild.logicalDpiY() / 72.0;
+                QVERIFY2(
+                    pixel * punkteProEinheit >= 7.0,
+                    qPrintable(
+                        QStringLiteral("„%1“: %2 pt").arg(text).arg(pixel * punkteProEinheit)));
+            }
+            // The title, the axes' labels, the legend, and the Zinsbindung's ends.
+            QVERIFY(texte > 10);
+            // On the narrower chart no label of a Zinsbindung's end covers a point.
+            for (QAbstractSeries* reihe : diagramm->series()) {
+                auto* punkte = qobject_cast<QScatterSeries*>(reihe);
+                if (punkte == nullptr) {
+                    continue;
+                }
+                for (const QPointF& punkt : punkte->points()) {
+                    const QPointF ort = diagramm->mapToPosition(punkt, punkte);
+                    for (QGraphicsItem* item : szene.items()) {
+                        if (auto* marke = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                            QVERIFY2(
+                                !marke->sceneBoundingRect().adjusted(-4, -4, 4, 4).contains(ort),
+                                qPrintable(marke->text()));
+                        }
+                    }
+                }
+            }
+        }
     }
 
     void bilderFuerDenBericht() {

@@ -22,6 +22,9 @@ void Fenstertestfall::NachJedemTest() {
     AktuelleOeffnungswahl() = [](QWidget*, const QString&, const QString&, const QString&) {
         return QString();
     };
+    AktuelleMehrfachwahl() = [](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList();
+    };
     AktuelleDruckerwahl() = [](QWidget*, QPrinter&) { return false; };
 }
 
