@@ -90,7 +90,7 @@ void RechneSzenario(const std::vector<Eingaben>& darlehen, Gesamtplan& plaene) {
     if (darlehen.size() == 1) {
         BerechneTilgungsplan(darlehen.front(), plaene.gesamt);
     } else {
-        plaene = BerechneGesamtplan(darlehen);
+        BerechneGesamtplan(darlehen, plaene);
     }
 }
 
