@@ -83,12 +83,17 @@ class ZinsrisikoTest : public vantor::testhilfen::GuiTestfall {
         QTest::addColumn<QString>("jahre");
         QTest::addColumn<QString>("zinsen");
         QTest::addColumn<QStringList>("optionen");
-        QTest::newRow("tilgung") << "Rdb_Tilgung" << "" << ""
+        QTest::newRow("tilgung") << "Rdb_Tilgung"
+                                 << ""
+                                 << ""
                                  << QStringList{"--zinsrisiko", "--anschlussregel", "tilgung"};
-        QTest::newRow("rate, Zinsen") << "Rdb_Rate" << "" << "6;8,25"
-                                      << QStringList{"--zinsrisiko", "6;8.25", "--anschlussregel",
-                                                     "rate"};
-        QTest::newRow("laufzeit") << "Rdb_Laufzeit" << "30" << "1,5"
+        QTest::newRow("rate, Zinsen")
+            << "Rdb_Rate"
+            << ""
+            << "6;8,25" << QStringList{"--zinsrisiko", "6;8.25", "--anschlussregel", "rate"};
+        QTest::newRow("laufzeit") << "Rdb_Laufzeit"
+                                  << "30"
+                                  << "1,5"
                                   << QStringList{"--zinsrisiko", "1.5", "--anschlussregel",
                                                  "laufzeit:30"};
     }
@@ -119,9 +124,8 @@ class ZinsrisikoTest : public vantor::testhilfen::GuiTestfall {
                 const QJsonObject zeile = zeilen.at(z).toObject();
                 QCOMPARE(tabelle->item(z, 2)->text(), Betrag(zeile.value("anschlussrate")));
                 const QJsonValue frei = zeile.value("schuldenfrei");
-                QCOMPARE(tabelle->item(z, 3)->text(), frei.isNull()
-                                                          ? QStringLiteral("> 100 Jahre")
-                                                          : frei.toString());
+                QCOMPARE(tabelle->item(z, 3)->text(),
+                         frei.isNull() ? QStringLiteral("> 100 Jahre") : frei.toString());
                 QCOMPARE(tabelle->item(z, 4)->text(), Betrag(zeile.value("zinsen_danach")));
                 QCOMPARE(tabelle->item(z, 5)->text(), Betrag(zeile.value("hoechste_belastung")));
                 const bool tragbar = zeile.value("hoechste_belastung").toInteger() <= 210000;
@@ -161,12 +165,21 @@ class ZinsrisikoTest : public vantor::testhilfen::GuiTestfall {
         QTest::addColumn<QString>("jahre");
         QTest::addColumn<QString>("zinsen");
         QTest::addColumn<QString>("anfang");
-        QTest::newRow("Zins unlesbar") << false << "" << "6;x" << "Anschlusszinsen [%]: „x“";
-        QTest::newRow("Zins leer") << false << "" << "6;" << "Anschlusszinsen [%]: „“";
-        QTest::newRow("zu viele Stellen") << false << "" << "6,12345" << "Anschlusszinsen [%]: ";
-        QTest::newRow("Laufzeit in der Bindung")
-            << true << "15" << "" << "Getilgt nach [Jahre]: Nach 15 Jahren";
-        QTest::newRow("Laufzeit unlesbar") << true << "x" << "" << "Getilgt nach [Jahre]: „x“";
+        QTest::newRow("Zins unlesbar") << false << ""
+                                       << "6;x"
+                                       << "Anschlusszinsen [%]: „x“";
+        QTest::newRow("Zins leer") << false << ""
+                                   << "6;"
+                                   << "Anschlusszinsen [%]: „“";
+        QTest::newRow("zu viele Stellen") << false << ""
+                                          << "6,12345"
+                                          << "Anschlusszinsen [%]: ";
+        QTest::newRow("Laufzeit in der Bindung") << true << "15"
+                                                 << ""
+                                                 << "Getilgt nach [Jahre]: Nach 15 Jahren";
+        QTest::newRow("Laufzeit unlesbar") << true << "x"
+                                           << ""
+                                           << "Getilgt nach [Jahre]: „x“";
     }
     void falscheEingabeWirdGenannt() {
         QFETCH(bool, laufzeit);
