@@ -329,6 +329,14 @@ void HaengeAnschlusszinsAn(JsonObjekt& objekt, const Eingaben& eingaben) {
     objekt.Wahrheit("anschlusszins_angenommen", AnschlusszinsAngenommen(eingaben));
 }
 
+// What the Zinsrisiko's rows are held against: a Haushalt's tragbare Rate.
+std::optional<Vorzeichenbetrag> TragbareRate(const Rechenstand& stand) {
+    if (!stand.vorhaben.haushalt) {
+        return std::nullopt;
+    }
+    return stand.vorhaben.haushalt->tragbareRate;
+}
+
 // The fields of one plan's object, rows included.
 void HaengePlanfelderAn(Stueckweise& ausgabe, JsonObjekt& objekt, const Tilgungsplan& plan,
                         const Eingaben& eingaben, double effektivzins, const PAngVErgebnis& pangv) {
@@ -364,7 +372,7 @@ bool SchreibeText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abn
     HaengeKennzahlenAn(text, plan, breite);
     HaengeAnschlusshinweisAn(text, eingaben);
     if (stand.zinsrisiko) {
-        HaengeZinsrisikoTextAn(text, *stand.zinsrisiko);
+        HaengeZinsrisikoTextAn(text, *stand.zinsrisiko, TragbareRate(stand));
     }
     return ausgabe.Ende();
 }
@@ -386,7 +394,7 @@ bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehme
         HaengeAnschlusshinweisAn(text, darlehen[i]);
     }
     if (stand.zinsrisiko) {
-        HaengeZinsrisikoTextAn(text, *stand.zinsrisiko);
+        HaengeZinsrisikoTextAn(text, *stand.zinsrisiko, TragbareRate(stand));
     }
     return ausgabe.Ende();
 }

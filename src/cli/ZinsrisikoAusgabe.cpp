@@ -22,31 +22,44 @@ void Zeilenende(std::string& text) {
 
 }  // namespace
 
-void HaengeZinsrisikoTextAn(std::string& text, const std::vector<Zinsrisikotabelle>& tabellen) {
+void HaengeZinsrisikoTextAn(std::string& text, const std::vector<Zinsrisikotabelle>& tabellen,
+                            std::optional<Vorzeichenbetrag> tragbareRate) {
     if (tabellen.empty()) {
         text += "\nZinsrisiko: kein Darlehen hat eine Zinsbindung\n";
         return;
     }
     text += '\n' + Zinsrisikotitel(tabellen.front().regel) + '\n';
-    constexpr std::size_t kSpalten = kZinsrisikospalten.size();
+    if (tragbareRate) {
+        text += TragbareRateText(*tragbareRate) + '\n';
+    }
+    const std::size_t spalten = kZinsrisikospalten.size() + (tragbareRate ? 1 : 0);
+    const auto kopf = [&](std::size_t s) {
+        return s < kZinsrisikospalten.size() ? std::string(kZinsrisikospalten[s])
+                                             : std::string(kZinsrisikoTragbarSpalte);
+    };
+    const auto zelle = [&](const Zinsrisikozeile& zeile, std::size_t s) {
+        return s < kZinsrisikospalten.size() ? Zinsrisikozelle(zeile, s)
+                                             : Tragbarkeitszelle(zeile, *tragbareRate);
+    };
     for (const Zinsrisikotabelle& tabelle : tabellen) {
-        std::array<std::size_t, kSpalten> breiten{};
-        for (std::size_t s = 0; s < kSpalten; ++s) {
-            breiten[s] = Breite(kZinsrisikospalten[s]);
+        std::vector<std::size_t> breiten(spalten);
+        for (std::size_t s = 0; s < spalten; ++s) {
+            breiten[s] = Breite(kopf(s));
             for (const Zinsrisikozeile& zeile : tabelle.zeilen) {
-                breiten[s] = std::max(breiten[s], Breite(Zinsrisikozelle(zeile, s)));
+                breiten[s] = std::max(breiten[s], Breite(zelle(zeile, s)));
             }
         }
         text += '\n' + tabelle.name + '\n';
-        for (std::size_t s = 0; s < kSpalten; ++s) {
+        for (std::size_t s = 0; s < spalten; ++s) {
             text += s > 0 ? "  " : "";
-            Fuelle(text, kZinsrisikospalten[s], breiten[s], s > 0);
+            // The verdict is text, left-aligned like the scenario's name.
+            Fuelle(text, kopf(s), breiten[s], s > 0 && s < kZinsrisikospalten.size());
         }
         Zeilenende(text);
         for (const Zinsrisikozeile& zeile : tabelle.zeilen) {
-            for (std::size_t s = 0; s < kSpalten; ++s) {
+            for (std::size_t s = 0; s < spalten; ++s) {
                 text += s > 0 ? "  " : "";
-                Fuelle(text, Zinsrisikozelle(zeile, s), breiten[s], s > 0);
+                Fuelle(text, zelle(zeile, s), breiten[s], s > 0 && s < kZinsrisikospalten.size());
             }
             Zeilenende(text);
         }

@@ -1,5 +1,7 @@
 #include "rechnung/Felder.h"
 
+#include "rechnung/Forward.h"
+
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -79,6 +81,15 @@ constexpr auto kZeilen = std::to_array<Feldangaben>({
      10, 2, true, 0.0, kGroessterEingabebetrag, false, Leer::Ungenutzt, 2,
      "MM.JJJJ=BETRAG", "Tilgungszuschuss in diesem Monat: senkt den Saldo, ohne Zahlung des Kreditnehmers",
      {}, {}},
+    // The Forward-Darlehen is one input of four: the command line and scenario
+    // files read it whole (--forward-…, forward_…); these rows give the
+    // window's fields their rules, the same as those readers apply.
+    {Feld::ForwardZins, Feldart::Prozent, Abschnitt::Darlehen, "Forward-Zins [%]", "", "",
+     3, 4, false, 0.0, kHoechstzins, false, Leer::Ungenutzt, 3, "", "", {}, {}},
+    {Feld::ForwardAufschlag, Feldart::Prozent, Abschnitt::Darlehen, "Aufschlag [%-Punkte/Monat]", "", "",
+     3, 4, false, 0.0, kHoechstzins, false, Leer::Ungenutzt, 3, "", "", {}, {}},
+    {Feld::ForwardFrei, Feldart::Jahre, Abschnitt::Darlehen, "Aufschlagfreie Monate", "", "",
+     2, 0, false, 0.0, static_cast<double>(kLaengsterVorlauf), false, Leer::Ungenutzt, 3, "", "", {}, {}},
 });
 // clang-format on
 
@@ -150,6 +161,10 @@ bool Benutzt(const Feldangaben& angaben, const Eingaben& e) {
             return e.sondertilgungJaehrlich.has_value();
         case Feld::Tilgungszuschuss:
             return e.zuschuss.has_value();
+        case Feld::ForwardZins:
+        case Feld::ForwardAufschlag:
+        case Feld::ForwardFrei:
+            return e.forward.has_value();
         case Feld::AnfangsJahr:
             return true;
         default:

@@ -30,6 +30,11 @@ enum class Feld {
     Kontofuehrung,
     TilgungsfreieJahre,
     Tilgungszuschuss,  // the amount of a repayment grant
+    // The Forward-Darlehen's rate, its Aufschlag per month of Vorlauf and the
+    // months free of it; its Abschluss is a month, as the grant's.
+    ForwardZins,
+    ForwardAufschlag,
+    ForwardFrei,
 };
 
 enum class Feldart { Betrag, Prozent, Jahre, Jahr, Anteil };

@@ -84,11 +84,32 @@ void Zinsbindungen(Gesamtplan& g, const std::vector<Eingaben>& darlehen) {
                      });
 }
 
+// Empties the whole for another financing of `anzahl` loans, keeping the
+// storage of its rows and of each loan's plan.
+void Leere(Gesamtplan& g, std::size_t anzahl) {
+    TZeilenliste zeilen = std::move(g.gesamt.zeilen);
+    std::vector<Jahreszeile> jahre = std::move(g.gesamt.jahre);
+    g.gesamt = Tilgungsplan{};
+    zeilen.Clear();
+    jahre.clear();
+    g.gesamt.zeilen = std::move(zeilen);
+    g.gesamt.jahre = std::move(jahre);
+    g.darlehen.resize(anzahl);
+    g.abgelehntesDarlehen = 0;
+    g.belastung.clear();
+    g.zinsbindungen.clear();
+}
+
 }  // namespace
 
 Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
     Gesamtplan g;
-    g.darlehen.resize(darlehen.size());
+    BerechneGesamtplan(darlehen, g);
+    return g;
+}
+
+void BerechneGesamtplan(const std::vector<Eingaben>& darlehen, Gesamtplan& g) {
+    Leere(g, darlehen.size());
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
         BerechneTilgungsplanKnapp(darlehen[i], g.darlehen[i]);
         if (g.darlehen[i].abgelehnt() && !g.gesamt.abgelehnt()) {
@@ -98,7 +119,7 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
         }
     }
     if (darlehen.empty() || g.gesamt.abgelehnt()) {
-        return g;
+        return;
     }
 
     int erster = ErsterMonat(darlehen[0]);
@@ -147,7 +168,6 @@ Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen) {
     Phasen(g);
     gesamt.rueckzahlungMonatlich = g.belastung.front().betrag;
     Zinsbindungen(g, darlehen);
-    return g;
 }
 
 std::string AbText(const Belastungsphase& phase) {

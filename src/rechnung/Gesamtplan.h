@@ -44,6 +44,11 @@ struct Gesamtplan {
 // Works out each loan and the whole.
 Gesamtplan BerechneGesamtplan(const std::vector<Eingaben>& darlehen);
 
+// The same into an existing whole, whose storage is reused: a caller that
+// works out one financing after another (the Zinsrisiko's scenarios) then
+// fetches no fresh memory for each.
+void BerechneGesamtplan(const std::vector<Eingaben>& darlehen, Gesamtplan& g);
+
 // "ab 01.2028"
 std::string AbText(const Belastungsphase& phase);
 

@@ -3,20 +3,17 @@
 #include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
+#include "rechnung/Tilgungsplan.h"
 
 namespace vantor {
 
-HoechsteBelastung ErmittleHoechsteBelastung(const Rechenstand& stand) {
+HoechsteBelastung HoechsteBelastungDesPlans(const Tilgungsplan& plan, Betrag kontofuehrung) {
     HoechsteBelastung hoechste{0, 0};
-    if (stand.Abgelehnt() || stand.darlehen.empty()) {
+    if (plan.abgelehnt()) {
         return hoechste;
     }
-    // The whole's rows of several loans carry their Belastung; a single
-    // loan's rows are counted the way the whole counts each loan's month.
-    const Betrag kontofuehrung =
-        stand.Mehrere() ? Betrag{0} : KontofuehrungMonatlich(stand.darlehen.front());
     bool erste = true;
-    for (const TZeile& zeile : stand.plaene.gesamt.zeilen) {
+    for (const TZeile& zeile : plan.zeilen) {
         const Betrag betrag =
             static_cast<Betrag>(zeile.Belastung - zeile.Sondertilgung) + kontofuehrung;
         if (erste || betrag > hoechste.betrag) {
@@ -25,6 +22,17 @@ HoechsteBelastung ErmittleHoechsteBelastung(const Rechenstand& stand) {
         }
     }
     return hoechste;
+}
+
+HoechsteBelastung ErmittleHoechsteBelastung(const Rechenstand& stand) {
+    if (stand.Abgelehnt() || stand.darlehen.empty()) {
+        return {0, 0};
+    }
+    // The whole's rows of several loans carry their Belastung; a single
+    // loan's rows are counted the way the whole counts each loan's month.
+    const Betrag kontofuehrung =
+        stand.Mehrere() ? Betrag{0} : KontofuehrungMonatlich(stand.darlehen.front());
+    return HoechsteBelastungDesPlans(stand.plaene.gesamt, kontofuehrung);
 }
 
 }  // namespace vantor

@@ -7,6 +7,8 @@
 #include "rechnung/Felder.h"
 #include "rechnung/Forward.h"
 #include "rechnung/Gesamtplan.h"
+#include "rechnung/HoechsteBelastung.h"
+#include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -88,26 +90,8 @@ void RechneSzenario(const std::vector<Eingaben>& darlehen, Gesamtplan& plaene) {
     if (darlehen.size() == 1) {
         BerechneTilgungsplan(darlehen.front(), plaene.gesamt);
     } else {
-        plaene = BerechneGesamtplan(darlehen);
+        BerechneGesamtplan(darlehen, plaene);
     }
-}
-
-// As ErmittleHoechsteBelastung reads a Rechenstand, from the plans alone: the
-// core's Rechenstand is assembled above this file.
-HoechsteBelastung Hoechste(const Tilgungsplan& plan) {
-    HoechsteBelastung hoechste{0, 0};
-    if (plan.abgelehnt()) {
-        return hoechste;
-    }
-    bool erste = true;
-    for (const TZeile& zeile : plan.zeilen) {
-        const auto betrag = static_cast<Betrag>(zeile.Belastung - zeile.Sondertilgung);
-        if (erste || betrag > hoechste.betrag) {
-            hoechste = {betrag, Monatsnummer(zeile.Kalenderjahr, zeile.Kalendermonat)};
-            erste = false;
-        }
-    }
-    return hoechste;
 }
 
 }  // namespace
@@ -236,6 +220,8 @@ std::vector<Zinsrisikotabelle> BerechneZinsrisiko(const std::vector<Eingaben>& d
         letzteBindung = std::max(letzteBindung, ErsterMonatDanach(e).value_or(0));
     }
 
+    // Counted as ErmittleHoechsteBelastung counts the plan as given.
+    const Betrag kontofuehrung = mitGesamt ? Betrag{0} : KontofuehrungMonatlich(darlehen.front());
     std::vector<Eingaben> szenario = darlehen;
     Gesamtplan gerechnet;
     for (std::size_t k = 0; k < anzahl; ++k) {
@@ -248,7 +234,8 @@ std::vector<Zinsrisikotabelle> BerechneZinsrisiko(const std::vector<Eingaben>& d
                 Szenarioeingaben(darlehen[i], PlanDesDarlehens(plaene, i), zins, auftrag.regel);
         }
         RechneSzenario(szenario, gerechnet);
-        const HoechsteBelastung hoechste = Hoechste(gerechnet.gesamt);
+        const HoechsteBelastung hoechste =
+            HoechsteBelastungDesPlans(gerechnet.gesamt, kontofuehrung);
         for (std::size_t t = 0; t < stellen.size(); ++t) {
             const std::size_t i = stellen[t];
             const Tilgungsplan& plan = PlanDesDarlehens(gerechnet, i);

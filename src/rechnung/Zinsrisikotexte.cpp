@@ -32,6 +32,19 @@ std::string Zinsrisikozelle(const Zinsrisikozeile& zeile, std::size_t spalte,
     }
 }
 
+std::string Tragbarkeitszelle(const Zinsrisikozeile& zeile, Vorzeichenbetrag tragbareRate,
+                              const Regionaleinstellungen& region) {
+    const auto hoechste = static_cast<Vorzeichenbetrag>(zeile.hoechsteBelastung.betrag);
+    if (hoechste <= tragbareRate) {
+        return "ja";
+    }
+    return "nein, " + VorzeichenbetragAlsText(hoechste - tragbareRate, region) + " € darüber";
+}
+
+std::string TragbareRateText(Vorzeichenbetrag tragbareRate, const Regionaleinstellungen& region) {
+    return "Tragbare Rate: " + VorzeichenbetragAlsText(tragbareRate, region) + " €";
+}
+
 std::string Zinsrisikotitel(const Anschlussregel& regel) {
     std::string text = "Zinsrisiko nach der Zinsbindung, Rate danach: ";
     switch (regel.art) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "rechnung/Betrag.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Zinsrisikotabelle.h"
 
@@ -19,6 +20,19 @@ inline constexpr std::array<std::string_view, 6> kZinsrisikospalten{
 // "> 100 Jahre", …; the whole's default rows have no one rate ("je Darlehen").
 std::string Zinsrisikozelle(const Zinsrisikozeile& zeile, std::size_t spalte,
                             const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+
+// The column added where a Haushalt gives the tragbare Rate.
+inline constexpr std::string_view kZinsrisikoTragbarSpalte = "Tragbar";
+
+// "ja" where the scenario's highest Belastung stays within the tragbare Rate,
+// else "nein, 234,56 € darüber".
+std::string Tragbarkeitszelle(
+    const Zinsrisikozeile& zeile, Vorzeichenbetrag tragbareRate,
+    const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+
+// "Tragbare Rate: 1.500,00 €"
+std::string TragbareRateText(Vorzeichenbetrag tragbareRate, const Regionaleinstellungen& region =
+                                                                Regionaleinstellungen::Deutsch());
 
 // "Zinsrisiko nach der Zinsbindung, Rate danach: Tilgungssatz behalten"
 std::string Zinsrisikotitel(const Anschlussregel& regel);

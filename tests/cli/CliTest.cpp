@@ -1113,6 +1113,33 @@ TEST(VantorCliAnschluss, ZinsrisikoAlsJsonUndText) {
     EXPECT_EQ(Starte(zwei + "--format json").ausgabe.find("zinsrisiko"), std::string::npos);
 }
 
+// With a Haushalt each row is held against the tragbare Rate in the text; the
+// JSON keeps its fields, and its highest Belastung, account fee included,
+// equals the Haushalt's for the plan as given.
+TEST(VantorCliAnschluss, ZinsrisikoGegenDieTragbareRate) {
+    // 1.400 € + 5 € fee; the household carries 1.500 € (35 % of 4.300 €).
+    const std::string mitHaushalt =
+        kMitBindung + "--kontofuehrung 5 --einkommen 4300 --erwachsene 1 --zinsrisiko '3.6;9' ";
+    const Lauf json = Starte(mitHaushalt + "--anschlussregel rate --format json");
+    ASSERT_EQ(json.exitcode, 0) << json.fehler;
+    const auto d = nlohmann::json::parse(json.ausgabe);
+    EXPECT_EQ(d["haushalt"]["tragbare_rate"], 150500);
+    EXPECT_EQ(d["haushalt"]["hoechste_belastung"], 140500);
+    const auto& zeile = d["zinsrisiko"][0]["zeilen"][0];
+    EXPECT_EQ(zeile["hoechste_belastung"], 140500);
+    EXPECT_EQ(zeile.size(), 6u) << zeile;
+
+    const Lauf text = Starte(mitHaushalt + "--anschlussregel tilgung");
+    ASSERT_EQ(text.exitcode, 0) << text.fehler;
+    EXPECT_NE(text.ausgabe.find("\nTragbare Rate: 1.505,00 €\n"), std::string::npos)
+        << text.ausgabe;
+    EXPECT_NE(text.ausgabe.find("  Tragbar\n"), std::string::npos) << text.ausgabe;
+    EXPECT_NE(text.ausgabe.find("  ja\n"), std::string::npos) << text.ausgabe;
+    EXPECT_NE(text.ausgabe.find(" € darüber\n"), std::string::npos) << text.ausgabe;
+    // Without a Haushalt no verdict.
+    EXPECT_EQ(Starte(kMitBindung + "--zinsrisiko").ausgabe.find("Tragbar"), std::string::npos);
+}
+
 TEST(VantorCliVergleich, AnschlusszinsWirdGesagt) {
     const Datei a("a.vantor", R"({"vantor": 1, "summe": "300000.00", "zins": "3.6000",
         "rueckzahlung": "1400.00", "beginn": "01.2027", "zinsbindung": 10})");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Gesamtplan.h"
@@ -360,4 +361,63 @@ TEST(Gesamtplan, EigenschaftenZufaelligerFinanzierungen) {
         }
     }
     EXPECT_GT(geprueft, 150);
+}
+
+namespace {
+
+// Every figure of a whole that a reused one could keep from before.
+void ErwarteGleich(const Gesamtplan& a, const Gesamtplan& b) {
+    ASSERT_EQ(a.darlehen.size(), b.darlehen.size());
+    const Tilgungsplan* x = &a.gesamt;
+    const Tilgungsplan* y = &b.gesamt;
+    ASSERT_EQ(x->Monate(), y->Monate());
+    for (int n = 0; n < x->Monate(); ++n) {
+        const TZeile& p = x->zeilen[n];
+        const TZeile& q = y->zeilen[n];
+        EXPECT_EQ(std::tie(p.Kalenderjahr, p.Kalendermonat, p.Saldo, p.Rueckzahlung, p.Zinssumme,
+                           p.Belastung, p.Sondertilgung),
+                  std::tie(q.Kalenderjahr, q.Kalendermonat, q.Saldo, q.Rueckzahlung, q.Zinssumme,
+                           q.Belastung, q.Sondertilgung))
+            << n;
+    }
+    EXPECT_EQ(x->zinssumme, y->zinssumme);
+    EXPECT_EQ(x->rueckzahlungssumme, y->rueckzahlungssumme);
+    EXPECT_EQ(x->abgelehnt(), y->abgelehnt());
+    ASSERT_EQ(x->jahre.size(), y->jahre.size());
+    for (std::size_t j = 0; j < x->jahre.size(); ++j) {
+        EXPECT_EQ(x->jahre[j].zinsen, y->jahre[j].zinsen);
+        EXPECT_EQ(x->jahre[j].saldo, y->jahre[j].saldo);
+    }
+    ASSERT_EQ(a.belastung.size(), b.belastung.size());
+    for (std::size_t i = 0; i < a.belastung.size(); ++i) {
+        EXPECT_EQ(a.belastung[i].betrag, b.belastung[i].betrag);
+    }
+    ASSERT_EQ(a.zinsbindungen.size(), b.zinsbindungen.size());
+    for (std::size_t i = 0; i < a.zinsbindungen.size(); ++i) {
+        EXPECT_EQ(a.zinsbindungen[i].restschuld, b.zinsbindungen[i].restschuld);
+        EXPECT_EQ(a.zinsbindungen[i].darlehen, b.zinsbindungen[i].darlehen);
+    }
+}
+
+}  // namespace
+
+// A whole worked out into the storage of another is the one worked out
+// afresh: longer before, shorter after, fewer loans, a refused one between.
+TEST(Gesamtplan, WiederverwendetWieNeu) {
+    Eingaben bank = Darlehen("Bank", 300000.0, 3.6);
+    bank.zinsbindungJahre = 10;
+    bank.sondertilgungJaehrlich = JaehrlicheSondertilgung{5000.0, 12};
+    Eingaben kfw = Darlehen("KfW", 100000.0, 2.5);
+    kfw.zinsbindungJahre = 15;
+    Eingaben kurz = Darlehen("Kurz", 20000.0, 4.0);
+    kurz.rueckzahlung = 2000.0;
+    Eingaben abgelehnt = Darlehen("Zu wenig", 100000.0, 5.0);
+    abgelehnt.rueckzahlung = 100.0;
+    const std::vector<std::vector<Eingaben>> folge = {
+        {bank, kfw, kurz}, {kurz, kfw}, {bank, abgelehnt}, {bank, kfw}, {kurz}, {kfw, bank}};
+    Gesamtplan wiederverwendet;
+    for (const std::vector<Eingaben>& darlehen : folge) {
+        BerechneGesamtplan(darlehen, wiederverwendet);
+        ErwarteGleich(wiederverwendet, BerechneGesamtplan(darlehen));
+    }
 }

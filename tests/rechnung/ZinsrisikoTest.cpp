@@ -188,6 +188,28 @@ TEST(Zinsrisiko, StandardszenarienMitTilgungssatz) {
     EXPECT_EQ(zeilen[3].hoechsteBelastung.monat, Monatsnummer(2037, 1));
 }
 
+// The highest Belastung counts the account fee of a single loan as the
+// Haushalt's figure does: with the rate kept, the +0 scenario is the plan
+// as given, and both figures agree.
+TEST(Zinsrisiko, HoechsteBelastungMitKontofuehrungWieDerHaushalt) {
+    Eingaben e = Darlehen(200000.0, 3.0, 10);
+    e.rueckzahlung = 900.0;
+    for (const std::optional<double> gebuehr : {std::optional<double>(), std::optional(7.5)}) {
+        e.kontofuehrung = gebuehr;
+        for (const std::size_t anzahl : {std::size_t{1}, std::size_t{2}}) {
+            const std::vector<Eingaben> darlehen(anzahl, e);
+            const Rechenstand stand =
+                Rechne(darlehen, Zinsrisikoauftrag{{}, {Anschlussregelart::Rate, 0}});
+            const HoechsteBelastung erwartet = ErmittleHoechsteBelastung(stand);
+            EXPECT_EQ(erwartet.betrag, anzahl * (90000u + (gebuehr ? 750u : 0u)));
+            for (const Zinsrisikotabelle& tabelle : *stand.zinsrisiko) {
+                EXPECT_EQ(tabelle.zeilen[0].hoechsteBelastung.betrag, erwartet.betrag);
+                EXPECT_EQ(tabelle.zeilen[0].hoechsteBelastung.monat, erwartet.monat);
+            }
+        }
+    }
+}
+
 TEST(Zinsrisiko, NichtsOhneZinsbindung) {
     Eingaben e = Darlehen(100000.0, 3.0, 10);
     e.zinsbindungJahre.reset();

@@ -6,11 +6,14 @@
 #include <QString>
 #include <QtPlugin>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "rechnung/Ausgang.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Vergleich.h"
 #include "rechnung/Verlauf.h"
+#include "rechnung/Zinsrisikotabelle.h"
 
 class QDialog;
 class QWidget;
@@ -40,7 +43,15 @@ class Diagrammmodul {
     virtual QList<QImage> Verlaufsbilder(const vantor::Verlauf& verlauf,
                                          const vantor::Regionaleinstellungen& region, QSize groesse,
                                          qreal pixelverhaeltnis) = 0;
+    // The Zinsrisiko's chart, empty, owned by `parent`; fed by ZeigeZinsrisiko.
+    virtual QWidget* ErzeugeZinsrisikodiagramm(QWidget* parent) = 0;
+    // The highest Belastung per scenario of `tabellen` into a chart made by
+    // ErzeugeZinsrisikodiagramm, the tragbare Rate as a line where known.
+    virtual void ZeigeZinsrisiko(QWidget* diagramm,
+                                 const std::vector<vantor::Zinsrisikotabelle>& tabellen,
+                                 std::optional<vantor::Vorzeichenbetrag> tragbareRate,
+                                 const vantor::Regionaleinstellungen& region) = 0;
 };
 
-#define VANTOR_DIAGRAMMMODUL_IID "de.vantor.Diagrammmodul/2"
+#define VANTOR_DIAGRAMMMODUL_IID "de.vantor.Diagrammmodul/3"
 Q_DECLARE_INTERFACE(Diagrammmodul, VANTOR_DIAGRAMMMODUL_IID)

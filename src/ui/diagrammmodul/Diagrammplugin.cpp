@@ -1,11 +1,12 @@
 // The module the main window loads for its chart windows: the Verlauf, the
-// comparison and the report's Verlauf images, with Qt Charts behind them.
+// comparison, the report's Verlauf images and the Zinsrisiko's chart, with Qt Charts behind them.
 #include <QObject>
 
 #include "ui/diagrammlader/Diagrammmodul.h"
 #include "ui/vergleich/DVergleich.h"
 #include "ui/verlauf/DVerlauf.h"
 #include "ui/verlauf/Verlaufsdiagramme.h"
+#include "ui/zinsrisikodiagramm/Zinsrisikodiagramm.h"
 
 class Diagrammplugin : public QObject, public Diagrammmodul {
     Q_OBJECT
@@ -26,6 +27,15 @@ class Diagrammplugin : public QObject, public Diagrammmodul {
                                  const vantor::Regionaleinstellungen& region, QSize groesse,
                                  qreal pixelverhaeltnis) override {
         return ::Verlaufsbilder(verlauf, region, groesse, pixelverhaeltnis);
+    }
+    QWidget* ErzeugeZinsrisikodiagramm(QWidget* parent) override {
+        return new Zinsrisikodiagramm(parent);
+    }
+    void ZeigeZinsrisiko(QWidget* diagramm, const std::vector<vantor::Zinsrisikotabelle>& tabellen,
+                         std::optional<vantor::Vorzeichenbetrag> tragbareRate,
+                         const vantor::Regionaleinstellungen& region) override {
+        // Only ever one of ours.
+        static_cast<Zinsrisikodiagramm*>(diagramm)->Zeige(tabellen, tragbareRate, region);
     }
 };
 

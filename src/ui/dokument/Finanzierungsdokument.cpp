@@ -122,7 +122,7 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
     if (const auto problem = vantor::PruefeVorhaben(vorhaben_, darlehen_.front())) {
         return {Art::Fehler, QStringLiteral("Vorhaben: %1.").arg(AlsQString(problem->meldung)), 0};
     }
-    vantor::Rechne(darlehen_, vorhaben_, rechnung_);
+    vantor::Rechne(darlehen_, vorhaben_, rechnung_, true, zinsrisiko_);
     if (rechnung_.Abgelehnt()) {
         // The plan on show stays, no longer offered for charts.
         AenderePlan([this] { abgelehnt_ = true; });
@@ -139,6 +139,19 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
         ansicht_ = std::min(ansicht_, stand_->Ansichten() - 1);
     });
     return {};
+}
+
+void Finanzierungsdokument::SetzeZinsrisiko(std::optional<vantor::Zinsrisikoauftrag> auftrag) {
+    if (zinsrisiko_ == auftrag) {
+        return;
+    }
+    zinsrisiko_ = std::move(auftrag);
+    if (!stand_) {
+        return;
+    }
+    // The inputs on show were worked out before without refusal, and are again.
+    vantor::Rechne(stand_->darlehen, vorhabenDesStands_, rechnung_, true, zinsrisiko_);
+    AenderePlan([this] { std::swap(*stand_, rechnung_); });
 }
 
 bool Finanzierungsdokument::Veraltet() const {

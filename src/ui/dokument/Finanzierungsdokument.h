@@ -12,6 +12,7 @@
 #include "rechnung/Rechnung.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Vorhaben.h"
+#include "rechnung/Zinsrisikotabelle.h"
 
 // What the user works on: the loans of a financing (1 … 8) with the one the
 // form edits, the scenario file they belong to with its modified flag, and
@@ -52,6 +53,13 @@ class Finanzierungsdokument : public QObject {
     const vantor::Vorhaben& VorhabenDesStands() const { return vorhabenDesStands_; }
     // Another Vorhaben: a change of the inputs, so the file is modified.
     void SetzeVorhaben(vantor::Vorhaben vorhaben);
+
+    // The Zinsrisiko each calculation works out beside the plans; none: not
+    // asked for. A view's question, not an input: the file is not modified.
+    const std::optional<vantor::Zinsrisikoauftrag>& Zinsrisiko() const { return zinsrisiko_; }
+    // Another question: the calculation on show is worked out again from its
+    // own inputs, so its tables answer it at once.
+    void SetzeZinsrisiko(std::optional<vantor::Zinsrisikoauftrag> auftrag);
 
     // --- the file
     // Empty while the inputs belong to no file.
@@ -123,6 +131,7 @@ class Finanzierungsdokument : public QObject {
     std::size_t gewaehlt_ = 0;
     vantor::Vorhaben vorhaben_;
     vantor::Vorhaben vorhabenDesStands_;  // the one the calculation on show worked out
+    std::optional<vantor::Zinsrisikoauftrag> zinsrisiko_;
 
     QString pfad_;
     bool geaendert_ = false;

@@ -32,6 +32,7 @@
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 #include "ui/hauptfenster/UeberVantor.h"
 #include "ui/hauptfenster/Webseite.h"
+#include "ui/hauptfenster/Zinsrisikoaufruf.h"
 
 namespace {
 
@@ -155,6 +156,9 @@ void DVantor::ErzeugeMenue() {
             SetzeFinanzierungOffen(true);  // where the Finanzierungslücke is shown
         }
     });
+    BindeZinsrisiko(
+        *menue_, *dokument_, region_,
+        [this] { return bindung_->Uebertrage(true) && (Berechne(), true); }, this);
     connect(menue_, &Hauptmenue::VergleichGewaehlt, this, [this] {
         ZeigeVergleich(
             vergleich_, [this] { return AktuellesAngebot(); }, region_, this);

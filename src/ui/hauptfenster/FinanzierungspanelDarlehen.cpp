@@ -10,6 +10,7 @@
 
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
+#include "rechnung/Forward.h"
 #include "rechnung/Monatsangabe.h"
 #include "ui/felder/Feldmaske.h"
 #include "ui/felder/NumerischesFeld.h"
@@ -20,6 +21,12 @@ namespace {
 using vantor::ui::formular::Eingabe;
 using vantor::ui::formular::kFeldBreite;
 using vantor::ui::formular::Text;
+
+const QString kForwardAbschluss = QStringLiteral("Forward abgeschlossen im");
+
+QString Feldname(vantor::Feld feld) {
+    return Text(vantor::Angaben(feld).bezeichnung);
+}
 
 }  // namespace
 
@@ -62,6 +69,16 @@ FinanzierungspanelDarlehen::FinanzierungspanelDarlehen(QWidget* parent) : QWidge
     Edt_ZuschussMonat->setFixedWidth(kFeldBreite);
     form->addRow(QStringLiteral("im Monat"), Edt_ZuschussMonat);
 
+    Edt_ForwardZins = Eingabe(form, this, "Edt_ForwardZins", Feld::ForwardZins);
+    Edt_ForwardAufschlag = Eingabe(form, this, "Edt_ForwardAufschlag", Feld::ForwardAufschlag);
+    Edt_ForwardAbschluss = new QLineEdit(this);
+    Edt_ForwardAbschluss->setObjectName(QStringLiteral("Edt_ForwardAbschluss"));
+    Edt_ForwardAbschluss->setAccessibleName(kForwardAbschluss);
+    Edt_ForwardAbschluss->setPlaceholderText(QStringLiteral("MM.JJJJ"));
+    Edt_ForwardAbschluss->setFixedWidth(kFeldBreite);
+    form->addRow(kForwardAbschluss, Edt_ForwardAbschluss);
+    Edt_ForwardFrei = Eingabe(form, this, "Edt_ForwardFrei", Feld::ForwardFrei);
+
     Lbl_Ansicht = new QLabel(QStringLiteral("Ansicht"), this);
     CB_Ansicht = new QComboBox(this);
     CB_Ansicht->setObjectName(QStringLiteral("CB_Ansicht"));
@@ -82,8 +99,11 @@ FinanzierungspanelDarlehen::FinanzierungspanelDarlehen(QWidget* parent) : QWidge
             emit BezeichnungGeaendert(Edt_Bezeichnung->text());
         }
     });
-    for (QLineEdit* feld : {static_cast<QLineEdit*>(Edt_TilgungsfreieJahre),
-                            static_cast<QLineEdit*>(Edt_Tilgungszuschuss), Edt_ZuschussMonat}) {
+    for (QLineEdit* feld :
+         {static_cast<QLineEdit*>(Edt_TilgungsfreieJahre),
+          static_cast<QLineEdit*>(Edt_Tilgungszuschuss), Edt_ZuschussMonat,
+          static_cast<QLineEdit*>(Edt_ForwardZins), static_cast<QLineEdit*>(Edt_ForwardAufschlag),
+          Edt_ForwardAbschluss, static_cast<QLineEdit*>(Edt_ForwardFrei)}) {
         connect(feld, &QLineEdit::textEdited, this, &FinanzierungspanelDarlehen::Geaendert);
     }
     connect(CB_Ansicht, &QComboBox::activated, this, &FinanzierungspanelDarlehen::AnsichtGewaehlt);
@@ -134,18 +154,36 @@ void FinanzierungspanelDarlehen::SetzeEingaben(const vantor::Eingaben& e) {
         Edt_Tilgungszuschuss->Leere();
         Edt_ZuschussMonat->clear();
     }
+    if (e.forward) {
+        Edt_ForwardZins->SetzeWert(e.forward->zins);
+        Edt_ForwardAufschlag->SetzeWert(e.forward->aufschlag);
+        Edt_ForwardAbschluss->setText(
+            Text(vantor::MonatsangabeAlsText(e.forward->abschlussMonat, e.forward->abschlussJahr)));
+        Edt_ForwardFrei->SetzeWert(e.forward->frei);
+    } else {
+        Edt_ForwardZins->Leere();
+        Edt_ForwardAufschlag->Leere();
+        Edt_ForwardAbschluss->clear();
+        Edt_ForwardFrei->Leere();
+    }
 }
 
 QString FinanzierungspanelDarlehen::Ergaenze(vantor::Eingaben& e) const {
     for (const auto& [feld, art] :
          {std::pair{Edt_TilgungsfreieJahre, vantor::Feld::TilgungsfreieJahre},
-          std::pair{Edt_Tilgungszuschuss, vantor::Feld::Tilgungszuschuss}}) {
+          std::pair{Edt_Tilgungszuschuss, vantor::Feld::Tilgungszuschuss},
+          std::pair{Edt_ForwardZins, vantor::Feld::ForwardZins},
+          std::pair{Edt_ForwardAufschlag, vantor::Feld::ForwardAufschlag},
+          std::pair{Edt_ForwardFrei, vantor::Feld::ForwardFrei}}) {
         if (!feld->WertImBereich()) {
             return vantor::ui::AusserhalbDesBereichs(art);
         }
     }
     e.tilgungsfreieJahre =
         Edt_TilgungsfreieJahre->IstLeer() ? 0 : Edt_TilgungsfreieJahre->GanzzahlWert();
+    if (QString fehler = ErgaenzeForward(e); !fehler.isEmpty()) {
+        return fehler;
+    }
     // Read as the command line reads it: blanks around a month are no part
     // of it. A field of blanks only is an empty one.
     const QString monat = Edt_ZuschussMonat->text();
@@ -167,17 +205,47 @@ QString FinanzierungspanelDarlehen::Ergaenze(vantor::Eingaben& e) const {
     return {};
 }
 
+QString FinanzierungspanelDarlehen::ErgaenzeForward(vantor::Eingaben& e) const {
+    using vantor::Feld;
+    const QString abschluss = Edt_ForwardAbschluss->text();
+    if (Edt_ForwardZins->IstLeer() && Edt_ForwardAufschlag->IstLeer() &&
+        abschluss.trimmed().isEmpty() && Edt_ForwardFrei->IstLeer()) {
+        e.forward.reset();
+        return {};
+    }
+    // The three that make a Forward-Darlehen; the free months default to none.
+    if (Edt_ForwardZins->IstLeer() || Edt_ForwardAufschlag->IstLeer() ||
+        abschluss.trimmed().isEmpty()) {
+        return QStringLiteral("Ein Forward-Darlehen braucht „%1“, „%2“ und „%3“.")
+            .arg(Feldname(Feld::ForwardZins), Feldname(Feld::ForwardAufschlag), kForwardAbschluss);
+    }
+    const auto gelesen = vantor::LeseMonatsangabe(abschluss.toStdString());
+    if (!gelesen) {
+        return QStringLiteral("„%1“ erwartet %2.")
+            .arg(kForwardAbschluss, Text(vantor::ErlaubteMonatsangabe()));
+    }
+    e.forward = vantor::ForwardDarlehen{
+        Edt_ForwardZins->Wert(), Edt_ForwardAufschlag->Wert(), gelesen->monat, gelesen->jahr,
+        Edt_ForwardFrei->IstLeer() ? 0 : static_cast<int>(Edt_ForwardFrei->GanzzahlWert())};
+    if (const auto problem = vantor::PruefeForward(e)) {
+        const QString feld = problem->fehler == vantor::Forwardfehler::OhneZinsbindung
+                                 ? Feldname(Feld::ForwardZins)
+                             : problem->fehler == vantor::Forwardfehler::Vorlauf ? kForwardAbschluss
+                             : problem->fehler == vantor::Forwardfehler::ZinsZuHoch
+                                 ? Feldname(Feld::ForwardAufschlag)
+                                 : Feldname(Feld::Anschlusszins);
+        return QStringLiteral("„%1“: %2").arg(feld, Text(problem->meldung));
+    }
+    return {};
+}
+
 QString FinanzierungspanelDarlehen::Bezeichnung() const {
     return Edt_Bezeichnung->text();
 }
 
 QList<QWidget*> FinanzierungspanelDarlehen::Tabulatorfolge() const {
-    return {CB_Darlehen,
-            Btn_DarlehenHinzufuegen,
-            Btn_DarlehenEntfernen,
-            Edt_Bezeichnung,
-            Edt_TilgungsfreieJahre,
-            Edt_Tilgungszuschuss,
-            Edt_ZuschussMonat,
-            CB_Ansicht};
+    return {CB_Darlehen,          Btn_DarlehenHinzufuegen, Btn_DarlehenEntfernen,
+            Edt_Bezeichnung,      Edt_TilgungsfreieJahre,  Edt_Tilgungszuschuss,
+            Edt_ZuschussMonat,    Edt_ForwardZins,         Edt_ForwardAufschlag,
+            Edt_ForwardAbschluss, Edt_ForwardFrei,         CB_Ansicht};
 }

@@ -13,7 +13,8 @@ class QPushButton;
 class NumerischesFeld;
 
 // The loans of the financing: which one the form edits, adding, removing
-// and renaming them, each loan's repayment-free years and grant, and with
+// and renaming them, each loan's repayment-free years, grant and
+// Forward-Darlehen, and with
 // several loans whether the results show the whole or one of them.
 class FinanzierungspanelDarlehen : public QWidget {
     Q_OBJECT
@@ -27,9 +28,10 @@ class FinanzierungspanelDarlehen : public QWidget {
     int Ansicht() const;
     void SetzeAnsicht(int ansicht);
 
-    // Fills the chosen loan's name, free years and grant.
+    // Fills the chosen loan's name, free years, grant and Forward-Darlehen.
     void SetzeEingaben(const vantor::Eingaben& e);
-    // Adds the free years and the grant; the reason they are refused, or empty.
+    // Adds the free years, the grant and the Forward-Darlehen (checked
+    // against the Zinsbindung `e` holds); the reason they are refused, or empty.
     QString Ergaenze(vantor::Eingaben& e) const;
     QString Bezeichnung() const;
 
@@ -44,6 +46,8 @@ class FinanzierungspanelDarlehen : public QWidget {
     void AnsichtGewaehlt(int ansicht);
 
   private:
+    QString ErgaenzeForward(vantor::Eingaben& e) const;
+
     QComboBox* CB_Darlehen = nullptr;
     QPushButton* Btn_DarlehenHinzufuegen = nullptr;
     QPushButton* Btn_DarlehenEntfernen = nullptr;
@@ -51,6 +55,10 @@ class FinanzierungspanelDarlehen : public QWidget {
     NumerischesFeld* Edt_TilgungsfreieJahre = nullptr;
     NumerischesFeld* Edt_Tilgungszuschuss = nullptr;
     QLineEdit* Edt_ZuschussMonat = nullptr;
+    NumerischesFeld* Edt_ForwardZins = nullptr;
+    NumerischesFeld* Edt_ForwardAufschlag = nullptr;
+    QLineEdit* Edt_ForwardAbschluss = nullptr;
+    NumerischesFeld* Edt_ForwardFrei = nullptr;
     QLabel* Lbl_Ansicht = nullptr;
     QComboBox* CB_Ansicht = nullptr;
 };

@@ -123,6 +123,39 @@ class DokumentTest : public QObject {
         QVERIFY(!dokument.Veraltet());
     }
 
+    // The Zinsrisiko is a question to the calculation, not an input: asking
+    // it works out the plan on show again from its own inputs (not the ones
+    // typed since), the file stays unmodified, and every later calculation
+    // answers it too.
+    void zinsrisikoGehoertZurBerechnung() {
+        vantor::Eingaben e;
+        e.zinsbindungJahre = 5;
+        Finanzierungsdokument dokument{e};
+        dokument.SetzeZinsrisiko(vantor::Zinsrisikoauftrag{});  // nothing on show yet
+        QVERIFY(!dokument.HatPlan());
+        dokument.SetzeZinsrisiko(std::nullopt);
+        QCOMPARE(dokument.Berechne().art, Finanzierungsdokument::Rueckmeldung::Art::Keine);
+        QVERIFY(!dokument.Stand()->zinsrisiko);
+
+        vantor::Eingaben getippt = e;
+        getippt.vantorsumme = 50000.0;
+        dokument.AendereGewaehltes(getippt);
+        dokument.UebernimmPfad(QString());
+        QSignalSpy plan(&dokument, &Finanzierungsdokument::PlanGeaendert);
+        dokument.SetzeZinsrisiko(vantor::Zinsrisikoauftrag{{6.0}, {}});
+        QCOMPARE(plan.size(), 1);
+        QVERIFY(!dokument.Geaendert());
+        QVERIFY(dokument.Veraltet());
+        QCOMPARE(dokument.Stand()->darlehen.front().vantorsumme, 100000.0);
+        QCOMPARE(dokument.Stand()->zinsrisiko->front().zeilen.front().anschlusszins, 6.0);
+        dokument.SetzeZinsrisiko(vantor::Zinsrisikoauftrag{{6.0}, {}});
+        QCOMPARE(plan.size(), 1);  // the same question asks nothing new
+
+        QCOMPARE(dokument.Berechne().art, Finanzierungsdokument::Rueckmeldung::Art::Keine);
+        QCOMPARE(dokument.Stand()->darlehen.front().vantorsumme, 50000.0);
+        QCOMPARE(dokument.Stand()->zinsrisiko->size(), 1u);
+    }
+
     void dasGanzeUndJedesDarlehen() {
         Finanzierungsdokument dokument{vantor::Eingaben()};
         std::vector<vantor::Eingaben> darlehen{Darlehen("A", 100000.0), Darlehen("B", 40000.0)};

@@ -254,7 +254,8 @@ void DarlehenTest::tabulatorErreichtJedes() {
     Element("Edt_Kontofuehrung")->setFocus();
     for (const char* naechstes :
          {"CB_Darlehen", "Btn_DarlehenHinzufuegen", "Btn_DarlehenEntfernen", "Edt_Bezeichnung",
-          "Edt_TilgungsfreieJahre", "Edt_Tilgungszuschuss", "Edt_ZuschussMonat", "CB_Ansicht"}) {
+          "Edt_TilgungsfreieJahre", "Edt_Tilgungszuschuss", "Edt_ZuschussMonat", "Edt_ForwardZins",
+          "Edt_ForwardAufschlag", "Edt_ForwardAbschluss", "Edt_ForwardFrei", "CB_Ansicht"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(naechstes));
     }

@@ -180,6 +180,50 @@ class ErgebnisseTest : public vantor::testhilfen::Fenstertestfall {
         QCOMPARE(Element("Edt_Zinssumme")->toolTip(), QString());
     }
 
+    // A Forward-Darlehen fixes the rate after the Zinsbindung (01.2018 here):
+    // its line takes the assumption's place; a Vorlauf out of 1 … 66 months
+    // is refused with a box naming the Abschluss, and nothing is calculated.
+    void forwardDarlehenStattAnnahme_data() {
+        QTest::addColumn<QString>("abschluss");
+        QTest::addColumn<QString>("erwartet");  // the hint's last line, or the box's text
+        QTest::newRow("24 Monate") << "01.2016"
+                                   << "Forward-Zins ab 01.2018: 4,2400 % (Vorlauf 24 Monate)";
+        QTest::newRow("1 Monat") << "12.2017"
+                                 << "Forward-Zins ab 01.2018: 4,0100 % (Vorlauf 1 Monat)";
+        QTest::newRow("0 Monate") << "01.2018"
+                                  << "„Forward abgeschlossen im“: ";
+        QTest::newRow("67 Monate") << "06.2012"
+                                   << "„Forward abgeschlossen im“: ";
+    }
+    void forwardDarlehenStattAnnahme() {
+        QFETCH(QString, abschluss);
+        QFETCH(QString, erwartet);
+        OeffneFinanzierung();
+        TippeIn(Element("Edt_Zinsbindung"), QStringLiteral("10"));
+        TippeIn(Element("Edt_Rueckzahlung"), QStringLiteral("468,34"));
+        Klicke("Btn_Berechne");
+        auto* hinweis = Element<QLabel>("Lbl_Hinweis");
+        QVERIFY(hinweis->text().contains(QStringLiteral("Anschluss angenommen")));
+        TippeIn(Element("Edt_ForwardZins"), QStringLiteral("4"));
+        TippeIn(Element("Edt_ForwardAufschlag"), QStringLiteral("0,01"));
+        TippeIn(Element("Edt_ForwardAbschluss"), abschluss);
+        if (erwartet.startsWith(QStringLiteral("„"))) {
+            const QString vorher = hinweis->text();
+            const auto box = SchliesseNaechstesModal();
+            Klicke("Btn_Berechne");
+            QTRY_VERIFY(box->gesehen);
+            QVERIFY2(box->text.startsWith(erwartet), qPrintable(box->text));
+            QCOMPARE(hinweis->text(), vorher);
+            return;
+        }
+        Klicke("Btn_Berechne");
+        QVERIFY2(hinweis->text().endsWith(QLatin1Char('\n') + erwartet),
+                 qPrintable(hinweis->text()));
+        QVERIFY(!hinweis->text().contains(QStringLiteral("angenommen")));
+        QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
+        QCOMPARE(Element("Edt_Zinssumme")->toolTip(), erwartet);
+    }
+
     // The yearly table and the table with special repayments show every
     // column, the titles unshortened: the window widens instead of scrolling.
     void alleSpaltenSichtbar() {

@@ -160,6 +160,11 @@ class FinanzierungsTest : public vantor::testhilfen::Fenstertestfall {
                                                     << "4"
                                                     << "„Anschlusszins [%]“ gilt nur zusammen "
                                                        "mit „Zinsbindung [Jahre]“";
+        QTest::newRow("Forward-Zins allein")
+            << "Edt_ForwardZins"
+            << "4"
+            << "Ein Forward-Darlehen braucht „Forward-Zins [%]“, „Aufschlag [%-Punkte/Monat]“ "
+               "und „Forward abgeschlossen im“";
         QTest::newRow("Kosten übersteigen die Auszahlung")
             << "Edt_Bearbeitungsentgelt"
             << "100000"

@@ -2,6 +2,7 @@
 // files opened last, and that the menu leaves the layout below it alone.
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,10 +14,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "../hilfen/Tastatur.h"
 #include "../hilfen/fenster/Fenstertestfall.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Szenario.h"
 #include "ui/datei/Dateiwahl.h"
+#include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/hauptfenster/Szenarioverwaltung.h"
 
 namespace {
@@ -48,6 +51,7 @@ class MenueTest : public vantor::testhilfen::Fenstertestfall {
     void eintraegeLoesenIhrenBefehlAus();
     void finanzierungImMenueUndAmKnopf();
     void ueberVantor();
+    void zinsrisikoNebenDemFenster();
     void zuletztGeoeffnet();
     void nichtsAbgeschnitten();
 
@@ -139,8 +143,8 @@ void MenueTest::eintraegeUndTasten() {
         "Speichern unter… [Ctrl+Shift+S] | — | Exportieren als CSV… [Ctrl+E] | "
         "Exportieren als PDF… [Ctrl+Shift+E] | Drucken… [Ctrl+P] | — | Beenden [Ctrl+Q]",
         "Bearbeiten: Kopieren [Ctrl+C]",
-        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Angebote vergleichen… "
-        "[Ctrl+Shift+O]",
+        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Zinsrisiko… | "
+        "Angebote vergleichen… [Ctrl+Shift+O]",
         "Hilfe: Online-Informationen | Über Vantor…",
     };
     QStringList menues;
@@ -238,6 +242,24 @@ void MenueTest::finanzierungImMenueUndAmKnopf() {
     QVERIFY(!knopf->isChecked());
     QVERIFY(!fenster_->FinanzierungOffen());
     QVERIFY(!imMenue->isChecked());
+}
+
+// "Zinsrisiko…" calculates the inputs as typed and opens the view beside the
+// window, once: a second choice brings the same one to the front.
+void MenueTest::zinsrisikoNebenDemFenster() {
+    vantor::testhilfen::TippeIn(fenster_->findChild<QLineEdit*>(QStringLiteral("Edt_Vantorsumme")),
+                                QStringLiteral("200000"));
+    Eintrag(QStringLiteral("Ansicht/Zinsrisiko…"))->trigger();
+    auto* ansicht = fenster_->findChild<QDialog*>(QStringLiteral("DZinsrisiko"));
+    QVERIFY(ansicht != nullptr);
+    QVERIFY(ansicht->isVisible());
+    QVERIFY(!ansicht->isModal());
+    QVERIFY(fenster_->Dokument().Zinsrisiko().has_value());
+    QCOMPARE(fenster_->Dokument().Darlehen().front().vantorsumme, 200000.0);
+    QVERIFY(fenster_->Dokument().Stand() != nullptr);
+    Eintrag(QStringLiteral("Ansicht/Zinsrisiko…"))->trigger();
+    QCOMPARE(fenster_->findChildren<QDialog*>(QStringLiteral("DZinsrisiko")).size(), 1);
+    ansicht->close();
 }
 
 void MenueTest::ueberVantor() {
