@@ -326,8 +326,7 @@ void DVantor::closeEvent(QCloseEvent* event) {
 }
 
 Vergleichsangebot DVantor::AktuellesAngebot() const {
-    // Every loan of the financing as it is when the offer is added, named by
-    // its file; inputs in no file leave the name to the comparison to ask for.
+    // Every loan as it is when added, named by its file, else as the user says.
     EingegebeneDarlehen eingegeben = Finanzierung();
     if (!eingegeben) {
         return Vergleichsangebot::Abgelehnt(eingegeben.Grund());
