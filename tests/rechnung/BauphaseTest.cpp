@@ -1,0 +1,304 @@
+// A loan paid out in parts: the days counted 30/360, the Bauzeitzinsen and
+// Bereitstellungszinsen per month, the refusals, and that the plan after the
+// Bauphase is the one the loan has without it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Testdarlehen.h"
+#include "rechnung/Bauphase.h"
+#include "rechnung/Monatsnummer.h"
+#include "rechnung/Rechnung.h"
+#include "rechnung/Tagesangabe.h"
+#include "rechnung/Tilgungsplan.h"
+
+using namespace vantor;
+
+namespace {
+
+Tagesdatum Tag(const char* text) {
+    return *LeseTagesangabe(text);
+}
+
+// A loan of `summe` at `zins`, its repayment from `beginnMonat`.`beginnJahr`,
+// paid out as given after the Zusage.
+Eingaben Neubau(double summe, double zins, const char* zusage,
+                std::vector<std::pair<const char*, double>> auszahlungen, int beginnMonat,
+                int beginnJahr, int frei, double bereitstellungszins) {
+    Eingaben e = testhilfen::MonatlichAb2027(summe, zins);
+    e.rueckzahlung = summe / 100.0;
+    e.anfangsMonat = beginnMonat;
+    e.anfangsJahr = beginnJahr;
+    e.zusage = Tag(zusage);
+    for (const auto& [datum, betrag] : auszahlungen) {
+        e.auszahlungen.push_back({Tag(datum), betrag});
+    }
+    e.bereitstellungszinsfrei = frei;
+    e.bereitstellungszins = bereitstellungszins;
+    return e;
+}
+
+struct Erwartet {
+    int monat, jahr;
+    Betrag auszahlung, ausgezahlt, bauzeitzinsen, bereitstellungszinsen;
+};
+
+void PruefeZeilen(const Bauphase& phase, const std::vector<Erwartet>& erwartet) {
+    ASSERT_EQ(phase.monate.size(), erwartet.size());
+    Betrag bau = 0;
+    Betrag bereit = 0;
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const Bauphasenmonat& z = phase.monate[i];
+        const Erwartet& w = erwartet[i];
+        SCOPED_TRACE("Zeile " + std::to_string(i + 1));
+        EXPECT_EQ(z.monat, Monatsnummer(w.jahr, w.monat));
+        EXPECT_EQ(z.auszahlung, w.auszahlung);
+        EXPECT_EQ(z.ausgezahlt, w.ausgezahlt);
+        EXPECT_EQ(z.bauzeitzinsen, w.bauzeitzinsen);
+        EXPECT_EQ(z.bereitstellungszinsen, w.bereitstellungszinsen);
+        bau += w.bauzeitzinsen;
+        bereit += w.bereitstellungszinsen;
+    }
+    EXPECT_EQ(phase.bauzeitzinsen, bau);
+    EXPECT_EQ(phase.bereitstellungszinsen, bereit);
+}
+
+}  // namespace
+
+TEST(Tagesangabe, LiestNurTageDesKalenders) {
+    EXPECT_EQ(LeseTagesangabe("29.02.2024"), (Tagesdatum{2024, 2, 29}));
+    EXPECT_EQ(LeseTagesangabe("1.3.2026"), (Tagesdatum{2026, 3, 1}));
+    EXPECT_EQ(LeseTagesangabe("29.02.2000"), (Tagesdatum{2000, 2, 29}));
+    for (const char* falsch :
+         {"29.02.2026", "29.02.1900", "31.04.2026", "0.01.2026", "32.01.2026", "01.13.2026",
+          "01.2026", "01.01.10000", "+1.01.2026", "01.01.2026 ", "", "1..2026", "001.01.2026"}) {
+        EXPECT_FALSE(LeseTagesangabe(falsch)) << falsch;
+    }
+    EXPECT_EQ(TagesangabeAlsText({2026, 3, 5}), "05.03.2026");
+    EXPECT_EQ(LeseTagesangabe(TagesangabeAlsText({7, 12, 31})), (Tagesdatum{7, 12, 31}));
+}
+
+// 100.000 € at 3,6 %, half on 01.03. and half on 01.06., free until 15.04.:
+// 50.000 € draw 150,00 € a month; 16 charged days of April on 50.000 € at
+// 0,25 % a month are 66,67 €.
+TEST(Bauphase, ZinsenJeMonatVonHandGerechnet) {
+    const Eingaben e = Neubau(100000.0, 3.6, "15.01.2026",
+                              {{"01.03.2026", 50000.0}, {"01.06.2026", 50000.0}}, 7, 2026, 3, 0.25);
+    ASSERT_FALSE(PruefeBauphase(e));
+    PruefeZeilen(BerechneBauphase(e), {
+                                          {1, 2026, 0, 0, 0, 0},
+                                          {2, 2026, 0, 0, 0, 0},
+                                          {3, 2026, 5000000, 5000000, 15000, 0},
+                                          {4, 2026, 0, 5000000, 15000, 6667},
+                                          {5, 2026, 0, 5000000, 15000, 12500},
+                                          {6, 2026, 5000000, 10000000, 30000, 0},
+                                      });
+}
+
+// 36.000 € at 3,6 % draw 3,60 € a day; undrawn at 0,3 % a month cost 3,60 € a day.
+TEST(Bauphase, TageDreissigDreihundertsechzigAnDenRaendern) {
+    struct Fall {
+        const char* name;
+        Eingaben eingaben;
+        std::vector<Erwartet> zeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Auszahlung am Tag der Zusage, ohne freie Monate: der Tag ist schon gezogen",
+         Neubau(36000.0, 3.6, "10.05.2026", {{"10.05.2026", 36000.0}}, 6, 2026, 0, 0.3),
+         {{5, 2026, 3600000, 3600000, 7560, 0}}},  // days 10 … 30: 21 × 3,60
+        {"der 31. zählt als 30.: ein Tag im Januar, einer im März",
+         Neubau(36000.0, 3.6, "01.01.2026", {{"31.01.2026", 18000.0}, {"31.03.2026", 18000.0}}, 4,
+                2026, 0, 0.3),
+         {{1, 2026, 1800000, 1800000, 180, 10620},  // 29 × 3,60 + 1,80
+          {2, 2026, 0, 1800000, 5400, 5400},
+          {3, 2026, 1800000, 3600000, 5580, 5220}}},  // 29 × 1,80 + 3,60; 29 × 1,80
+        {"Februar hat 30 Tage: am 28.02. gezogen sind es 3",
+         Neubau(36000.0, 3.6, "01.02.2026", {{"28.02.2026", 36000.0}}, 3, 2026, 0, 0.3),
+         {{2, 2026, 3600000, 3600000, 1080, 9720}}},  // 3 × 3,60; 27 × 3,60
+        {"erster berechneter Tag: 31.01. + 1 Monat ist der 30. Februar",
+         Neubau(36000.0, 3.6, "31.01.2026", {{"01.04.2026", 36000.0}}, 5, 2026, 1, 0.3),
+         {{1, 2026, 0, 0, 0, 0},
+          {2, 2026, 0, 0, 0, 360},
+          {3, 2026, 0, 0, 0, 10800},
+          {4, 2026, 3600000, 3600000, 10800, 0}}},
+        {"erster berechneter Tag: 01.02.2000 + 4 Monate ist der 01.06.2000",
+         Neubau(36000.0, 3.6, "01.02.2000", {{"15.06.2000", 36000.0}}, 7, 2000, 4, 0.3),
+         {{2, 2000, 0, 0, 0, 0},
+          {3, 2000, 0, 0, 0, 0},
+          {4, 2000, 0, 0, 0, 0},
+          {5, 2000, 0, 0, 0, 0},
+          {6, 2000, 3600000, 3600000, 5760, 5040}}},  // 16 and 14 days
+        {"Auszahlung am ersten berechneten Tag: an ihm nicht mehr ungezogen",
+         Neubau(36000.0, 3.6, "15.01.2026", {{"15.02.2026", 36000.0}}, 3, 2026, 1, 0.3),
+         {{1, 2026, 0, 0, 0, 0}, {2, 2026, 3600000, 3600000, 5760, 0}}},
+        {"Auszahlungen am selben Tag zählen zusammen",
+         Neubau(36000.0, 3.6, "01.02.2026", {{"16.02.2026", 12000.0}, {"16.02.2026", 24000.0}}, 3,
+                2026, 0, 0.3),
+         {{2, 2026, 3600000, 3600000, 5400, 5400}}},  // 15 days each
+        {"ein halber Cent Bauzeitzinsen wird aufgerundet",
+         Neubau(10000.0, 0.018, "30.04.2026", {{"30.04.2026", 10000.0}}, 5, 2026, 0, 0.0),
+         {{4, 2026, 1000000, 1000000, 1, 0}}},
+        {"ein halber Cent Bereitstellungszinsen wird aufgerundet",
+         Neubau(150000.0, 0.0, "30.04.2026", {{"01.05.2026", 150000.0}}, 6, 2026, 0, 0.0001),
+         {{4, 2026, 0, 0, 0, 1}, {5, 2026, 15000000, 15000000, 0, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(PruefeBauphase(f.eingaben)) << PruefeBauphase(f.eingaben)->meldung;
+        PruefeZeilen(BerechneBauphase(f.eingaben), f.zeilen);
+    }
+}
+
+TEST(Bauphase, OhneAuszahlungenKeine) {
+    Eingaben e = testhilfen::MonatlichAb2027(100000.0, 3.0);
+    e.zusage = Tag("01.01.2026");  // kept, but nothing is paid out in parts
+    EXPECT_TRUE(BerechneBauphase(e).Leer());
+    EXPECT_FALSE(PruefeBauphase(e));
+    EXPECT_EQ(FruehesterMonat(e), ErsterMonat(e));
+    const Rechenstand stand = Rechne(std::vector{e});
+    EXPECT_FALSE(stand.MitBauphase());
+}
+
+TEST(Bauphase, AbgelehntMitGrund) {
+    const Eingaben gut =
+        Neubau(100000.0, 3.6, "15.01.2026", {{"01.03.2026", 50000.0}, {"01.06.2026", 50000.0}}, 7,
+               2026, 3, 0.25);
+    struct Fall {
+        const char* name;
+        Eingaben eingaben;
+        Bauphasenfehler fehler;
+        const char* teil;  // part of the message
+    };
+    std::vector<Fall> faelle;
+    const auto mit = [&](const char* name, auto aendern, Bauphasenfehler fehler, const char* teil) {
+        Eingaben e = gut;
+        aendern(e);
+        faelle.push_back({name, e, fehler, teil});
+    };
+    mit(
+        "ohne Zusage", [](Eingaben& e) { e.zusage.reset(); }, Bauphasenfehler::OhneZusage,
+        "Zusage");
+    mit(
+        "25 Auszahlungen",
+        [](Eingaben& e) {
+            e.auszahlungen.assign(25, {Tag("01.03.2026"), 4000.0});
+        },
+        Bauphasenfehler::ZuViele, "25 Auszahlungen; möglich sind 1 bis 24");
+    mit(
+        "vor der Zusage", [](Eingaben& e) { e.auszahlungen[0].datum = Tag("14.01.2026"); },
+        Bauphasenfehler::VorZusage, "am 14.01.2026 liegt vor der Zusage am 15.01.2026");
+    mit(
+        "nicht der Reihe nach", [](Eingaben& e) { e.auszahlungen[1].datum = Tag("28.02.2026"); },
+        Bauphasenfehler::Reihenfolge, "Reihenfolge");
+    mit(
+        "ein Cent zu wenig", [](Eingaben& e) { e.auszahlungen[1].betrag = 49999.99; },
+        Bauphasenfehler::Summe, "99.999,99 €; sie müssen den Darlehensbetrag von 100.000,00 €");
+    mit(
+        "Beginn im Monat der letzten Auszahlung", [](Eingaben& e) { e.anfangsMonat = 6; },
+        Bauphasenfehler::Beginn, "Der Rückzahlungsbeginn muss nach der letzten Auszahlung liegen");
+    mit(
+        "61 freie Monate", [](Eingaben& e) { e.bereitstellungszinsfrei = 61; },
+        Bauphasenfehler::Frei, "0 bis 60");
+    mit(
+        "über 1 % im Monat", [](Eingaben& e) { e.bereitstellungszins = 1.0001; },
+        Bauphasenfehler::Bereitstellung, "1,0001 %");
+    mit(
+        "über 100 Jahre",
+        [](Eingaben& e) {
+            e.zusage = Tag("01.12.1925");
+            e.auszahlungen = {{Tag("01.12.1925"), 100000.0}};
+            e.anfangsJahr = 2026;
+            e.anfangsMonat = 1;
+        },
+        Bauphasenfehler::ZuLang, "1200 Monate");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto problem = PruefeBauphase(f.eingaben);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->fehler, f.fehler);
+        EXPECT_NE(problem->meldung.find(f.teil), std::string::npos) << problem->meldung;
+    }
+    // Exactly 1200 months and 24 payouts are still a Bauphase.
+    Eingaben grenze = gut;
+    grenze.auszahlungen.assign(24, {Tag("01.02.2026"), 4166.67});
+    grenze.auszahlungen.back().betrag = 4166.59;
+    grenze.anfangsMonat = 3;
+    grenze.zusage = Tag("01.02.1926");  // 02.1926 … 02.2026: 1201 months
+    EXPECT_TRUE(PruefeBauphase(grenze));
+    grenze.zusage = Tag("01.03.1926");  // 03.1926 … 02.2026: 1200 months
+    EXPECT_FALSE(PruefeBauphase(grenze)) << PruefeBauphase(grenze)->meldung;
+    EXPECT_EQ(BerechneBauphase(grenze).monate.size(), 1200U);
+}
+
+namespace {
+
+void PruefeGleichePlaene(const Tilgungsplan& a, const Tilgungsplan& b) {
+    ASSERT_EQ(a.Monate(), b.Monate());
+    EXPECT_EQ(a.ablehnung, b.ablehnung);
+    EXPECT_EQ(a.rueckzahlungssumme, b.rueckzahlungssumme);
+    EXPECT_EQ(a.zinssumme, b.zinssumme);
+    EXPECT_EQ(a.restschuld, b.restschuld);
+    EXPECT_EQ(a.rueckzahlungMonatlich, b.rueckzahlungMonatlich);
+    for (int i = 0; i < a.Monate(); ++i) {
+        const TZeile& x = a.zeilen[i];
+        const TZeile& y = b.zeilen[i];
+        ASSERT_TRUE(x.Monat == y.Monat && x.Kalenderjahr == y.Kalenderjahr &&
+                    x.Kalendermonat == y.Kalendermonat && x.Saldo == y.Saldo &&
+                    x.Rueckzahlung == y.Rueckzahlung && x.Zinsen == y.Zinsen &&
+                    x.Zinssumme == y.Zinssumme && x.Sondertilgung == y.Sondertilgung &&
+                    x.Aufgelaufen == y.Aufgelaufen && x.Zuschuss == y.Zuschuss &&
+                    x.Zinszahlung == y.Zinszahlung && x.Belastung == y.Belastung)
+            << "Zeile " << i + 1;
+    }
+}
+
+}  // namespace
+
+// The loan's plan, its rates and PAngV are those of the same loan paid out at
+// once: the Bauphase stands apart from them.
+TEST(Bauphase, AendertDenPlanNie) {
+    struct Fall {
+        const char* name;
+        Eingaben eingaben;
+    };
+    Eingaben quartal = testhilfen::MonatlichAb2027(300000.0, 3.6);
+    quartal.wertstellung = Wertstellung::Quartal;
+    quartal.tag = Rueckzahlungstag::ErsterDesMonats;
+    quartal.rueckzahlung = 1400.0;
+    Eingaben bindung = quartal;
+    bindung.zinsbindungJahre = 10;
+    bindung.anschlusszins = 5.0;
+    bindung.sondertilgungen = {{12, 2028, 10000.0}};
+    bindung.disagio = 2.0;
+    bindung.kontofuehrung = 5.0;
+    Eingaben kfw = testhilfen::MonatlichAb2027(100000.0, 2.5);
+    kfw.tilgungsfreieJahre = 2;
+    kfw.rueckzahlung = 575.39;
+    kfw.zuschuss = Tilgungszuschuss{12, 2028, 15000.0};
+    Eingaben satz = testhilfen::MonatlichAb2027(250000.0, 4.0);
+    satz.tilgungssatz = 2.0;
+    const std::vector<Fall> faelle = {
+        {"vierteljährlich, am Ersten", quartal},
+        {"Zinsbindung, Sondertilgung, Kosten", bindung},
+        {"tilgungsfrei mit Zuschuss", kfw},
+        {"Tilgungssatz", satz},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Eingaben neubau = f.eingaben;
+        neubau.zusage = Tag("20.03.2025");
+        const double haelfte = neubau.vantorsumme / 2.0;
+        neubau.auszahlungen = {{Tag("02.05.2025"), haelfte},
+                               {Tag("31.12.2026"), neubau.vantorsumme - haelfte}};
+        ASSERT_FALSE(PruefeBauphase(neubau));
+        const Rechenstand ohne = Rechne(std::vector{f.eingaben});
+        const Rechenstand mit = Rechne(std::vector{neubau});
+        ASSERT_TRUE(mit.MitBauphase());
+        EXPECT_EQ(mit.bauphasen.front().monate.size(), 22U);  // 03.2025 … 12.2026
+        PruefeGleichePlaene(ohne.Plan(0), mit.Plan(0));
+        EXPECT_EQ(ohne.PAngV(0).effektivzins, mit.PAngV(0).effektivzins);
+        EXPECT_EQ(ohne.PAngV(0).gesamtbetrag, mit.PAngV(0).gesamtbetrag);
+        EXPECT_EQ(ohne.Effektivzins(0), mit.Effektivzins(0));
+    }
+}
