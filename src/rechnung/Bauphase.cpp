@@ -131,7 +131,7 @@ std::optional<Bauphasenproblem> PruefeBauphase(const Eingaben& e) {
     }
     if (e.auszahlungen.size() > kHoechstensAuszahlungen) {
         return Bauphasenproblem{Bauphasenfehler::ZuViele,
-                                std::to_string(e.auszahlungen.size()) +
+                                "Mehr als " + std::to_string(kHoechstensAuszahlungen) +
                                     " Auszahlungen; möglich sind 1 bis " +
                                     std::to_string(kHoechstensAuszahlungen)};
     }

@@ -10,6 +10,7 @@
 #include "rechnung/Bauphase.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
+#include "rechnung/Szenario.h"
 #include "rechnung/Tagesangabe.h"
 #include "rechnung/Tilgungsplan.h"
 
@@ -184,7 +185,7 @@ TEST(Bauphase, AbgelehntMitGrund) {
         [](Eingaben& e) {
             e.auszahlungen.assign(25, {Tag("01.03.2026"), 4000.0});
         },
-        Bauphasenfehler::ZuViele, "25 Auszahlungen; möglich sind 1 bis 24");
+        Bauphasenfehler::ZuViele, "Mehr als 24 Auszahlungen; möglich sind 1 bis 24");
     mit(
         "vor der Zusage", [](Eingaben& e) { e.auszahlungen[0].datum = Tag("14.01.2026"); },
         Bauphasenfehler::VorZusage, "am 14.01.2026 liegt vor der Zusage am 15.01.2026");
@@ -300,5 +301,72 @@ TEST(Bauphase, AendertDenPlanNie) {
         EXPECT_EQ(ohne.PAngV(0).effektivzins, mit.PAngV(0).effektivzins);
         EXPECT_EQ(ohne.PAngV(0).gesamtbetrag, mit.PAngV(0).gesamtbetrag);
         EXPECT_EQ(ohne.Effektivzins(0), mit.Effektivzins(0));
+    }
+}
+
+TEST(BauphaseSzenario, GeschriebenUndZurueckGelesen) {
+    Eingaben e = Neubau(100000.0, 3.6, "31.01.2026",
+                        {{"01.03.2026", 50000.0}, {"29.05.2026", 50000.0}}, 7, 2026, 12, 0.0125);
+    const std::string text = SchreibeFinanzierung({e});
+    EXPECT_NE(text.find("\"vantor\": 3"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("zusage": "31.01.2026")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("datum": "29.05.2026")"), std::string::npos)
+        << text;
+    const Finanzierungsergebnis zurueck = LeseFinanzierung(text, Eingaben{});
+    ASSERT_TRUE(zurueck) << zurueck.Grund();
+    EXPECT_EQ(zurueck->front(), e);
+    // A loan without a new build keeps its file as before.
+    const Eingaben ohne = testhilfen::MonatlichAb2027(100000.0, 3.6);
+    EXPECT_EQ(SchreibeFinanzierung({ohne}).find("zusage"), std::string::npos);
+    EXPECT_NE(SchreibeFinanzierung({ohne}).find("\"vantor\": 1"), std::string::npos);
+}
+
+TEST(BauphaseSzenario, FalscheWerteNennenDenSchluessel) {
+    const std::string vorne =
+        R"({"vantor": 3, "darlehen": [{"summe": "100000.00", "beginn": "07.2026", )";
+    const std::string hinten = "}]}";
+    const std::string zwei =
+        R"("auszahlungen": [{"datum": "01.03.2026", "betrag": "50000.00"},
+                            {"datum": "01.06.2026", "betrag": "50000.00"}])";
+    std::string fuenfundzwanzig = R"("zusage": "01.01.2026", "auszahlungen": [)";
+    for (int i = 0; i < 25; ++i) {
+        fuenfundzwanzig +=
+            std::string(i > 0 ? "," : "") + R"({"datum": "01.03.2026", "betrag": "4000.00"})";
+    }
+    fuenfundzwanzig += "]";
+    std::string tausend = R"("zusage": "01.01.2026", "auszahlungen": [)";
+    for (int i = 0; i < 1000; ++i) {
+        tausend += std::string(i > 0 ? "," : "") + R"({"datum": "01.03.2026", "betrag": "100.00"})";
+    }
+    tausend += "]";
+    struct Fall {
+        std::string inhalt;
+        const char* teil;
+    };
+    const Fall faelle[] = {
+        {zwei, "„zusage“: Auszahlungen in Teilen brauchen"},
+        {R"("zusage": "30.02.2026", )" + zwei, "„zusage“ erwartet ein Datum"},
+        {R"("zusage": "15.01.2026", "bereitstellungszinsfrei": 61, )" + zwei,
+         "„bereitstellungszinsfrei“ erwartet"},
+        {R"("zusage": "15.01.2026", "bereitstellungszins": "1.5", )" + zwei,
+         "„bereitstellungszins“ erwartet"},
+        {R"("zusage": "15.01.2026", "bereitstellungszins": 0.25, )" + zwei,
+         "als Text in Anführungszeichen"},
+        {R"("zusage": "15.03.2026", )" + zwei, "„auszahlungen“: Die Auszahlung am 01.03.2026"},
+        {R"("zusage": "15.01.2026", "auszahlungen": [{"datum": "01.03.2026"}])",
+         "„auszahlungen“, Eintrag 1: es fehlt „betrag“"},
+        {R"("zusage": "15.01.2026", "auszahlungen": [{"datum": "01.03.2026", "monat": "03.2026"}])",
+         "unbekannter Schlüssel „monat“; erlaubt sind „datum“ und „betrag“"},
+        {R"("zusage": "15.01.2026", "auszahlungen": [{"datum": "01.07.2026", "betrag": "100000.00"}])",
+         "„beginn“: Der Rückzahlungsbeginn muss nach der letzten Auszahlung liegen"},
+        {fuenfundzwanzig, "„auszahlungen“: Mehr als 24 Auszahlungen; möglich sind 1 bis 24"},
+        // The reader keeps no more than it needs to refuse a long list.
+        {tausend, "„auszahlungen“: Mehr als 24 Auszahlungen; möglich sind 1 bis 24"},
+    };
+    for (const Fall& f : faelle) {
+        const Finanzierungsergebnis ergebnis =
+            LeseFinanzierung(vorne + f.inhalt + hinten, Eingaben{});
+        ASSERT_FALSE(ergebnis) << f.inhalt;
+        EXPECT_NE(ergebnis.Grund().find(f.teil), std::string::npos) << ergebnis.Grund();
     }
 }
