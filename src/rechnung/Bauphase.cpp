@@ -107,6 +107,19 @@ Bauphase BerechneBauphase(const Eingaben& e) {
     return phase;
 }
 
+Betrag BauphasenzinsenBis(const Eingaben& e, int monat) {
+    if (!HatBauphase(e) || !e.zusage || Monatsnummer(e.zusage->jahr, e.zusage->monat) > monat) {
+        return 0;
+    }
+    Betrag summe = 0;
+    for (const Bauphasenmonat& m : BerechneBauphase(e).monate) {
+        if (m.monat <= monat) {
+            summe += m.bauzeitzinsen + m.bereitstellungszinsen;
+        }
+    }
+    return summe;
+}
+
 std::optional<Bauphasenproblem> PruefeBauphase(const Eingaben& e) {
     if (e.bereitstellungszinsfrei < 0 ||
         e.bereitstellungszinsfrei > kHoechstensBereitstellungszinsfrei) {

@@ -54,6 +54,10 @@ int FruehesterMonat(const Eingaben& eingaben);
 // passed PruefeBauphase.
 Bauphase BerechneBauphase(const Eingaben& eingaben);
 
+// Bauzeitzinsen and Bereitstellungszinsen paid up to the end of `monat` (a
+// Monatsnummer): what the Bauphase adds to the payments up to then.
+Betrag BauphasenzinsenBis(const Eingaben& eingaben, int monat);
+
 // Why a loan's Bauphase cannot be worked out, by the input a message names.
 enum class Bauphasenfehler {
     OhneZusage,      // names the Zusage

@@ -8,11 +8,13 @@
 
 #include "Testdarlehen.h"
 #include "rechnung/Bauphase.h"
+#include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
 #include "rechnung/Szenario.h"
 #include "rechnung/Tagesangabe.h"
 #include "rechnung/Tilgungsplan.h"
+#include "rechnung/Vergleich.h"
 
 using namespace vantor;
 
@@ -310,8 +312,7 @@ TEST(BauphaseSzenario, GeschriebenUndZurueckGelesen) {
     const std::string text = SchreibeFinanzierung({e});
     EXPECT_NE(text.find("\"vantor\": 3"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("zusage": "31.01.2026")"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"("datum": "29.05.2026")"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find(R"("datum": "29.05.2026")"), std::string::npos) << text;
     const Finanzierungsergebnis zurueck = LeseFinanzierung(text, Eingaben{});
     ASSERT_TRUE(zurueck) << zurueck.Grund();
     EXPECT_EQ(zurueck->front(), e);
@@ -368,5 +369,88 @@ TEST(BauphaseSzenario, FalscheWerteNennenDenSchluessel) {
             LeseFinanzierung(vorne + f.inhalt + hinten, Eingaben{});
         ASSERT_FALSE(ergebnis) << f.inhalt;
         EXPECT_NE(ergebnis.Grund().find(f.teil), std::string::npos) << ergebnis.Grund();
+    }
+}
+
+// Two loans, the bank's paid out in parts from 01.2026: the whole starts with
+// the Zusage's month, its Belastung carries both interests in their months,
+// and every loan keeps its own plan.
+TEST(BauphaseGesamt, ZeitleisteUndBelastungAbDerZusage) {
+    const Eingaben bank =
+        Neubau(100000.0, 3.6, "15.01.2026", {{"01.03.2026", 50000.0}, {"01.06.2026", 50000.0}}, 7,
+               2026, 3, 0.25);
+    Eingaben kfw = testhilfen::MonatlichAb2027(50000.0, 2.0);
+    kfw.anfangsMonat = 7;
+    kfw.anfangsJahr = 2026;
+    kfw.rueckzahlung = 300.0;
+    Eingaben bankAufEinmal = bank;
+    bankAufEinmal.auszahlungen.clear();
+    const Rechenstand mit = Rechne(std::vector{bank, kfw});
+    const Rechenstand ohne = Rechne(std::vector{bankAufEinmal, kfw});
+    ASSERT_FALSE(mit.Abgelehnt());
+    const Tilgungsplan& gesamt = mit.plaene.gesamt;
+    ASSERT_EQ(gesamt.Monate(), ohne.plaene.gesamt.Monate() + 6);
+    EXPECT_EQ(gesamt.zeilen[0].Kalendermonat, 1);
+    EXPECT_EQ(gesamt.zeilen[0].Kalenderjahr, 2026);
+    const Bauphase& phase = mit.bauphasen.front();
+    for (int z = 0; z < 6; ++z) {
+        const Bauphasenmonat& m = phase.monate[static_cast<std::size_t>(z)];
+        EXPECT_EQ(gesamt.zeilen[z].Belastung,
+                  static_cast<std::int64_t>(m.bauzeitzinsen + m.bereitstellungszinsen))
+            << z;
+        EXPECT_EQ(gesamt.zeilen[z].Saldo, 0) << z;
+    }
+    for (int z = 0; z < ohne.plaene.gesamt.Monate(); ++z) {
+        EXPECT_EQ(gesamt.zeilen[z + 6].Belastung, ohne.plaene.gesamt.zeilen[z].Belastung) << z;
+        EXPECT_EQ(gesamt.zeilen[z + 6].Saldo, ohne.plaene.gesamt.zeilen[z].Saldo) << z;
+    }
+    // Phases: nothing in January and February, then 150,00 €, 216,67 €, …
+    ASSERT_GE(mit.plaene.belastung.size(), 5U);
+    EXPECT_EQ(mit.plaene.belastung[0].monat, 1);
+    EXPECT_EQ(mit.plaene.belastung[0].betrag, 0U);
+    EXPECT_EQ(mit.plaene.belastung[1].monat, 3);
+    EXPECT_EQ(mit.plaene.belastung[1].betrag, 15000U);
+    EXPECT_EQ(mit.plaene.belastung[2].betrag, 21667U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        PruefeGleichePlaene(mit.plaene.darlehen[i], ohne.plaene.darlehen[i]);
+    }
+    EXPECT_EQ(mit.pangvGesamt.effektivzins, ohne.pangvGesamt.effektivzins);
+}
+
+TEST(BauphaseGesamt, ZeitleisteHoechstens1200Monate) {
+    Eingaben bank =
+        Neubau(100000.0, 3.6, "01.01.2026", {{"01.03.2026", 100000.0}}, 1, 2027, 3, 0.25);
+    Eingaben spaet = testhilfen::MonatlichAb2027(50000.0, 2.0);
+    spaet.anfangsJahr = 2126;  // 01.2026 … 01.2126: one month too many for the whole
+    const auto problem = PruefeDarlehen({bank, spaet});
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->fehler, Darlehensfehler::ZuWeitAuseinander);
+    bank.zusage = Tag("01.02.2026");
+    EXPECT_FALSE(PruefeDarlehen({bank, spaet}));
+}
+
+// The comparison counts both interests in "Gezahlt bis H" and "Kosten bis H".
+TEST(BauphaseVergleich, GezahltUndKostenBisHorizont) {
+    const Eingaben neubau =
+        Neubau(100000.0, 3.6, "15.01.2026", {{"01.03.2026", 50000.0}, {"01.06.2026", 50000.0}}, 7,
+               2026, 3, 0.25);
+    Eingaben aufEinmal = neubau;
+    aufEinmal.auszahlungen.clear();
+    struct Fall {
+        int monat, jahr;
+        Betrag bauphase;  // what the Bauphase paid up to then
+    };
+    for (const Fall& f : {Fall{12, 2030, 94167}, Fall{4, 2026, 30000 + 6667}, Fall{12, 2025, 0}}) {
+        Vergleichsvorgaben v;
+        v.horizont = Horizontart::Monat;
+        v.monat = {f.monat, f.jahr};
+        const Vergleich vergleich =
+            Vergleiche({Angebot{"Neubau", {neubau}}, Angebot{"Auf einmal", {aufEinmal}}}, v);
+        const Angebotszahlen& a = vergleich.angebote[0];
+        const Angebotszahlen& b = vergleich.angebote[1];
+        SCOPED_TRACE(f.jahr);
+        EXPECT_EQ(a.gezahlt, b.gezahlt + f.bauphase);
+        EXPECT_EQ(a.kosten, b.kosten + static_cast<std::int64_t>(f.bauphase));
+        EXPECT_EQ(a.restschuld, b.restschuld);
     }
 }
