@@ -107,6 +107,54 @@ Bauphase BerechneBauphase(const Eingaben& e) {
     return phase;
 }
 
+std::vector<MaBVRate> MaBVZahlungsplan(Betrag summe) {
+    struct Stufe {
+        std::string_view name;
+        unsigned prozent;  // of the 70 % after the earthworks
+    };
+    constexpr Stufe kStufen[] = {
+        {"Rohbau", 40},
+        {"Dach", 8},
+        {"Rohinstallation Heizung", 3},
+        {"Rohinstallation Sanitär", 3},
+        {"Rohinstallation Elektro", 3},
+        {"Fenster", 10},
+        {"Innenputz", 6},
+        {"Estrich", 3},
+        {"Fliesen", 4},
+        {"Bezugsfertigkeit", 12},
+        {"Fassade", 3},
+        {"Fertigstellung", 5},
+    };
+    std::vector<MaBVRate> plan;
+    plan.push_back({"Beginn der Erdarbeiten", static_cast<Betrag>((Breit{summe} * 30 + 50) / 100)});
+    Betrag verteilt = plan.back().betrag;
+    for (const Stufe& stufe : kStufen) {
+        const auto betrag = static_cast<Betrag>((Breit{summe} * 70 * stufe.prozent + 5000) / 10000);
+        plan.push_back({stufe.name, betrag});
+        verteilt += betrag;
+    }
+    // Rounding may leave a cent or two over or short: the last stage settles it.
+    plan.back().betrag = plan.back().betrag + summe - verteilt;
+    return plan;
+}
+
+std::string_view Bauphasenfeld(Bauphasenfehler fehler) {
+    switch (fehler) {
+        case Bauphasenfehler::OhneZusage:
+        case Bauphasenfehler::ZuLang:
+            return "Zusage";
+        case Bauphasenfehler::Beginn:
+            return "Rückzahlungsbeginn";
+        case Bauphasenfehler::Frei:
+            return "Bereitstellungszinsfreie Monate";
+        case Bauphasenfehler::Bereitstellung:
+            return "Bereitstellungszins [%/Monat]";
+        default:
+            return "Auszahlungen";
+    }
+}
+
 Betrag BauphasenzinsenBis(const Eingaben& e, int monat) {
     if (!HatBauphase(e) || !e.zusage || Monatsnummer(e.zusage->jahr, e.zusage->monat) > monat) {
         return 0;

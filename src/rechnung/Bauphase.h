@@ -58,6 +58,18 @@ Bauphase BerechneBauphase(const Eingaben& eingaben);
 // Monatsnummer): what the Bauphase adds to the payments up to then.
 Betrag BauphasenzinsenBis(const Eingaben& eingaben, int monat);
 
+// One instalment of the payment plan of § 3 Abs. 2 MaBV.
+struct MaBVRate {
+    std::string_view name;
+    Betrag betrag = 0;
+};
+
+// The MaBV payment plan for a loan of `summe` cents: 30 % at the start of the
+// earthworks, then the building stages' shares of the remaining 70 %; each
+// rounded half up to the cent, the last one taking what is left so that
+// they add up to the whole.
+std::vector<MaBVRate> MaBVZahlungsplan(Betrag summe);
+
 // Why a loan's Bauphase cannot be worked out, by the input a message names.
 enum class Bauphasenfehler {
     OhneZusage,      // names the Zusage
@@ -75,6 +87,10 @@ struct Bauphasenproblem {
     Bauphasenfehler fehler;
     std::string meldung;  // a German sentence without the input's name
 };
+
+// The window's name of the input a refusal names: "Zusage", "Auszahlungen",
+// "Rückzahlungsbeginn", "Bereitstellungszinsfreie Monate", "Bereitstellungszins [%/Monat]".
+std::string_view Bauphasenfeld(Bauphasenfehler fehler);
 
 // The first reason the loan's Bauphase cannot be worked out; none when it
 // can, or when the loan is paid out at once (a Zusage alone is kept, unused).

@@ -454,3 +454,27 @@ TEST(BauphaseVergleich, GezahltUndKostenBisHorizont) {
         EXPECT_EQ(a.restschuld, b.restschuld);
     }
 }
+
+TEST(Bauphase, ZahlungsplanNachMaBV) {
+    struct Fall {
+        Betrag summe;
+        Betrag erste, rohbau, letzte;
+    };
+    for (const Fall& f :
+         {Fall{30000000, 9000000, 8400000, 1050000},  // 300.000 €
+          Fall{100, 30, 28, 4},  // 1,00 €: 30 + 28 + 6 + 2 × 3 + 7 + 4 + 2 + 3 + 8 + 2 + 4
+          Fall{33333333, 10000000, 9333333, 1166667}}) {
+        const auto plan = MaBVZahlungsplan(f.summe);
+        ASSERT_EQ(plan.size(), 13U);
+        Betrag summe = 0;
+        for (const MaBVRate& rate : plan) {
+            summe += rate.betrag;
+        }
+        EXPECT_EQ(summe, f.summe);
+        EXPECT_EQ(plan.front().betrag, f.erste);
+        EXPECT_EQ(plan[1].name, "Rohbau");
+        EXPECT_EQ(plan[1].betrag, f.rohbau);
+        EXPECT_EQ(plan.back().name, "Fertigstellung");
+        EXPECT_EQ(plan.back().betrag, f.letzte) << f.summe;
+    }
+}
