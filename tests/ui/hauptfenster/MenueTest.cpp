@@ -139,8 +139,8 @@ void MenueTest::eintraegeUndTasten() {
         "Speichern unter… [Ctrl+Shift+S] | — | Exportieren als CSV… [Ctrl+E] | "
         "Exportieren als PDF… [Ctrl+Shift+E] | Drucken… [Ctrl+P] | — | Beenden [Ctrl+Q]",
         "Bearbeiten: Kopieren [Ctrl+C]",
-        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Angebote vergleichen… "
-        "[Ctrl+Shift+O]",
+        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Bauphase… | "
+        "Angebote vergleichen… [Ctrl+Shift+O]",
         "Hilfe: Online-Informationen | Über Vantor…",
     };
     QStringList menues;
