@@ -52,8 +52,9 @@ void PruefeAngaben(const std::vector<Angabe>& angaben) {
         if (wie_oft > 1 && !option->wiederholbar) {
             Lehne(std::string(option->name) + " steht " +
                   (mitDarlehen && fuer > 0 ? "für Darlehen " + std::to_string(fuer) + " " : "") +
-                  std::to_string(wie_oft) + "-mal da; mehrfach angeben lässt sich nur " +
-                  std::string(OptionDesFelds(Feld::Sondertilgung).name));
+                  std::to_string(wie_oft) + "-mal da; mehrfach angeben lassen sich nur " +
+                  std::string(OptionDesFelds(Feld::Sondertilgung).name) + " und " +
+                  Name(Option::Auszahlung));
         }
     }
     for (const Angabe& angabe : angaben) {
