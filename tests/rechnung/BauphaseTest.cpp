@@ -9,6 +9,7 @@
 #include "Testdarlehen.h"
 #include "rechnung/Bauphase.h"
 #include "rechnung/Darlehenspruefung.h"
+#include "rechnung/HoechsteBelastung.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
 #include "rechnung/Szenario.h"
@@ -477,4 +478,23 @@ TEST(Bauphase, ZahlungsplanNachMaBV) {
         EXPECT_EQ(plan.back().name, "Fertigstellung");
         EXPECT_EQ(plan.back().betrag, f.letzte) << f.summe;
     }
+}
+
+// The highest Belastung the Haushalt is judged by counts the Bauphase's
+// months: for one loan before its rows, for several in the whole's.
+TEST(BauphaseGesamt, HoechsteBelastungZaehltDieBauphase) {
+    Eingaben e = Neubau(100000.0, 6.0, "15.01.2026", {{"01.03.2026", 100000.0}}, 7, 2026, 0, 0.25);
+    e.rueckzahlung = 510.0;
+    // Bauzeitzinsen of 500,00 € and at most 250,00 € Bereitstellungszinsen stay below the rate.
+    EXPECT_EQ(ErmittleHoechsteBelastung(Rechne(std::vector{e})).betrag, 51000U);
+    // At 1 % a month, February's undrawn 100.000 € cost 1.000,00 €.
+    e.bereitstellungszins = 1.0;
+    const HoechsteBelastung hoechste = ErmittleHoechsteBelastung(Rechne(std::vector{e}));
+    EXPECT_EQ(hoechste.betrag, 100000U);
+    EXPECT_EQ(hoechste.monat, Monatsnummer(2026, 2));
+    Eingaben zweites = testhilfen::MonatlichAb2027(10000.0, 1.0);
+    zweites.rueckzahlung = 100.0;
+    const HoechsteBelastung ganz = ErmittleHoechsteBelastung(Rechne(std::vector{e, zweites}));
+    EXPECT_EQ(ganz.betrag, 100000U);
+    EXPECT_EQ(ganz.monat, Monatsnummer(2026, 2));
 }
