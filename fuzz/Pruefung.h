@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "Verlange.h"
+#include "rechnung/Bauphase.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Kosten.h"
 #include "rechnung/PAngV.h"
+#include "rechnung/Tagesangabe.h"
 
 namespace vantor::fuzz {
 
@@ -73,6 +75,11 @@ inline void PruefeEingaben(const Eingaben& e) {
         Verlange(FeldGueltig(Feld::AnfangsJahr, e.zuschuss->jahr), "Zuschuss: Jahr im Bereich");
         Verlange(FeldGueltig(Feld::Tilgungszuschuss, e.zuschuss->betrag),
                  "Zuschuss: Betrag im Bereich");
+    }
+    Verlange(!PruefeBauphase(e), "die Bauphase lässt sich rechnen");
+    for (const Teilauszahlung& a : e.auszahlungen) {
+        Verlange(a.datum.tag >= 1 && a.datum.tag <= TageImMonat(a.datum.jahr, a.datum.monat),
+                 "Auszahlung: ein Tag des Kalenders");
     }
 }
 

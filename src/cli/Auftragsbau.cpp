@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/Abbruch.h"
+#include "cli/Bauphasenoptionen.h"
 #include "cli/Optionswert.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Forward.h"
@@ -51,8 +52,9 @@ void PruefeAngaben(const std::vector<Angabe>& angaben) {
         if (wie_oft > 1 && !option->wiederholbar) {
             Lehne(std::string(option->name) + " steht " +
                   (mitDarlehen && fuer > 0 ? "für Darlehen " + std::to_string(fuer) + " " : "") +
-                  std::to_string(wie_oft) + "-mal da; mehrfach angeben lässt sich nur " +
-                  std::string(OptionDesFelds(Feld::Sondertilgung).name));
+                  std::to_string(wie_oft) + "-mal da; mehrfach angeben lassen sich nur " +
+                  std::string(OptionDesFelds(Feld::Sondertilgung).name) + " und " +
+                  Name(Option::Auszahlung));
         }
     }
     for (const Angabe& angabe : angaben) {
@@ -111,6 +113,7 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
                a.option->option == Option::Szenario;
     });
     std::vector<bool> sondertilgungGegeben(kHoechstensDarlehen, false);
+    std::vector<bool> auszahlungGegeben(kHoechstensDarlehen, false);
     for (const Angabe& angabe : angaben) {
         const Optionsangaben& option = *angabe.option;
         switch (option.option) {
@@ -153,6 +156,14 @@ void Auftragsbau::Wende(const std::vector<Angabe>& angaben) {
                 if (option.feld == Feld::Sondertilgung && !sondertilgungGegeben[gewaehlt_]) {
                     auftrag_.darlehen[gewaehlt_].sondertilgungen.clear();
                     sondertilgungGegeben[gewaehlt_] = true;
+                }
+                WendeAn(angabe, gewaehlt_);
+                break;
+            case Option::Auszahlung:
+                // Like special repayments: the line's payouts replace the scenario's.
+                if (!auszahlungGegeben[gewaehlt_]) {
+                    auftrag_.darlehen[gewaehlt_].auszahlungen.clear();
+                    auszahlungGegeben[gewaehlt_] = true;
                 }
                 WendeAn(angabe, gewaehlt_);
                 break;
@@ -204,6 +215,12 @@ void Auftragsbau::WendeAn(const Angabe& angabe, std::size_t darlehen) {
         case Option::ForwardFrei:
             WendeForwardAn(option, wert, e);
             forwardGegeben_[darlehen].push_back(option.option);
+            return;
+        case Option::Zusage:
+        case Option::Auszahlung:
+        case Option::Bereitstellungszinsfrei:
+        case Option::Bereitstellungszins:
+            WendeBauphaseAn(option, wert, e);
             return;
         case Option::Eingabe:
             break;
@@ -315,6 +332,10 @@ Auftrag Auftragsbau::Ergebnis() const {
             Lehne(Vorne(i) + Kombinationsmeldung(*unvereinbar, Benennung::Option));
         }
         PruefeForwardAngaben(i);
+        if (const auto problem = PruefeBauphase(auftrag_.darlehen[i])) {
+            Lehne(Vorne(i) + std::string(OptionZumBauphasenfehler(problem->fehler).name) + ": " +
+                  problem->meldung);
+        }
     }
     if (const auto problem = PruefeDarlehen(auftrag_.darlehen)) {
         Lehne(Vorne(problem->darlehen) + std::string(OptionZumFehler(problem->fehler).name) + ": " +

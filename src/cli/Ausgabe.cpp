@@ -8,10 +8,12 @@
 #include <variant>
 #include <vector>
 
+#include "cli/BauphaseJson.h"
 #include "cli/Json.h"
 #include "cli/Terminalspalten.h"
 #include "cli/ZinsrisikoAusgabe.h"
 #include "rechnung/Anhaengen.h"
+#include "rechnung/Bauphasentexte.h"
 #include "rechnung/Ergebnisse.h"
 #include "rechnung/Forward.h"
 #include "rechnung/Gesamtergebnisse.h"
@@ -371,6 +373,7 @@ bool SchreibeText(const Rechenstand& stand, Ansicht ansicht, const Abnehmer& abn
         text, Infozeilen(plan, eingaben, stand.effektivzinsen.front(), stand.pangvGesamt));
     HaengeKennzahlenAn(text, plan, breite);
     HaengeAnschlusshinweisAn(text, eingaben);
+    text += BauphaseAlsText(stand.bauphasen.front(), eingaben);
     if (stand.zinsrisiko) {
         HaengeZinsrisikoTextAn(text, *stand.zinsrisiko, TragbareRate(stand));
     }
@@ -392,6 +395,7 @@ bool SchreibeGesamtText(const Rechenstand& stand, Ansicht ansicht, const Abnehme
             text, Infozeilen(g.darlehen[i], darlehen[i], stand.effektivzinsen[i], stand.pangv[i]));
         HaengeKennzahlenAn(text, g.darlehen[i], breite);
         HaengeAnschlusshinweisAn(text, darlehen[i]);
+        text += BauphaseAlsText(stand.bauphasen[i], darlehen[i]);
     }
     if (stand.zinsrisiko) {
         HaengeZinsrisikoTextAn(text, *stand.zinsrisiko, TragbareRate(stand));
@@ -406,6 +410,9 @@ bool SchreibeJson(const Rechenstand& stand, const Abnehmer& abnehmer, std::strin
         JsonObjekt objekt(json);
         HaengePlanfelderAn(ausgabe, objekt, stand.plaene.gesamt, stand.darlehen.front(),
                            stand.effektivzinsen.front(), stand.pangvGesamt);
+        if (!stand.bauphasen.front().Leer()) {
+            objekt.Feld("bauphase") += BauphaseJson(stand.bauphasen.front());
+        }
         if (stand.zinsrisiko) {
             objekt.Feld("zinsrisiko") += ZinsrisikoJson(*stand.zinsrisiko);
         }
@@ -471,6 +478,9 @@ bool SchreibeGesamtJson(const Rechenstand& stand, const Abnehmer& abnehmer,
             eintrag.Text("bezeichnung", Bezeichnung(darlehen[i], i));
             HaengePlanfelderAn(ausgabe, eintrag, g.darlehen[i], darlehen[i],
                                stand.effektivzinsen[i], stand.pangv[i]);
+            if (!stand.bauphasen[i].Leer()) {
+                eintrag.Feld("bauphase") += BauphaseJson(stand.bauphasen[i]);
+            }
         }
         liste += ']';
         if (stand.zinsrisiko) {

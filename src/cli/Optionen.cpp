@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "cli/Bauphasenoptionen.h"
 #include "rechnung/Monatsangabe.h"
 
 namespace vantor::cli {
@@ -19,7 +20,7 @@ struct EigeneOption {
 // The options that set no field of the table. Every field with a value for
 // the help has its option, from the table, in the table's order.
 // clang-format off
-constexpr std::array<EigeneOption, 16> kEigene{{
+constexpr std::array<EigeneOption, 20> kEigene{{
     {{Option::Szenario, "--szenario", "DATEI",
       "Eingaben aus einer Szenario-Datei (.vantor); Optionen dahinter überschreiben ihre Werte",
       std::nullopt, false}, std::nullopt},
@@ -47,6 +48,18 @@ constexpr std::array<EigeneOption, 16> kEigene{{
     {{Option::ForwardFrei, "--forward-frei", "MONATE",
       "Forward-Darlehen: so viele Monate Vorlauf ohne Aufschlag; Vorgabe 0", std::nullopt, false},
      Feld::Anschlusstilgung},
+    {{Option::Zusage, "--zusage", "TT.MM.JJJJ",
+      "Neubau: Tag der Zusage; nötig mit --auszahlung", std::nullopt, false}, Feld::Anschlusstilgung},
+    {{Option::Auszahlung, "--auszahlung", "TT.MM.JJJJ=BETRAG",
+      "Neubau: eine Auszahlung in Teilen (mehrfach, bis zu 24, nach Datum, zusammen der "
+      "Darlehensbetrag); der Rückzahlungsbeginn liegt nach dem Monat der letzten",
+      std::nullopt, true}, Feld::Anschlusstilgung},
+    {{Option::Bereitstellungszinsfrei, "--bereitstellungszinsfrei", "MONATE",
+      "Neubau: Monate nach der Zusage ohne Bereitstellungszinsen (0 bis 60); Vorgabe 3",
+      std::nullopt, false}, Feld::Anschlusstilgung},
+    {{Option::Bereitstellungszins, "--bereitstellungszins", "PROZENT",
+      "Neubau: Bereitstellungszins in % je Monat auf den nicht ausgezahlten Betrag (0 bis 1); "
+      "Vorgabe 0,25", std::nullopt, false}, Feld::Anschlusstilgung},
     {{Option::Jahresuebersicht, "--jahresuebersicht", "",
       "eine Zeile je Kalenderjahr statt je Monat (text, csv)", std::nullopt, false}, Feld::Tilgungszuschuss},
     {{Option::Format, "--format", "text|csv|json", "Ausgabe; Vorgabe text", std::nullopt, false},
@@ -160,6 +173,11 @@ std::string Erwartet(const Optionsangaben& option) {
             return ErlaubteMonatsangabe();
         case Option::ForwardFrei:
             return "eine ganze Zahl von Monaten von 0 bis 66";
+        case Option::Zusage:
+        case Option::Auszahlung:
+        case Option::Bereitstellungszinsfrei:
+        case Option::Bereitstellungszins:
+            return ErwartetInDerBauphase(option.option);
         case Option::Zinsrisiko:
             return "nichts oder Zinssätze, getrennt durch „;“, jeder " +
                    Erlaubt(Angaben(Feld::Anschlusszins));

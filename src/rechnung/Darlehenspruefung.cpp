@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Tilgungsplan.h"
@@ -60,8 +61,15 @@ std::optional<Darlehensproblem> PruefeDarlehen(const std::vector<Eingaben>& darl
         const auto [frueh, spaet] = std::minmax_element(
             darlehen.begin(), darlehen.end(),
             [&](const Eingaben& a, const Eingaben& b) { return ErsterMonat(a) < ErsterMonat(b); });
-        // The later loan's first month must still be a row of the whole.
-        if (ErsterMonat(*spaet) - ErsterMonat(*frueh) >= kHoechstensMonate) {
+        const auto fruehste = std::min_element(darlehen.begin(), darlehen.end(),
+                                               [&](const Eingaben& a, const Eingaben& b) {
+                                                   return FruehesterMonat(a) < FruehesterMonat(b);
+                                               });
+        // The later loan's first month must still be a row of the whole, which
+        // starts with the earliest Zusage's month.
+        if (darlehen.size() > 1 &&
+            ErsterMonat(*spaet) - std::min(ErsterMonat(*frueh), FruehesterMonat(*fruehste)) >=
+                kHoechstensMonate) {
             return Darlehensproblem{
                 Darlehensfehler::ZuWeitAuseinander,
                 static_cast<std::size_t>(spaet - darlehen.begin()),
@@ -76,9 +84,9 @@ std::optional<Darlehensproblem> PruefeGesamtdauer(const std::vector<Eingaben>& d
     if (darlehen.size() < 2) {
         return std::nullopt;
     }
-    int erster = ErsterMonat(darlehen[0]);
+    int erster = FruehesterMonat(darlehen[0]);
     for (const Eingaben& e : darlehen) {
-        erster = std::min(erster, ErsterMonat(e));
+        erster = std::min(erster, FruehesterMonat(e));
     }
     int letzter = erster;
     std::size_t spaetestes = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,24 @@ struct ForwardDarlehen {
     friend bool operator==(const ForwardDarlehen&, const ForwardDarlehen&) = default;
 };
 
+// A calendar day of the Bauphase: the Zusage, a payout. Members in this order
+// so that dates compare as the calendar runs.
+struct Tagesdatum {
+    int jahr = 0;   // 0 … 9999
+    int monat = 1;  // 1 … 12
+    int tag = 1;    // 1 … the month's last day
+
+    friend auto operator<=>(const Tagesdatum&, const Tagesdatum&) = default;
+};
+
+// A part of the loan paid out while the house is built.
+struct Teilauszahlung {
+    Tagesdatum datum;
+    double betrag = 0.0;  // euros
+
+    friend bool operator==(const Teilauszahlung&, const Teilauszahlung&) = default;
+};
+
 // What the user entered. The defaults are the window's start values; every
 // financing input is optional, and without any of them the plan is the basic one.
 struct Eingaben {
@@ -86,6 +105,12 @@ struct Eingaben {
     std::string bezeichnung;
     int tilgungsfreieJahre = 0;  // 0 … 10
     std::optional<Tilgungszuschuss> zuschuss;
+    // A new build: the loan paid out in parts after the Zusage. Without
+    // payouts the loan is paid out at once and the rest is unused.
+    std::optional<Tagesdatum> zusage;
+    std::vector<Teilauszahlung> auszahlungen;
+    int bereitstellungszinsfrei = 3;    // months after the Zusage, 0 … 60
+    double bereitstellungszins = 0.25;  // percent per month on the undrawn amount
 
     friend bool operator==(const Eingaben&, const Eingaben&) = default;
 };

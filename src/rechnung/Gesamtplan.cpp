@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Kosten.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/Monatsnummer.h"
@@ -122,10 +123,11 @@ void BerechneGesamtplan(const std::vector<Eingaben>& darlehen, Gesamtplan& g) {
         return;
     }
 
-    int erster = ErsterMonat(darlehen[0]);
-    int letzter = erster;
+    // A new build's months come first: the Zusage's month starts its loan's time line.
+    int erster = FruehesterMonat(darlehen[0]);
+    int letzter = ErsterMonat(darlehen[0]);
     for (std::size_t i = 0; i < darlehen.size(); ++i) {
-        erster = std::min(erster, ErsterMonat(darlehen[i]));
+        erster = std::min(erster, FruehesterMonat(darlehen[i]));
         letzter = std::max(letzter, ErsterMonat(darlehen[i]) + g.darlehen[i].Monate() - 1);
     }
     const long long anzahl = std::min<long long>(letzter - erster + 1, kHoechstensMonate);
@@ -156,6 +158,14 @@ void BerechneGesamtplan(const std::vector<Eingaben>& darlehen, Gesamtplan& g) {
             TZeile& zeile = zeilen[static_cast<int>(z)];
             zeile.Rueckzahlung += static_cast<std::int64_t>(plan.rueckzahlungssumme);
             zeile.Zinssumme += static_cast<std::int64_t>(plan.zinssumme);
+        }
+        // Bauzeitzinsen and Bereitstellungszinsen are paid in their months.
+        for (const Bauphasenmonat& monat : BerechneBauphase(darlehen[i]).monate) {
+            const long long z = monat.monat - erster;
+            if (z >= 0 && z < anzahl) {
+                zeilen[static_cast<int>(z)].Belastung +=
+                    static_cast<std::int64_t>(monat.bauzeitzinsen + monat.bereitstellungszinsen);
+            }
         }
         gesamt.rueckzahlungssumme += plan.rueckzahlungssumme;
         gesamt.zinssumme += plan.zinssumme;

@@ -1,5 +1,6 @@
 #include "rechnung/HoechsteBelastung.h"
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
 #include "rechnung/Rechnung.h"
@@ -32,7 +33,19 @@ HoechsteBelastung ErmittleHoechsteBelastung(const Rechenstand& stand) {
     // loan's rows are counted the way the whole counts each loan's month.
     const Betrag kontofuehrung =
         stand.Mehrere() ? Betrag{0} : KontofuehrungMonatlich(stand.darlehen.front());
-    return HoechsteBelastungDesPlans(stand.plaene.gesamt, kontofuehrung);
+    HoechsteBelastung hoechste = HoechsteBelastungDesPlans(stand.plaene.gesamt, kontofuehrung);
+    // A single loan's Bauphase comes before its rows and so wins a tie;
+    // several loans' whole carries theirs in its own rows.
+    if (!stand.Mehrere() && stand.bauphasen.size() == 1) {
+        for (const Bauphasenmonat& monat : stand.bauphasen.front().monate) {
+            const Betrag betrag = monat.bauzeitzinsen + monat.bereitstellungszinsen;
+            if (betrag >= hoechste.betrag &&
+                (betrag > hoechste.betrag || monat.monat < hoechste.monat)) {
+                hoechste = {betrag, monat.monat};
+            }
+        }
+    }
+    return hoechste;
 }
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 #include "rechnung/Rechnung.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "rechnung/Darlehenspruefung.h"
@@ -27,6 +28,11 @@ std::string Rechenstand::Meldung() const {
     const std::size_t i = plaene.abgelehntesDarlehen;
     return "Darlehen " + std::to_string(i + 1) + " (" + Bezeichnung(darlehen[i], i) +
            "): " + vantor::Meldung(plaene.gesamt);
+}
+
+bool Rechenstand::MitBauphase() const {
+    return std::any_of(bauphasen.begin(), bauphasen.end(),
+                       [](const Bauphase& phase) { return !phase.Leer(); });
 }
 
 const Tilgungsplan& Rechenstand::Plan(std::size_t ansicht) const {
@@ -68,8 +74,10 @@ void Rechne(std::span<const Eingaben> darlehen, Rechenstand& stand) {
     stand.pangvGesamt = {};
     stand.zinsrisiko.reset();
     stand.vorhaben = {};
+    stand.bauphasen.clear();
     for (const Eingaben& e : darlehen) {
         stand.effektivzinsen.push_back(vantor::Effektivzins(e.nominalzins, e.wertstellung));
+        stand.bauphasen.push_back(BerechneBauphase(e));
     }
     if (darlehen.size() == 1) {
         Gesamtplan& plaene = stand.plaene;

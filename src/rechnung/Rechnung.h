@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Eingaben.h"
 #include "rechnung/Gesamtplan.h"
 #include "rechnung/PAngV.h"
@@ -27,6 +28,8 @@ struct Rechenstand {
     Gesamtplan plaene;
     // Each loan's nominal effective rate, from its rate and crediting period.
     std::vector<double> effektivzinsen;
+    // Each loan's Bauphase, apart from its plan; empty for a loan paid out at once.
+    std::vector<Bauphase> bauphasen;
     // Each loan's rate by PAngV; empty for a refused loan.
     std::vector<PAngVErgebnis> pangv;
     // Of all flows together (one loan: its own); empty when refused.
@@ -37,6 +40,7 @@ struct Rechenstand {
     Vorhabensstand vorhaben;
 
     bool Mehrere() const { return darlehen.size() > 1; }
+    bool MitBauphase() const;
     bool Abgelehnt() const { return plaene.gesamt.abgelehnt(); }
     // The refusal's warning: with several loans it names the loan
     // ("Darlehen 2 (KfW): …"); empty when nothing was refused.

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "rechnung/Auswahl.h"
+#include "rechnung/Bauphase.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Forward.h"
 #include "rechnung/Kombination.h"
 #include "rechnung/Monatsangabe.h"
 #include "rechnung/PAngV.h"
+#include "rechnung/Tagesangabe.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Vorhabensfelder.h"
 #include "rechnung/Vorhabensrechnung.h"
@@ -51,6 +53,13 @@ constexpr std::string_view kForwardFrei = "forward_frei";
 constexpr std::array<std::string_view, 4> kForwardSchluessel{kForwardZins, kForwardAufschlag,
                                                              kForwardAbschluss, kForwardFrei};
 constexpr int kVersionForward = 3;
+// A new build's keys, of version 3.
+constexpr std::string_view kZusage = "zusage";
+constexpr std::string_view kAuszahlungen = "auszahlungen";
+constexpr std::string_view kDatum = "datum";
+constexpr std::string_view kBereitstellungszinsfrei = "bereitstellungszinsfrei";
+constexpr std::string_view kBereitstellungszins = "bereitstellungszins";
+constexpr int kVersionBauphase = 3;
 
 constexpr int kVersionEinDarlehen = 1;
 constexpr int kVersionMitDarlehen = 2;
@@ -333,6 +342,84 @@ void SetzeForward(Eingaben& e, const std::string& name, const Json& wert) {
     }
 }
 
+Tagesdatum Datum(const std::string& ort, const Json& wert) {
+    const std::string erwartet = ErlaubteTagesangabe();
+    const auto datum = LeseTagesangabe(Text(ort, erwartet, wert));
+    if (!datum) {
+        LehneWert(ort, erwartet, wert);
+    }
+    return *datum;
+}
+
+// [ { "datum": "TT.MM.JJJJ", "betrag": "…" }, … ]; null for none.
+std::vector<Teilauszahlung> Auszahlungen(const Json& wert) {
+    const std::string schluessel = Genannt(kAuszahlungen);
+    std::vector<Teilauszahlung> liste;
+    if (wert.is_null()) {
+        return liste;
+    }
+    if (!wert.is_array()) {
+        LehneWert(schluessel, "eine Liste [ { \"datum\": …, \"betrag\": … }, … ]", wert);
+    }
+    for (const Json& eintrag : wert) {
+        const std::string ort = schluessel + ", Eintrag " + std::to_string(liste.size() + 1);
+        Teilauszahlung auszahlung;
+        bool mitDatum = false;
+        bool mitBetrag = false;
+        for (const auto& [name, feld] : Objekt(ort, eintrag)) {
+            if (name == kDatum) {
+                auszahlung.datum = Datum(ort + ", " + Genannt(kDatum), feld);
+                mitDatum = true;
+            } else if (name == kBetrag) {
+                const std::string erwartet = ErlaubterAuszahlungsbetrag();
+                const auto betrag = LeseAuszahlungsbetrag(Text(ort, erwartet, feld));
+                if (!betrag) {
+                    LehneWert(ort + ", " + Genannt(kBetrag), erwartet, feld);
+                }
+                auszahlung.betrag = *betrag;
+                mitBetrag = true;
+            } else {
+                Lehne(ort + ": unbekannter Schlüssel " + Zitat(name) +
+                      "; erlaubt sind „datum“ und „betrag“");
+            }
+        }
+        if (!mitDatum || !mitBetrag) {
+            Lehne(ort + ": es fehlt " + Genannt(mitDatum ? kBetrag : kDatum));
+        }
+        liste.push_back(auszahlung);
+    }
+    return liste;
+}
+
+// One of a new build's keys; null gives the start value.
+bool SetzeBauphase(Eingaben& e, const std::string& name, const Json& wert) {
+    const std::string ort = Genannt(name);
+    if (name == kZusage) {
+        Optional(e.zusage, wert, [&](const Json& w) { return Datum(ort, w); });
+    } else if (name == kAuszahlungen) {
+        e.auszahlungen = Auszahlungen(wert);
+    } else if (name == kBereitstellungszinsfrei) {
+        e.bereitstellungszinsfrei = wert.is_null()
+                                        ? Eingaben{}.bereitstellungszinsfrei
+                                        : Ganzzahl(ort, ErlaubteBereitstellungszinsfrei(), 0,
+                                                   kHoechstensBereitstellungszinsfrei, wert);
+    } else if (name == kBereitstellungszins) {
+        if (wert.is_null()) {
+            e.bereitstellungszins = Eingaben{}.bereitstellungszins;
+        } else {
+            const std::string erwartet = ErlaubterBereitstellungszins();
+            const auto prozent = LeseBereitstellungszins(Text(ort, erwartet, wert));
+            if (!prozent) {
+                LehneWert(ort, erwartet, wert);
+            }
+            e.bereitstellungszins = *prozent;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Sets one key's input; false for a key the format does not have.
 bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
     const std::string ort = Genannt(name);
@@ -367,7 +454,7 @@ bool Setze(Eingaben& e, const std::string& name, const Json& wert) {
                kForwardSchluessel.end()) {
         SetzeForward(e, name, wert);
     } else {
-        return false;
+        return SetzeBauphase(e, name, wert);
     }
     return true;
 }
@@ -385,6 +472,17 @@ void PruefeVerbindungen(const Eingaben& e) {
             : problem->fehler == Forwardfehler::NebenAnschlusszins ? Schluessel(Feld::Anschlusszins)
             : problem->fehler == Forwardfehler::Vorlauf            ? kForwardAbschluss
                                                                    : kForwardAufschlag;
+        Lehne(Genannt(std::string(schluessel)) + ": " + problem->meldung);
+    }
+    if (const auto problem = PruefeBauphase(e)) {
+        const std::string_view schluessel =
+            problem->fehler == Bauphasenfehler::OhneZusage ||
+                    problem->fehler == Bauphasenfehler::ZuLang
+                ? kZusage
+            : problem->fehler == Bauphasenfehler::Beginn         ? Schluessel(Feld::AnfangsJahr)
+            : problem->fehler == Bauphasenfehler::Frei           ? kBereitstellungszinsfrei
+            : problem->fehler == Bauphasenfehler::Bereitstellung ? kBereitstellungszins
+                                                                 : kAuszahlungen;
         Lehne(Genannt(std::string(schluessel)) + ": " + problem->meldung);
     }
 }
@@ -437,6 +535,7 @@ enum class Umfeld : unsigned char {
     Jaehrlich,
     Zuschuss,
     Vorhaben,  // the purchase and the Haushalt
+    Auszahlung,
 };
 
 struct Schluesselregel {
@@ -484,7 +583,13 @@ const std::vector<Schluesselregel>& Schluesselregeln() {
             for (const std::string_view name : kForwardSchluessel) {
                 r.push_back({in, name});
             }
+            r.push_back({in, kZusage});
+            r.push_back({in, kAuszahlungen, Umfeld::Keines, Umfeld::Auszahlung});
+            r.push_back({in, kBereitstellungszinsfrei});
+            r.push_back({in, kBereitstellungszins});
         }
+        r.push_back({Umfeld::Auszahlung, kDatum});
+        r.push_back({Umfeld::Auszahlung, kBetrag});
         r.push_back({Umfeld::Dokument, kDarlehen, Umfeld::Keines, Umfeld::Darlehen});
         r.push_back({Umfeld::Sondertilgung, kMonat});
         r.push_back({Umfeld::Sondertilgung, kBetrag});
@@ -675,8 +780,11 @@ class Leser {
         const Rahmen fertig = rahmen_.back();
         rahmen_.pop_back();
         if (!rahmen_.empty() && rahmen_.back().wert->is_array() &&
-            (!Vollstaendig(fertig) || (rahmen_.back().umfeld == Umfeld::Darlehen &&
-                                       rahmen_.back().eintraege > kHoechstensEintraege))) {
+            (!Vollstaendig(fertig) ||
+             (rahmen_.back().umfeld == Umfeld::Darlehen &&
+              rahmen_.back().eintraege > kHoechstensEintraege) ||
+             (rahmen_.back().umfeld == Umfeld::Auszahlung &&
+              rahmen_.back().eintraege > kHoechstensAuszahlungen))) {
             rahmen_.back().verworfen = true;
         }
         return true;
@@ -702,6 +810,8 @@ class Leser {
             case Umfeld::Sondertilgung:
             case Umfeld::Zuschuss:
                 return hat(kMonat) && hat(kBetrag);
+            case Umfeld::Auszahlung:
+                return hat(kDatum) && hat(kBetrag);
             default:
                 return true;
         }
@@ -887,6 +997,14 @@ Szenarioinhalt LeseDokument(std::string_view text, const Eingaben& basis) {
     return inhalt;
 }
 
+// A Zusage, payouts or a Bereitstellungszins other than the start values.
+bool MitBauphasenschluesseln(const Eingaben& e) {
+    const Eingaben start;
+    return e.zusage || !e.auszahlungen.empty() ||
+           e.bereitstellungszinsfrei != start.bereitstellungszinsfrei ||
+           e.bereitstellungszins != start.bereitstellungszins;
+}
+
 // The oldest version that holds the loans.
 int Version(const std::vector<Eingaben>& darlehen) {
     int version = darlehen.size() == 1 ? kVersionEinDarlehen : kVersionMitDarlehen;
@@ -896,6 +1014,9 @@ int Version(const std::vector<Eingaben>& darlehen) {
         }
         if (e.forward) {
             version = std::max(version, kVersionForward);
+        }
+        if (MitBauphasenschluesseln(e)) {
+            version = std::max(version, kVersionBauphase);
         }
         for (const Feldangaben& angaben : AlleFelder()) {
             if (IstEinfachOptional(angaben) && angaben.zugriff.lies(e)) {
@@ -1015,6 +1136,19 @@ void SchreibeDarlehen(Json& dokument, const Eingaben& e, bool mitNeuen) {
         dokument[kForwardAufschlag] = text(Feld::Anschlusszins, f.aufschlag);
         dokument[kForwardAbschluss] = MonatsangabeAlsText(f.abschlussMonat, f.abschlussJahr);
         dokument[kForwardFrei] = f.frei;
+    }
+    if (MitBauphasenschluesseln(e)) {
+        if (e.zusage) {
+            dokument[kZusage] = TagesangabeAlsText(*e.zusage);
+        }
+        Json auszahlungen = Json::array();
+        for (const Teilauszahlung& a : e.auszahlungen) {
+            auszahlungen.push_back(Json{{kDatum, TagesangabeAlsText(a.datum)},
+                                        {kBetrag, AuszahlungsbetragAlsText(a.betrag)}});
+        }
+        dokument[kAuszahlungen] = std::move(auszahlungen);
+        dokument[kBereitstellungszinsfrei] = e.bereitstellungszinsfrei;
+        dokument[kBereitstellungszins] = BereitstellungszinsAlsText(e.bereitstellungszins);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Forward.h"
 #include "rechnung/Kosten.h"
 #include "rechnung/Monatsnummer.h"
@@ -45,12 +46,14 @@ struct Stand {
 
 Stand StandAm(const Eingaben& darlehen, const Tilgungsplan& plan, int monat) {
     const int n = monat - ErsterMonat(darlehen) + 1;  // months of the plan up to then
-    if (n <= 0) {
-        return {};
-    }
     Stand stand;
+    // A new build pays its Bauzeitzinsen and Bereitstellungszinsen before the plan starts.
+    stand.gezahlt = BauphasenzinsenBis(darlehen, monat);
+    if (n <= 0) {
+        return stand;
+    }
     stand.auszahlung = Auszahlung(darlehen);
-    stand.gezahlt =
+    stand.gezahlt +=
         KontofuehrungMonatlich(darlehen) * static_cast<Betrag>(std::min(n, plan.Monate()));
     if (n <= plan.Monate() && plan.zeilen[n - 1].Saldo > 0) {
         const TZeile& zeile = plan.zeilen[n - 1];

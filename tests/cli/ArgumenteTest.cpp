@@ -241,7 +241,8 @@ TEST(LeseArgumente, SagtGenauWasAmAufrufFehlt) {
         {{"--zins=", "5"}, "vantor-cli: Der Wert von --zins ist leer;"},
         {{"--summe", ""}, "vantor-cli: Der Wert von --summe ist leer;"},
         {{"--summe", "1", "--summe", "2"},
-         "vantor-cli: --summe steht 2-mal da; mehrfach angeben lässt sich nur --sondertilgung."},
+         "vantor-cli: --summe steht 2-mal da; mehrfach angeben lassen sich nur --sondertilgung "
+         "und --auszahlung."},
         {{"--format=csv", "--zins", "1", "--format", "csv", "--format", "json"},
          "vantor-cli: --format steht 3-mal da;"},
         {{"--jahresuebersicht", "--jahresuebersicht"},

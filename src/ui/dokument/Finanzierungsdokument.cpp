@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Vorhabensrechnung.h"
 
@@ -108,6 +109,16 @@ void Finanzierungsdokument::AenderePlan(Aenderung&& aenderung) {
 
 Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
     using Art = Rueckmeldung::Art;
+    for (std::size_t i = 0; i < darlehen_.size(); ++i) {
+        if (const auto bauphase = vantor::PruefeBauphase(darlehen_[i])) {
+            return {Art::Fehler,
+                    QStringLiteral("%1: Bauphase, %2: %3.")
+                        .arg(AlsQString(vantor::Bezeichnung(darlehen_[i], i)),
+                             AlsQString(std::string(vantor::Bauphasenfeld(bauphase->fehler))),
+                             AlsQString(bauphase->meldung)),
+                    0};
+        }
+    }
     auto problem = vantor::PruefeDarlehen(darlehen_);
     if (!problem) {
         problem = vantor::PruefeGesamtdauer(darlehen_);

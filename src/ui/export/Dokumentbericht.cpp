@@ -2,10 +2,12 @@
 
 #include <QDate>
 
+#include "rechnung/Bauphasentexte.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Felder.h"
 #include "rechnung/Gesamtergebnisse.h"
 #include "rechnung/Vorhabenstexte.h"
+#include "rechnung/Zahlformat.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/export/Berichtsangaben.h"
 
@@ -70,6 +72,39 @@ void HaengeVorhabenAn(QList<QPair<QString, QString>>& liste, const Finanzierungs
     }
 }
 
+// Each shown loan's Bauphase: its months and sums, and that the PAngV
+// figure leaves it out.
+void HaengeBauphaseAn(QList<QPair<QString, QString>>& liste, const Finanzierungsdokument& dokument,
+                      const vantor::Regionaleinstellungen& region) {
+    const vantor::Rechenstand* stand = dokument.Stand();
+    if (stand == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < stand->bauphasen.size(); ++i) {
+        const bool gezeigt =
+            dokument.ZeigtGesamt() || !stand->Mehrere() || dokument.Ansicht() == i + 1;
+        const vantor::Bauphase& phase = stand->bauphasen[i];
+        if (!gezeigt || phase.Leer()) {
+            continue;
+        }
+        liste.append({Text(vantor::Bauphasentitel(stand->darlehen[i])), QString()});
+        for (const vantor::Bauphasenmonat& monat : phase.monate) {
+            QStringList werte;
+            for (std::size_t s = 1; s < vantor::kBauphasenspalten.size(); ++s) {
+                werte << Text(std::string(vantor::kBauphasenspalten[s])) + QStringLiteral(" ") +
+                             Text(vantor::Bauphasenzelle(monat, s, region));
+            }
+            liste.append({QStringLiteral("   ") + Text(vantor::Bauphasenzelle(monat, 0, region)),
+                          werte.join(QStringLiteral(", "))});
+        }
+        liste.append({QStringLiteral("   Bauzeitzinsen [€]"),
+                      Text(vantor::BetragAlsText(phase.bauzeitzinsen, region))});
+        liste.append({QStringLiteral("   Bereitstellungszinsen [€]"),
+                      Text(vantor::BetragAlsText(phase.bereitstellungszinsen, region))});
+        liste.append({Text(std::string(vantor::kBauphaseOhnePAngV)), QString()});
+    }
+}
+
 Bericht Finanzierungsbericht(const Finanzierungsdokument& dokument,
                              const vantor::Regionaleinstellungen& region) {
     const vantor::Tilgungsplan& plan = dokument.Plan();
@@ -101,6 +136,7 @@ Bericht DokumentAlsBericht(const Finanzierungsdokument& dokument,
                            const vantor::Regionaleinstellungen& region) {
     Bericht bericht = Finanzierungsbericht(dokument, region);
     HaengeVorhabenAn(bericht.ergebnisse, dokument, region);
+    HaengeBauphaseAn(bericht.ergebnisse, dokument, region);
     if (dokument.Stand() != nullptr) {
         bericht.uebersicht = UebersichtAus(*dokument.Stand(), dokument.VorhabenDesStands(), region,
                                            QDate::currentDate());

@@ -1,5 +1,6 @@
 #include "ui/export/Finanzierungsuebersicht.h"
 
+#include "rechnung/Bauphasentexte.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Ergebnisse.h"
 #include "rechnung/Forward.h"
@@ -163,6 +164,25 @@ Finanzierungsuebersicht UebersichtAus(const vantor::Rechenstand& stand,
             .append({titel, Text(wert).trimmed()});
     }
     uebersicht.hinweise = Anschlusshinweise(stand);
+    // What a loan paid out in parts costs before its first rate.
+    for (std::size_t i = 0; i < stand.bauphasen.size(); ++i) {
+        const vantor::Bauphase& phase = stand.bauphasen[i];
+        if (phase.Leer()) {
+            continue;
+        }
+        const QString wessen =
+            stand.Mehrere() ? QStringLiteral(" (") +
+                                  Text(vantor::Bezeichnung(stand.darlehen[i], i)) + QLatin1Char(')')
+                            : QString();
+        uebersicht.verpflichtungen.append({QStringLiteral("Bauzeitzinsen%1 [€]").arg(wessen),
+                                           Betrag(phase.bauzeitzinsen, region)});
+        uebersicht.verpflichtungen.append(
+            {QStringLiteral("Bereitstellungszinsen%1 [€]").arg(wessen),
+             Betrag(phase.bereitstellungszinsen, region)});
+    }
+    if (stand.MitBauphase()) {
+        uebersicht.hinweise << Text(std::string(vantor::kBauphaseOhnePAngV));
+    }
     uebersicht.zinsrisiko = Zinsrisikotabelle(stand, region);
 
     std::vector<vantor::Darlehensplan> plaene;

@@ -15,6 +15,7 @@
 #include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/export/Bericht.h"
 #include "ui/export/Tabellenaktionen.h"
+#include "ui/hauptfenster/Bauphasenaufruf.h"
 #include "ui/hauptfenster/Darlehensverwaltung.h"
 #include "ui/hauptfenster/Diagrammaufrufe.h"
 #include "ui/hauptfenster/Eingabeformular.h"
@@ -149,6 +150,7 @@ void DVantor::ErzeugeMenue() {
     };
     connect(menue_, &Hauptmenue::VerlaufGewaehlt, this, zeigeVerlauf);
     connect(Btn_Verlauf, &QPushButton::clicked, this, zeigeVerlauf);
+    VerbindeBauphase(*menue_, *bindung_, *dokument_, this, [this] { Berechne(); });
     connect(menue_, &Hauptmenue::VorhabenGewaehlt, this, [this] {
         // The dialog works with the loans as the form holds them now.
         if (bindung_->Uebertrage(true) && ZeigeVorhaben(*dokument_, region_, this)) {

@@ -20,9 +20,15 @@ Formularbindung::Formularbindung(Eingabeformular& formular, Finanzierungspanel& 
 }
 
 Formularbindung::Eingegebenes Formularbindung::Eingegeben() const {
-    // The name is kept from the loan the form edits; the panel adds the rest.
+    // The name and the Bauphase, edited elsewhere, are kept from the loan the
+    // form edits; the panel adds the rest.
+    const vantor::Eingaben& gewaehlt = dokument_.GewaehltesDarlehen();
     vantor::Eingaben eingaben;
-    eingaben.bezeichnung = dokument_.GewaehltesDarlehen().bezeichnung;
+    eingaben.bezeichnung = gewaehlt.bezeichnung;
+    eingaben.zusage = gewaehlt.zusage;
+    eingaben.auszahlungen = gewaehlt.auszahlungen;
+    eingaben.bereitstellungszinsfrei = gewaehlt.bereitstellungszinsfrei;
+    eingaben.bereitstellungszins = gewaehlt.bereitstellungszins;
     Eingegebenes gelesen = formular_.Lies(std::move(eingaben));
     return gelesen ? panel_.Ergaenze(std::move(*gelesen)) : gelesen;
 }

@@ -72,6 +72,7 @@ Hauptmenue::Hauptmenue(const Tabellenaktionen& tabelle, QWidget* parent) : QMenu
     verlauf_->setEnabled(false);
     ansicht->addSeparator();
     Eintrag(ansicht, QStringLiteral("Vor&haben…"), this, &Hauptmenue::VorhabenGewaehlt);
+    Eintrag(ansicht, QStringLiteral("&Bauphase…"), this, &Hauptmenue::BauphaseGewaehlt);
     Eintrag(ansicht, QStringLiteral("&Zinsrisiko…"), this, &Hauptmenue::ZinsrisikoGewaehlt);
     // Ctrl+Shift+O: no platform gives it to a standard command, and the
     // window's own keys leave it free.

@@ -35,6 +35,7 @@ class Hauptmenue : public QMenuBar {
     void VerlaufGewaehlt();
     void VergleichGewaehlt();
     void VorhabenGewaehlt();
+    void BauphaseGewaehlt();
     void ZinsrisikoGewaehlt();
     void OnlineInformationenGewaehlt();
     void UeberGewaehlt();

@@ -143,7 +143,7 @@ void MenueTest::eintraegeUndTasten() {
         "Speichern unter… [Ctrl+Shift+S] | — | Exportieren als CSV… [Ctrl+E] | "
         "Exportieren als PDF… [Ctrl+Shift+E] | Drucken… [Ctrl+P] | — | Beenden [Ctrl+Q]",
         "Bearbeiten: Kopieren [Ctrl+C]",
-        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Zinsrisiko… | "
+        "Ansicht: Finanzierung | Grafik anzeigen | Verlauf | — | Vorhaben… | Bauphase… | Zinsrisiko… | "
         "Angebote vergleichen… [Ctrl+Shift+O]",
         "Hilfe: Online-Informationen | Über Vantor…",
     };
