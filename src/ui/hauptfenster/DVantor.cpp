@@ -126,9 +126,9 @@ void DVantor::ErzeugeMenue() {
     // Exports are named after the scenario they were made from; the report
     // ends with the "Verlauf" charts, laid out at the size they are printed.
     aktionen_->SetzeBildquelle([this](const vantor::Tilgungsplan&) {
-        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(*dokument_), region_,
-                                           Berichtsbildgroesse(), kBerichtsbildPixelverhaeltnis,
-                                           this);
+        const QSize groesse = Berichtsbildgroesse();
+        return Nachgeladen::Verlaufsbilder(GezeigterVerlauf(*dokument_), region_, groesse,
+                                           kBerichtsbildPixelverhaeltnis, this);
     });
     aktionen_->SetzeNamensquelle(
         [this] { return QFileInfo(szenario_->Pfad()).completeBaseName(); });
@@ -152,15 +152,13 @@ void DVantor::ErzeugeMenue() {
     connect(Btn_Verlauf, &QPushButton::clicked, this, zeigeVerlauf);
     VerbindeBauphase(*menue_, *bindung_, *dokument_, this, [this] { Berechne(); });
     connect(menue_, &Hauptmenue::VorhabenGewaehlt, this, [this] {
-        // The dialog works with the loans as the form holds them now.
-        if (bindung_->Uebertrage(true) && ZeigeVorhaben(*dokument_, region_, this)) {
+        if (bindung_->Uebertrage(true) && ZeigeVorhaben(*dokument_, region_, this)) {  // as typed
             Berechne();
             SetzeFinanzierungOffen(true);  // where the Finanzierungslücke is shown
         }
     });
-    BindeZinsrisiko(
-        *menue_, *dokument_, region_,
-        [this] { return bindung_->Uebertrage(true) && (Berechne(), true); }, this);
+    const auto rechne = [this] { return bindung_->Uebertrage(true) && (Berechne(), true); };
+    BindeZinsrisiko(*menue_, *dokument_, region_, rechne, this);
     connect(menue_, &Hauptmenue::VergleichGewaehlt, this, [this] {
         ZeigeVergleich(
             vergleich_, [this] { return AktuellesAngebot(); }, region_, this);
