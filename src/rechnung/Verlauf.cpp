@@ -21,6 +21,9 @@ Verlauf VerlaufAus(std::span<const Darlehensplan> darlehen) {
         const TZeile& erste = d.plan->zeilen[0];
         const int beginn = Monatsnummer(erste.Kalenderjahr, erste.Kalendermonat);
         anfang = std::min(anfang, beginn);
+        if (d.bauphase != nullptr && !d.bauphase->Leer()) {
+            anfang = std::min(anfang, d.bauphase->monate.front().monat);
+        }
         ende = std::max(ende, beginn + d.plan->Monate());
     }
     if (anfang > ende) {
@@ -53,6 +56,13 @@ Verlauf VerlaufAus(std::span<const Darlehensplan> darlehen) {
         // off, less what it credited.
         const Betrag betrag = static_cast<Betrag>(erste.Saldo + erste.Rueckzahlung - erste.Zinsen);
         reihe.restschuld[static_cast<std::size_t>(versatz)] = betrag;
+        // Before the plan, what was drawn at each month's end.
+        if (d.bauphase != nullptr) {
+            for (const Bauphasenmonat& monat : d.bauphase->monate) {
+                reihe.restschuld[static_cast<std::size_t>(monat.monat - anfang + 1)] =
+                    monat.ausgezahlt;
+            }
+        }
         for (int m = 0; m < plan.Monate(); ++m) {
             reihe.restschuld[static_cast<std::size_t>(versatz + m + 1)] =
                 static_cast<Betrag>(plan.zeilen[m].Saldo);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Betrag.h"
 #include "rechnung/Regionaleinstellungen.h"
 #include "rechnung/Tilgungsplan.h"
@@ -50,6 +51,8 @@ struct Verlauf {
 struct Darlehensplan {
     std::string name;
     const Tilgungsplan* plan = nullptr;
+    // Paid out in parts: the debt rises with each payout before the plan.
+    const Bauphase* bauphase = nullptr;
 };
 
 // The charts' data of one or more plans; refused plans are left out.

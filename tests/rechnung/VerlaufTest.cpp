@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
+#include "rechnung/Bauphase.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Verlauf.h"
 
@@ -101,4 +103,37 @@ TEST(Verlauf, StuetzstellenEinesPlans) {
     PruefeStuetzstellen(stufe, 10);
     EXPECT_EQ(Stuetzstellen(std::vector<Betrag>{5}, 0), (std::vector<int>{0}));
     EXPECT_TRUE(Stuetzstellen(std::vector<Betrag>{}, 0).empty());
+}
+
+// A loan paid out in parts: the time line starts with the Zusage's month,
+// the debt rises with each payout, and the plan follows as without them.
+TEST(Verlauf, BauphaseLaesstDieSchuldSteigen) {
+    Eingaben e;
+    e.vantorsumme = 200000.0;
+    e.nominalzins = 3.0;
+    e.wertstellung = Wertstellung::Monat;
+    e.rueckzahlung = 1000.0;
+    e.anfangsMonat = 1;
+    e.anfangsJahr = 2027;
+    e.zusage = Tagesdatum{2026, 3, 10};
+    e.auszahlungen = {{{2026, 4, 1}, 120000.0}, {{2026, 9, 15}, 80000.0}};
+    const Tilgungsplan plan = BerechneTilgungsplan(e);
+    const Bauphase phase = BerechneBauphase(e);
+    const Darlehensplan mit{"Neubau", &plan, &phase};
+    const Verlauf verlauf = VerlaufAus(std::span<const Darlehensplan>(&mit, 1));
+    EXPECT_EQ(verlauf.anfangsJahr, 2026);
+    EXPECT_EQ(verlauf.anfangsMonat, 3);
+    const std::vector<Betrag>& restschuld = verlauf.reihen.at(0).restschuld;
+    // [m] the end of month m: nothing in March, 120.000 € from April, all from September.
+    EXPECT_EQ(restschuld[0], Betrag{0});
+    EXPECT_EQ(restschuld[1], Betrag{0});
+    EXPECT_EQ(restschuld[2], Betrag{12'000'000});
+    EXPECT_EQ(restschuld[6], Betrag{12'000'000});
+    EXPECT_EQ(restschuld[7], Betrag{20'000'000});
+    EXPECT_EQ(restschuld[10], Betrag{20'000'000});  // December, before the first rate
+    const Verlauf ohne = VerlaufAus(plan);
+    ASSERT_EQ(restschuld.size(), ohne.reihen.at(0).restschuld.size() + 10);
+    for (std::size_t m = 0; m < ohne.reihen.at(0).restschuld.size(); ++m) {
+        ASSERT_EQ(restschuld[m + 10], ohne.reihen.at(0).restschuld[m]) << m;
+    }
 }

@@ -187,8 +187,9 @@ Finanzierungsuebersicht UebersichtAus(const vantor::Rechenstand& stand,
 
     std::vector<vantor::Darlehensplan> plaene;
     for (std::size_t i = 0; i < stand.darlehen.size(); ++i) {
-        plaene.push_back(
-            {vantor::Bezeichnung(stand.darlehen[i], i), &stand.Plan(stand.Mehrere() ? i + 1 : 0)});
+        plaene.push_back({vantor::Bezeichnung(stand.darlehen[i], i),
+                          &stand.Plan(stand.Mehrere() ? i + 1 : 0),
+                          i < stand.bauphasen.size() ? &stand.bauphasen[i] : nullptr});
     }
     uebersicht.verlauf = vantor::VerlaufAus(plaene);
     return uebersicht;

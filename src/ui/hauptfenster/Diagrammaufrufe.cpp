@@ -1,24 +1,34 @@
 #include "ui/hauptfenster/Diagrammaufrufe.h"
 
 #include <QDialog>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "rechnung/Darlehenspruefung.h"
+#include "rechnung/Rechnung.h"
 #include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/grafik/DGrafik.h"
 #include "ui/vorhaben/DVorhaben.h"
 
 vantor::Verlauf GezeigterVerlauf(const Finanzierungsdokument& dokument) {
+    const vantor::Rechenstand* stand = dokument.Stand();
+    // A loan paid out in parts starts with its debt rising.
+    const auto bauphase = [stand](std::size_t i) {
+        return stand != nullptr && i < stand->bauphasen.size() ? &stand->bauphasen[i] : nullptr;
+    };
     const vantor::Gesamtplan* gesamt = dokument.ZeigtGesamt() ? dokument.Gesamt() : nullptr;
     if (gesamt == nullptr) {
-        return vantor::VerlaufAus(dokument.Plan());
+        const std::size_t ansicht = dokument.Ansicht();
+        const vantor::Darlehensplan eines{
+            {}, &dokument.Plan(), bauphase(stand != nullptr && stand->Mehrere() ? ansicht - 1 : 0)};
+        return vantor::VerlaufAus(std::span<const vantor::Darlehensplan>(&eines, 1));
     }
     std::vector<vantor::Darlehensplan> plaene;
     for (std::size_t i = 0; i < gesamt->darlehen.size(); ++i) {
-        plaene.push_back(
-            {vantor::Bezeichnung(dokument.DarlehenDesGesamtplans()[i], i), &gesamt->darlehen[i]});
+        plaene.push_back({vantor::Bezeichnung(dokument.DarlehenDesGesamtplans()[i], i),
+                          &gesamt->darlehen[i], bauphase(i)});
     }
     return vantor::VerlaufAus(plaene);
 }
