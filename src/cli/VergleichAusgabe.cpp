@@ -128,8 +128,8 @@ bool SchreibeVergleichText(const Vergleich& vergleich, const Abnehmer& abnehmer)
         }
     }
     text += "\n";
-    if (const std::string warnung = AuszahlungsWarnung(vergleich); !warnung.empty()) {
-        text += warnung + "\n";
+    for (const std::string& hinweis : Vergleichshinweise(vergleich)) {
+        text += hinweis + "\n";
     }
     text += Schlusssatz(vergleich) + "\n";
     return abnehmer(text);

@@ -1,6 +1,8 @@
 #include "rechnung/VergleichCsv.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rechnung/Monatsangabe.h"
@@ -103,9 +105,12 @@ std::string VergleichAlsCsv(const Vergleich& vergleich) {
         }
     }
     text += '\n';
-    for (const std::string& zeile :
-         {AuszahlungsWarnung(vergleich), Schlusssatz(vergleich),
-          GemeinsamerAnschlusszinsText(vergleich), StandText(vergleich)}) {
+    std::vector<std::string> zeilen = Vergleichshinweise(vergleich);
+    for (std::string zeile :
+         {Schlusssatz(vergleich), GemeinsamerAnschlusszinsText(vergleich), StandText(vergleich)}) {
+        zeilen.push_back(std::move(zeile));
+    }
+    for (const std::string& zeile : zeilen) {
         if (!zeile.empty()) {
             text += CsvZeile({zeile});
         }

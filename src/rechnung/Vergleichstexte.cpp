@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rechnung/Bauphase.h"
+#include "rechnung/Bauphasentexte.h"
 #include "rechnung/Betrag.h"
 #include "rechnung/Monatsangabe.h"
 
@@ -164,6 +166,22 @@ std::string AuszahlungsWarnung(const Vergleich& vergleich, const Regionaleinstel
                 BetragAlsText(angebote[i].auszahlungen, region) + " €";
     }
     return text + ".";
+}
+
+std::vector<std::string> Vergleichshinweise(const Vergleich& vergleich,
+                                            const Regionaleinstellungen& region) {
+    std::vector<std::string> hinweise;
+    if (std::string warnung = AuszahlungsWarnung(vergleich, region); !warnung.empty()) {
+        hinweise.push_back(std::move(warnung));
+    }
+    const bool bauphase =
+        std::any_of(vergleich.angebote.begin(), vergleich.angebote.end(), [](const auto& a) {
+            return std::any_of(a.eingaben.begin(), a.eingaben.end(), HatBauphase);
+        });
+    if (bauphase) {
+        hinweise.emplace_back(kBauphaseOhnePAngV);
+    }
+    return hinweise;
 }
 
 Eingabentabelle Eingabenliste(const Vergleich& vergleich, const Regionaleinstellungen& region) {

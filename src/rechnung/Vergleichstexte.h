@@ -52,6 +52,12 @@ std::vector<std::string> AnschlusszinsZeilen(
 std::string AuszahlungsWarnung(const Vergleich& vergleich, const Regionaleinstellungen& region =
                                                                Regionaleinstellungen::Deutsch());
 
+// The warning on the payouts, and that the rate by PAngV leaves a Bauphase
+// out where an offer has one; each line where it applies.
+std::vector<std::string> Vergleichshinweise(
+    const Vergleich& vergleich,
+    const Regionaleinstellungen& region = Regionaleinstellungen::Deutsch());
+
 // What was compared: one column per loan of every offer ("A" for an offer
 // of one unnamed loan, else "A: KfW"), one row per input.
 struct Eingabentabelle {

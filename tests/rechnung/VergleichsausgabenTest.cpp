@@ -146,6 +146,21 @@ TEST(Vergleichsausgaben, WarnungBeiVerschiedenenAuszahlungen) {
     }
 }
 
+// An offer paid out in parts: every output says that the rate by PAngV
+// leaves its Bauphase out; offers without one say nothing of it.
+TEST(Vergleichsausgaben, HinweisAufDieBauphase) {
+    Eingaben neubau = Darlehen(3.40, 10);
+    neubau.zusage = Tagesdatum{2026, 2, 1};
+    neubau.auszahlungen = {{{2026, 3, 1}, 100000.0}, {{2026, 9, 1}, 200000.0}};
+    const Vergleich ohne =
+        Vergleiche({{"A", {Darlehen(3.40, 10)}}, {"B", {Darlehen(3.7, 15)}}}, {});
+    EXPECT_TRUE(Vergleichshinweise(ohne).empty());
+    const Vergleich mit = Vergleiche({{"A", {neubau}}, {"B", {Darlehen(3.7, 15)}}}, {});
+    EXPECT_EQ(Vergleichshinweise(mit),
+              std::vector<std::string>{"Der Effektivzins (PAngV) lässt die Bauphase außer Acht."});
+    EXPECT_NE(VergleichAlsCsv(mit).find("lässt die Bauphase außer Acht"), std::string::npos);
+}
+
 TEST(Vergleichsausgaben, EingabenJeDarlehen) {
     Eingaben kfw = Darlehen(2.5, 10);
     kfw.bezeichnung = "KfW";

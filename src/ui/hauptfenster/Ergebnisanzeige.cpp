@@ -7,6 +7,7 @@
 #include "rechnung/Effektivzins.h"
 #include "rechnung/Forward.h"
 #include "rechnung/Vorhabenstexte.h"
+#include "rechnung/Zahlformat.h"
 #include "ui/dokument/Finanzierungsdokument.h"
 #include "ui/hauptfenster/Finanzierungspanel.h"
 #include "ui/hauptfenster/Gesamtergebnisanzeige.h"
@@ -28,6 +29,28 @@ std::optional<std::size_t> GezeigtesDarlehen(const Finanzierungsdokument& dokume
     return ansicht == 0 ? std::nullopt : std::optional(ansicht - 1);
 }
 
+// What paying out in parts costs before the first rate: the loan's, or all
+// loans' together for the whole; empty without a Bauphase.
+QString Bauphasenhinweis(const vantor::Rechenstand& stand, std::optional<std::size_t> stelle) {
+    vantor::Betrag bauzeit = 0;
+    vantor::Betrag bereitstellung = 0;
+    bool mit = false;
+    for (std::size_t i = 0; i < stand.bauphasen.size(); ++i) {
+        if ((stelle && *stelle != i) || stand.bauphasen[i].Leer()) {
+            continue;
+        }
+        mit = true;
+        bauzeit += stand.bauphasen[i].bauzeitzinsen;
+        bereitstellung += stand.bauphasen[i].bereitstellungszinsen;
+    }
+    if (!mit) {
+        return {};
+    }
+    return QStringLiteral("Bauphase: Bauzeitzinsen %1 €, Bereitstellungszinsen %2 €")
+        .arg(QString::fromStdString(vantor::BetragAlsText(bauzeit)),
+             QString::fromStdString(vantor::BetragAlsText(bereitstellung)));
+}
+
 // What the plan after the Zinsbindung rests on, of the loan shown or, for the
 // whole, of each loan by its name; from the inputs of the plan shown.
 QString Anschlusshinweise(const vantor::Rechenstand* stand, std::optional<std::size_t> stelle) {
@@ -35,9 +58,14 @@ QString Anschlusshinweise(const vantor::Rechenstand* stand, std::optional<std::s
         return {};
     }
     if (stelle) {
-        return *stelle < stand->darlehen.size()
-                   ? QString::fromStdString(vantor::Anschlusshinweis(stand->darlehen[*stelle]))
-                   : QString();
+        if (*stelle >= stand->darlehen.size()) {
+            return {};
+        }
+        QStringList zeilen{
+            QString::fromStdString(vantor::Anschlusshinweis(stand->darlehen[*stelle])),
+            Bauphasenhinweis(*stand, stelle)};
+        zeilen.removeAll(QString());
+        return zeilen.join(QLatin1Char('\n'));
     }
     // The assumed rates in one sentence, so that the panel's lines suffice.
     QStringList angenommen;
@@ -56,6 +84,9 @@ QString Anschlusshinweise(const vantor::Rechenstand* stand, std::optional<std::s
     if (!angenommen.isEmpty()) {
         zeilen.prepend(QStringLiteral("Anschluss angenommen: ") +
                        angenommen.join(QStringLiteral("; ")));
+    }
+    if (const QString bauphase = Bauphasenhinweis(*stand, std::nullopt); !bauphase.isEmpty()) {
+        zeilen << bauphase;
     }
     return zeilen.join(QLatin1Char('\n'));
 }

@@ -81,8 +81,8 @@ QStringList Vergleichssaetze(const vantor::Vergleich& vergleich) {
                       .arg(Name(vergleich, k.a), Name(vergleich, k.b), Monat(k.bis),
                            Text(vantor::Urteil(vergleich, k)));
     }
-    if (const std::string warnung = vantor::AuszahlungsWarnung(vergleich); !warnung.empty()) {
-        saetze << Text(warnung);
+    for (const std::string& hinweis : vantor::Vergleichshinweise(vergleich)) {
+        saetze << Text(hinweis);
     }
     saetze << Text(vantor::Schlusssatz(vergleich));
     return saetze;

@@ -1,11 +1,14 @@
 // The main window with a loan paid out in parts: the form keeps its Bauphase
 // when a field changes, and "Ansicht › Bauphase…" opens its dialog.
 #include <QAction>
+#include <QLabel>
 #include <QtTest>
 
 #include "../hilfen/Tastatur.h"
 #include "../hilfen/fenster/Fenstertestfall.h"
+#include "rechnung/Bauphase.h"
 #include "rechnung/Tagesangabe.h"
+#include "rechnung/Zahlformat.h"
 
 class BauphaseFensterTest : public vantor::testhilfen::Fenstertestfall {
     Q_OBJECT
@@ -27,6 +30,18 @@ class BauphaseFensterTest : public vantor::testhilfen::Fenstertestfall {
         QVERIFY(gehalten.zusage == e.zusage);
         QCOMPARE(gehalten.bereitstellungszinsfrei, 6);
         QVERIFY(fenster_->Finanzierung()->front().auszahlungen == e.auszahlungen);
+
+        // Calculated, the panel says what the Bauphase costs before the first rate.
+        QTest::mouseClick(Element("Btn_Berechne"), Qt::LeftButton);
+        const vantor::Bauphase phase = vantor::BerechneBauphase(gehalten);
+        QVERIFY(phase.bauzeitzinsen > 0);
+        const QString hinweis = Element<QLabel>("Lbl_Hinweis")->text();
+        QVERIFY2(hinweis.contains(
+                     QStringLiteral("Bauphase: Bauzeitzinsen %1 €, Bereitstellungszinsen %2 €")
+                         .arg(QString::fromStdString(vantor::BetragAlsText(phase.bauzeitzinsen)),
+                              QString::fromStdString(
+                                  vantor::BetragAlsText(phase.bereitstellungszinsen)))),
+                 qPrintable(hinweis));
     }
 
     void menueOeffnetDenDialog() {
