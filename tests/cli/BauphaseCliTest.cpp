@@ -11,37 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "Cliaufruf.h"
+
 namespace {
 
-struct Lauf {
-    int exitcode = -1;
-    std::string ausgabe;
-    std::string fehler;
-};
-
-Lauf Starte(const std::string& argumente) {
-    const std::string fehlerdatei =
-        testing::TempDir() + "vantor-bauphase-stderr-" + std::to_string(getpid()) + ".txt";
-    const std::string befehl = std::string(VANTOR_CLI_PFAD) + " " + argumente + " 2>" + fehlerdatei;
-    Lauf lauf;
-    FILE* rohr = popen(befehl.c_str(), "r");
-    if (rohr == nullptr) {
-        return lauf;
-    }
-    std::array<char, 4096> puffer{};
-    std::size_t gelesen = 0;
-    while ((gelesen = fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
-        lauf.ausgabe.append(puffer.data(), gelesen);
-    }
-    const int status = pclose(rohr);
-    lauf.exitcode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream datei(fehlerdatei);
-    std::stringstream inhalt;
-    inhalt << datei.rdbuf();
-    lauf.fehler = inhalt.str();
-    std::remove(fehlerdatei.c_str());
-    return lauf;
-}
+using vantor::testhilfen::Lauf;
+using vantor::testhilfen::Starte;
 
 const std::string kDarlehen =
     "--summe 100000 --zins 3,6 --wertstellung monat --tag ultimo --rueckzahlung 450 "
