@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "Testdarlehen.h"
 #include "rechnung/Schwellensuche.h"
 #include "rechnung/Tilgungsplan.h"
 #include "rechnung/Vergleich.h"
@@ -17,16 +18,7 @@ namespace {
 
 // 300.000 €, 1.425 €/Monat, monthly crediting, Ultimo, from 01.2027.
 Eingaben Darlehen(double zins, int zinsbindung) {
-    Eingaben e;
-    e.vantorsumme = 300000.0;
-    e.nominalzins = zins;
-    e.wertstellung = Wertstellung::Monat;
-    e.rueckzahlung = 1425.0;
-    e.tag = Rueckzahlungstag::Ultimo;
-    e.anfangsMonat = 1;
-    e.anfangsJahr = 2027;
-    e.zinsbindungJahre = zinsbindung;
-    return e;
+    return testhilfen::Angebotsdarlehen(zins, zinsbindung);
 }
 
 std::vector<Angebot> Beispiel() {
