@@ -430,29 +430,68 @@ void Finanzierungspanel::ZeigeKennzahlen(const vantor::Tilgungsplan* plan, bool 
     if (plan == nullptr || plan->abgelehnt()) {
         Edt_Schuldenfrei->clear();
         Edt_AnfangstilgungProzent->clear();
-        Lbl_Hinweis->clear();
+        SetzeHinweis({});
         return;
     }
     const vantor::Planwerte werte{*plan};
     Edt_Schuldenfrei->setText(Text(vantor::Ergebnistext(vantor::Ergebnis::Schuldenfrei, werte)));
     if (gesamt) {
         Edt_AnfangstilgungProzent->clear();
-        Lbl_Hinweis->clear();
+        SetzeHinweis({});
         return;
     }
     vantor::Regionaleinstellungen zeichen = vantor::Regionaleinstellungen::Deutsch();
     zeichen.dezimaltrenner = locale().decimalPoint().toStdString();
     Edt_AnfangstilgungProzent->setText(
         Text(vantor::Ergebnistext(vantor::Ergebnis::AnfangstilgungProzent, werte, zeichen)));
-    Lbl_Hinweis->setText(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
+    SetzeHinweis(Text(vantor::LangeLaufzeitHinweis(*plan, zeichen)));
 }
 
 void Finanzierungspanel::ZeigeAnschluss(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    const QString hinweis = Lbl_Hinweis->text();
-    Lbl_Hinweis->setText(hinweis.isEmpty() ? text : hinweis + QLatin1Char('\n') + text);
+    SetzeHinweis(hinweis_.isEmpty() ? text : hinweis_ + QLatin1Char('\n') + text);
+}
+
+void Finanzierungspanel::SetzeHinweis(const QString& text) {
+    hinweis_ = text;
+    const auto passt = [this] {
+        return Lbl_Hinweis->heightForWidth(Lbl_Hinweis->width()) <= Lbl_Hinweis->height();
+    };
+    Lbl_Hinweis->setText(text);
+    const bool ganz = passt();
+    // Where more lines come than the label holds (each loan's in "Gesamt"),
+    // the last one shown ends in "…", and the whole text is the tooltip and
+    // what a screen reader reads.
+    Lbl_Hinweis->setToolTip(ganz ? QString() : text);
+    Lbl_Hinweis->setAccessibleName(ganz ? QString() : text);
+    if (ganz) {
+        return;
+    }
+    const QFontMetrics metrik = Lbl_Hinweis->fontMetrics();
+    const auto gekuerzt = [&](const QString& zeile) {
+        return metrik.elidedText(zeile + QStringLiteral(" …"), Qt::ElideRight,
+                                 Lbl_Hinweis->width());
+    };
+    QStringList gezeigt;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        gezeigt << zeile;
+        Lbl_Hinweis->setText(gezeigt.join(QLatin1Char('\n')));
+        if (passt()) {
+            continue;
+        }
+        // As much of this line as one line holds, or else the line before
+        // says that more follows.
+        gezeigt.last() = gekuerzt(zeile);
+        Lbl_Hinweis->setText(gezeigt.join(QLatin1Char('\n')));
+        if (!passt() && gezeigt.size() > 1) {
+            gezeigt.removeLast();
+            gezeigt.last() = gekuerzt(gezeigt.last());
+            Lbl_Hinweis->setText(gezeigt.join(QLatin1Char('\n')));
+        }
+        return;
+    }
 }
 
 void Finanzierungspanel::ZeigeErgebnisname(const QString& name) {

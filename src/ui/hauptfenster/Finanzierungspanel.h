@@ -88,6 +88,7 @@ class Finanzierungspanel : public QGroupBox {
 
   private:
     void MeldeAenderungen();
+    void SetzeHinweis(const QString& text);
     void FuegeSondertilgungHinzu(const QString& monat = {}, const QString& betrag = {});
     void EntferneSondertilgung();
 
@@ -114,5 +115,6 @@ class Finanzierungspanel : public QGroupBox {
     QLineEdit* Edt_Schuldenfrei = nullptr;
     QLineEdit* Edt_AnfangstilgungProzent = nullptr;
     QLabel* Lbl_Hinweis = nullptr;
+    QString hinweis_;  // whole, where the label shows it shortened
     QLabel* Lbl_Ergebnisse = nullptr;
 };

@@ -224,6 +224,46 @@ class ErgebnisseTest : public vantor::testhilfen::Fenstertestfall {
         QCOMPARE(Element("Edt_Zinssumme")->toolTip(), erwartet);
     }
 
+    // A Forward-Darlehen's line and a Bauphase's are read whole. "Gesamt"
+    // gives each loan's Forward a line of its own: where more come than the
+    // hint holds, the last one shown ends in "…" and the tooltip has them all.
+    void hinweiseAllerDarlehenImPanel_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("ein Darlehen") << 1 << true;
+        QTest::newRow("fünf Darlehen") << 5 << false;
+    }
+    void hinweiseAllerDarlehenImPanel() {
+        QFETCH(int, anzahl);
+        QFETCH(bool, ganz);
+        std::vector<vantor::Eingaben> darlehen(static_cast<std::size_t>(anzahl));
+        for (std::size_t i = 0; i < darlehen.size(); ++i) {
+            vantor::Eingaben& e = darlehen[i];
+            e.bezeichnung = "Darlehen der Hausbank Nr. " + std::to_string(i + 1);
+            e.vantorsumme = 100000.0;
+            e.nominalzins = 5.0;
+            e.rueckzahlung = 700.0;
+            e.zinsbindungJahre = 10;
+            e.forward = vantor::ForwardDarlehen{4.0, 0.01, 1, 2016, 0};
+            e.zusage = vantor::Tagesdatum{2007, 10, 15};
+            e.auszahlungen = {{{2007, 11, 1}, 40000.0}, {{2007, 12, 1}, 60000.0}};
+        }
+        fenster_->SetzeFinanzierung(darlehen);
+        Klicke("Btn_Berechne");
+        auto* hinweis = Element<QLabel>("Lbl_Hinweis");
+        QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
+        QVERIFY(Element("GB_Finanzierung")->rect().contains(hinweis->geometry()));
+        const QString ganzerText =
+            hinweis->toolTip().isEmpty() ? hinweis->text() : hinweis->toolTip();
+        QCOMPARE(ganzerText.count(QStringLiteral("Forward-Zins ab 01.2018")), anzahl);
+        QVERIFY(ganzerText.endsWith(QStringLiteral("Bereitstellungszinsen 0,00 €")));
+        QCOMPARE(hinweis->toolTip().isEmpty(), ganz);
+        if (!ganz) {
+            QVERIFY2(hinweis->text().endsWith(QStringLiteral("…")), qPrintable(hinweis->text()));
+            QCOMPARE(hinweis->accessibleName(), ganzerText);
+        }
+    }
+
     // The yearly table and the table with special repayments show every
     // column, the titles unshortened: the window widens instead of scrolling.
     void alleSpaltenSichtbar() {
