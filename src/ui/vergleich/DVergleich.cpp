@@ -165,9 +165,9 @@ DVergleich::DVergleich(Aktuellesquelle quelle, vantor::Regionaleinstellungen reg
     Tbl_Vergleich->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // What was compared beside the figures, where it takes no height from the chart.
     auto* tabellen = new QHBoxLayout;
-    tabellen->addWidget(Tbl_Vergleich);
+    tabellen->addWidget(Tbl_Vergleich, 0, Qt::AlignTop);
     Tbl_Eingaben = new Vergleichseingaben(ergebnisse_);
-    tabellen->addWidget(Tbl_Eingaben);
+    tabellen->addWidget(Tbl_Eingaben, 0, Qt::AlignTop);
     tabellen->addStretch(1);
     ergebnisse->addLayout(tabellen);
     auto* erklaert = new QLabel(QString::fromUtf16(kBestErklaert), ergebnisse_);

@@ -21,6 +21,9 @@ Vergleichseingaben::Vergleichseingaben(QWidget* parent) : QTableWidget(parent) {
     // As the table of figures: as large as its texts, beside it where there is room.
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // Where the dialog is too narrow, its results scroll as a whole.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 

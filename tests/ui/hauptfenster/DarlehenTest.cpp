@@ -139,6 +139,10 @@ void DarlehenTest::gesamtUndJederDarlehen() {
         QVERIFY(tabelle->columnWidth(spalte) >=
                 tabelle->horizontalHeader()->sectionSizeHint(spalte));
     }
+    // Set VANTOR_BILDER to a folder to get a picture of the whole.
+    if (const QString ordner = qEnvironmentVariable("VANTOR_BILDER"); !ordner.isEmpty()) {
+        QVERIFY(fenster_->grab().save(QDir(ordner).filePath(QStringLiteral("darlehen.png"))));
+    }
 
     // The KfW loan alone: its own plan, the balance untouched in the free years.
     Waehle("CB_Ansicht", 2);

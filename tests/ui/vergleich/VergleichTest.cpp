@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -217,6 +218,11 @@ class VergleichTest : public vantor::testhilfen::Fenstertestfall {
         const QImage bild = Element<QChartView>(*dialog, "Chv_Restschuld")->grab().toImage();
         QVERIFY(PixelDerFarbe(bild, Angebotsfarbe(0)) > 50);
         QVERIFY(PixelDerFarbe(bild, Angebotsfarbe(1)) > 50);
+        if (const QString ordner = qEnvironmentVariable("VANTOR_BILDER"); !ordner.isEmpty()) {
+            // Tall enough that the chart shows without scrolling.
+            dialog->resize(960, 1000);
+            QVERIFY(dialog->grab().save(QDir(ordner).filePath(QStringLiteral("vergleich.png"))));
+        }
 
         QTest::mouseClick(Element(*dialog, "Btn_Csv"), Qt::LeftButton);
         QFile csv(ordner_.filePath(QStringLiteral("Vergleich.csv")));
