@@ -23,6 +23,9 @@
 
 namespace {
 
+// Rows as high as the main window's tables, not the 30 pixels of Qt's header.
+constexpr int kZeilenhoehe = 18;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -71,6 +74,7 @@ DBauphase::DBauphase(Finanzierungsdokument& dokument, QWidget* parent)
         {QStringLiteral("Datum"), QStringLiteral("Betrag [€]")});
     auszahlungen_->horizontalHeader()->setStretchLastSection(true);
     auszahlungen_->verticalHeader()->setVisible(false);
+    auszahlungen_->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
     auto* hinzufuegen = new QPushButton(QStringLiteral("&Hinzufügen"), eingaben);
     hinzufuegen->setObjectName(QStringLiteral("Btn_AuszahlungHinzufuegen"));
     auto* entfernen = new QPushButton(QStringLiteral("&Entfernen"), eingaben);
@@ -100,6 +104,7 @@ DBauphase::DBauphase(Finanzierungsdokument& dokument, QWidget* parent)
     monate_->setHorizontalHeaderLabels(kopf);
     monate_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     monate_->verticalHeader()->setVisible(false);
+    monate_->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
     monate_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summen_ = new QLabel(ergebnis);
     summen_->setObjectName(QStringLiteral("Lbl_Bauphasensummen"));

@@ -25,6 +25,9 @@
 
 namespace {
 
+// Rows as high as the main window's tables, not the 30 pixels of Qt's header.
+constexpr int kZeilenhoehe = 18;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -120,6 +123,7 @@ DVorhaben::DVorhaben(Finanzierungsdokument& dokument, const vantor::Regionaleins
                                         QStringLiteral("Faktor"), QStringLiteral("Wert [€]"),
                                         QStringLiteral("Gebühr [€]")});
     posten_->verticalHeader()->hide();
+    posten_->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
     posten_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     posten_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int s = 1; s < 5; ++s) {

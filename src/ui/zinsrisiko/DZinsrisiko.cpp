@@ -23,6 +23,9 @@
 
 namespace {
 
+// Rows as high as the main window's tables, not the 30 pixels of Qt's header.
+constexpr int kZeilenhoehe = 18;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -261,6 +264,7 @@ void DZinsrisiko::Zeige() {
         tafel->setAccessibleName(QStringLiteral("Zinsrisiko %1").arg(Q(tabelle.name)));
         tafel->setHorizontalHeaderLabels(koepfe);
         tafel->verticalHeader()->hide();
+        tafel->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
         tafel->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tafel->setSelectionBehavior(QAbstractItemView::SelectRows);
         for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
