@@ -27,7 +27,7 @@ class GruppenRahmen : public QProxyStyle {
                 return rahmen;
             case SC_GroupBoxLabel: {
                 const int breite = option->fontMetrics.horizontalAdvance(box->text);
-                return {r.left() + kTitelLinks, r.top(), breite + 2 * kTitelRand - 1,
+                return {r.left() + kTitelLinks, r.top(), breite + 2 * kTitelRand,
                         option->fontMetrics.height()};
             }
             case SC_GroupBoxContents: {
@@ -62,8 +62,10 @@ class GruppenRahmen : public QProxyStyle {
         maler->restore();
         if (!box->text.isEmpty()) {
             drawItemText(maler, titel.adjusted(kTitelRand, 0, -kTitelRand, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->palette,
-                         (option->state & State_Enabled) != 0, box->text, QPalette::WindowText);
+                         // A last letter may reach a pixel past its advance.
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
+                         option->palette, (option->state & State_Enabled) != 0, box->text,
+                         QPalette::WindowText);
         }
     }
 };

@@ -54,6 +54,21 @@ bool GanzGezeichnet(const QTableView& tabelle, const QModelIndex& index) {
     return knapp == weit.copy(links ? 0 : kMehr, 0, zelle.width(), zelle.height());
 }
 
+// The first and the last column with dark ink in the rows of `zeilen`.
+std::pair<int, int> Tintenspalten(const QImage& bild, int zeilen) {
+    int erste = bild.width();
+    int letzte = -1;
+    for (int y = 0; y < std::min(zeilen, bild.height()); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (qGray(bild.pixel(x, y)) < 110) {
+                erste = std::min(erste, x);
+                letzte = std::max(letzte, x);
+            }
+        }
+    }
+    return {erste, letzte};
+}
+
 }  // namespace
 
 // Takes the addresses the window hands to the desktop.
@@ -71,6 +86,7 @@ class FensterTest : public vantor::testhilfen::Fenstertestfall {
   private slots:
     void startwerte();
     void nichtsAbgeschnittenNichtsUeberlappt();
+    void gruppentitelGanzGezeichnet();
     void felderTragenDenNamenIhrerBeschriftung_data();
     void felderTragenDenNamenIhrerBeschriftung();
     void beispielrechnung();
@@ -194,6 +210,37 @@ void FensterTest::nichtsAbgeschnittenNichtsUeberlappt() {
         QVERIFY2(eltern->parentWidget()->rect().contains(eltern->geometry()),
                  qPrintable(eltern->objectName()));
     }
+}
+
+// A box's title is drawn whole, its last letter too: the title's ink in the
+// box spans as many columns as the same text drawn alone.
+void FensterTest::gruppentitelGanzGezeichnet() {
+    OeffneFinanzierung();
+    int geprueft = 0;
+    for (QGroupBox* box : fenster_->findChildren<QGroupBox*>()) {
+        if (box->title().isEmpty() || !box->isVisible()) {
+            continue;
+        }
+        const int hoehe = box->fontMetrics().height();
+        const QImage gemalt = box->grab().toImage();
+        QImage allein(gemalt.size(), QImage::Format_RGB32);
+        allein.fill(Qt::white);
+        QPainter maler(&allein);
+        maler.setFont(box->font());
+        maler.setPen(Qt::black);
+        maler.drawText(QRect(10, 0, allein.width(), hoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                       box->title());
+        maler.end();
+        const auto [vonBox, bisBox] = Tintenspalten(gemalt, hoehe);
+        const auto [vonAllein, bisAllein] = Tintenspalten(allein, hoehe);
+        QVERIFY2(bisBox - vonBox == bisAllein - vonAllein,
+                 qPrintable(QStringLiteral("%1: %2 statt %3")
+                                .arg(box->title())
+                                .arg(bisBox - vonBox + 1)
+                                .arg(bisAllein - vonAllein + 1)));
+        ++geprueft;
+    }
+    QVERIFY(geprueft >= 6);
 }
 
 void FensterTest::felderTragenDenNamenIhrerBeschriftung_data() {
