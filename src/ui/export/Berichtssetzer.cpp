@@ -12,22 +12,12 @@
 #include "rechnung/Diagrammskala.h"
 #include "rechnung/Tabellenansicht.h"
 #include "ui/export/Berichtsinhalt.h"
+#include "ui/export/Berichtsschrift.h"
 #include "ui/export/Streifenteilung.h"
 #include "ui/export/Uebersichtssetzer.h"
 #include "ui/grafik/Diagramm.h"
 
 namespace dg = vantor::diagramm;
-
-namespace {
-
-QFont Schrift(double punkte, bool fett = false) {
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-}  // namespace
 
 Berichtssetzer::Berichtssetzer(QPainter& painter, QPagedPaintDevice& geraet, const Bericht& bericht,
                                int seitenGesamt)
@@ -77,7 +67,7 @@ void Berichtssetzer::BeginneSeite() {
     if (!zeichnen_) {
         return;
     }
-    painter_.setFont(Schrift(8));
+    painter_.setFont(Berichtsschrift(8));
     painter_.setPen(Qt::darkGray);
     const QRect fuss(seite_.left(), fussOben_ + Mm(2), seite_.width(), Mm(6));
     painter_.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kBerichtstitel));
@@ -91,7 +81,7 @@ int Berichtssetzer::Frei() const {
 }
 
 void Berichtssetzer::SetzeKopf() {
-    const QFont titel = Schrift(16, true);
+    const QFont titel = Berichtsschrift(16, true);
     const int titelHoehe = QFontMetrics(titel, &geraet_).height();
     if (zeichnen_) {
         painter_.setFont(titel);
@@ -118,7 +108,7 @@ void Berichtssetzer::SetzeKopf() {
 }
 
 int Berichtssetzer::ListenHoehe(const QList<QPair<QString, QString>>& eintraege, int breite) const {
-    int hoehe = QFontMetrics(Schrift(10, true), &geraet_).height() + Mm(1);
+    int hoehe = QFontMetrics(Berichtsschrift(10, true), &geraet_).height() + Mm(1);
     for (const auto& [bezeichnung, wert] : eintraege) {
         hoehe += SetzeEintrag(0, 0, breite, bezeichnung, wert, false);
     }
@@ -129,7 +119,7 @@ int Berichtssetzer::SetzeEintrag(int x, int y, int breite, const QString& bezeic
                                  const QString& wert, bool zeichnen) const {
     // Label and value side by side where both fit, else the value on lines
     // of its own below the label: no figure is ever cut or overprinted.
-    const QFont normal = Schrift(9);
+    const QFont normal = Berichtsschrift(9);
     const QFontMetrics metrik(normal, &geraet_);
     const int zeile = metrik.height() * 5 / 4;
     const int innen = breite - Mm(4);
@@ -168,9 +158,9 @@ int Berichtssetzer::SetzeEintrag(int x, int y, int breite, const QString& bezeic
 
 void Berichtssetzer::SetzeLangeListe(const char* titel,
                                      const QList<QPair<QString, QString>>& eintraege) {
-    const QFont fett = Schrift(10, true);
+    const QFont fett = Berichtsschrift(10, true);
     const int titelHoehe = QFontMetrics(fett, &geraet_).height();
-    const int zeile = QFontMetrics(Schrift(9), &geraet_).height() * 5 / 4;
+    const int zeile = QFontMetrics(Berichtsschrift(9), &geraet_).height() * 5 / 4;
     if (Frei() < titelHoehe + Mm(1) + zeile) {
         BeginneSeite();
     }
@@ -191,7 +181,7 @@ void Berichtssetzer::SetzeLangeListe(const char* titel,
 
 int Berichtssetzer::SetzeListe(const char* titel, const QList<QPair<QString, QString>>& eintraege,
                                int x, int breite) {
-    const QFont fett = Schrift(10, true);
+    const QFont fett = Berichtsschrift(10, true);
     const int titelHoehe = QFontMetrics(fett, &geraet_).height();
     if (zeichnen_) {
         painter_.setFont(fett);
@@ -213,8 +203,8 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
     // proportion. Where the columns need more than the page, the type
     // shrinks until they fit: a figure is never cut.
     double punkte = 8.5;
-    QFont normal = Schrift(punkte);
-    QFont fett = Schrift(punkte, true);
+    QFont normal = Berichtsschrift(punkte);
+    QFont fett = Berichtsschrift(punkte, true);
     std::vector<int> noetig(static_cast<std::size_t>(spalten));
     std::string text;
     for (;;) {
@@ -240,8 +230,8 @@ void Berichtssetzer::SetzeTabelle(const vantor::Tabellenansicht& tabelle) {
             break;
         }
         punkte -= 0.5;
-        normal = Schrift(punkte);
-        fett = Schrift(punkte, true);
+        normal = Berichtsschrift(punkte);
+        fett = Berichtsschrift(punkte, true);
     }
     const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
     int summe = 0;
@@ -354,7 +344,7 @@ void Berichtssetzer::SetzeDiagramm(const vantor::Reihenangaben& reihe) {
     const double maximalwert = dg::Maximalwert(alle, reihe.reihe);
     const double centProPixel = dg::CentProPixel(maximalwert, dg::Plothoehe(flaechenHoehe));
 
-    const QFont titel = Schrift(11, true);
+    const QFont titel = Berichtsschrift(11, true);
     const int titelHoehe = QFontMetrics(titel, &geraet_).height() + Mm(1);
     if (Frei() < titelHoehe + streifenHoehe) {
         BeginneSeite();

@@ -12,16 +12,10 @@
 
 #include "rechnung/Verlauf.h"
 #include "rechnung/Zahlformat.h"
+#include "ui/export/Berichtsschrift.h"
 #include "ui/export/Finanzierungsuebersicht.h"
 
 namespace {
-
-QFont Schrift(double punkte, bool fett = false) {
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
-}
 
 // Every text of the page is at least this large on paper.
 constexpr double kText = 9;
@@ -73,14 +67,14 @@ int Uebersichtssetzer::Setze() {
 }
 
 void Uebersichtssetzer::SetzeTitel() {
-    const QFont titel = Schrift(16, true);
+    const QFont titel = Berichtsschrift(16, true);
     const int hoehe = QFontMetrics(titel, &geraet_).height();
     if (zeichnen_) {
         painter_.setFont(titel);
         painter_.drawText(QRect(flaeche_.left(), y_, flaeche_.width(), hoehe),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("Finanzierungsübersicht"));
-        painter_.setFont(Schrift(kText));
+        painter_.setFont(Berichtsschrift(kText));
         painter_.drawText(QRect(flaeche_.left(), y_, flaeche_.width(), hoehe),
                           Qt::AlignRight | Qt::AlignVCenter, inhalt_.stand);
     }
@@ -103,8 +97,8 @@ void Uebersichtssetzer::SetzePaar(const QString& titelLinks,
 int Uebersichtssetzer::SetzeListe(const QString& titel,
                                   const QList<QPair<QString, QString>>& eintraege, int x,
                                   int breite) {
-    const QFont fett = Schrift(10, true);
-    const QFont normal = Schrift(kText);
+    const QFont fett = Berichtsschrift(10, true);
+    const QFont normal = Berichtsschrift(kText);
     const QFontMetrics metrik(normal, &geraet_);
     const int titelHoehe = QFontMetrics(fett, &geraet_).height();
     const int zeile = metrik.height() * 5 / 4;
@@ -146,7 +140,7 @@ int Uebersichtssetzer::SetzeListe(const QString& titel,
 }
 
 void Uebersichtssetzer::SetzeTabelle(const Uebersichtstabelle& tabelle) {
-    const QFont fett = Schrift(10, true);
+    const QFont fett = Berichtsschrift(10, true);
     const int titelHoehe = QFontMetrics(fett, &geraet_).height();
     if (zeichnen_) {
         painter_.setFont(fett);
@@ -163,8 +157,8 @@ void Uebersichtssetzer::SetzeTabelle(const Uebersichtstabelle& tabelle) {
     double punkte = kText;
     std::vector<int> breiten(static_cast<std::size_t>(spalten));
     for (;;) {
-        const QFontMetrics zellen(Schrift(punkte), &geraet_);
-        const QFontMetrics koepfe(Schrift(punkte, true), &geraet_);
+        const QFontMetrics zellen(Berichtsschrift(punkte), &geraet_);
+        const QFontMetrics koepfe(Berichtsschrift(punkte, true), &geraet_);
         int summe = 0;
         for (int s = 0; s < spalten; ++s) {
             int breitest = 0;
@@ -189,8 +183,8 @@ void Uebersichtssetzer::SetzeTabelle(const Uebersichtstabelle& tabelle) {
         }
         punkte -= 0.5;
     }
-    const QFont normal = Schrift(punkte);
-    const QFont kopfschrift = Schrift(punkte, true);
+    const QFont normal = Berichtsschrift(punkte);
+    const QFont kopfschrift = Berichtsschrift(punkte, true);
     const QFontMetrics kopfmetrik(kopfschrift, &geraet_);
     const int zeile = QFontMetrics(normal, &geraet_).height() * 13 / 10;
     int kopfhoehe = zeile;
@@ -233,7 +227,7 @@ void Uebersichtssetzer::SetzeHinweise() {
     if (inhalt_.hinweise.isEmpty()) {
         return;
     }
-    const QFont normal = Schrift(kText);
+    const QFont normal = Berichtsschrift(kText);
     const QFontMetrics metrik(normal, &geraet_);
     for (const QString& hinweis : inhalt_.hinweise) {
         const QRect flaeche =
@@ -254,8 +248,8 @@ void Uebersichtssetzer::SetzeSchuldendiagramm() {
     if (verlauf.monate <= 0 || verlauf.reihen.empty() || verlauf.hoechsteRestschuld <= 0) {
         return;
     }
-    const QFont titel = Schrift(10, true);
-    const QFont schrift = Schrift(kKlein);
+    const QFont titel = Berichtsschrift(10, true);
+    const QFont schrift = Berichtsschrift(kKlein);
     const QFontMetrics metrik(schrift, &geraet_);
     const int titelHoehe = QFontMetrics(titel, &geraet_).height();
     const int legende = metrik.height() + Mm(2);
