@@ -20,19 +20,12 @@
 #include "rechnung/Tagesangabe.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/dokument/Kerntext.h"
 
 namespace {
 
 // Rows as high as the main window's tables, not the 30 pixels of Qt's header.
 constexpr int kZeilenhoehe = 18;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Amounts and rates are typed as the window's fields take them: "," or ".".
 std::string Eingabe(const QString& text) {
@@ -49,9 +42,9 @@ QString Zelle(const QTableWidget& tabelle, int zeile, int spalte) {
 DBauphase::DBauphase(Finanzierungsdokument& dokument, QWidget* parent)
     : QDialog(parent), dokument_(dokument) {
     setObjectName(QStringLiteral("DBauphase"));
-    setWindowTitle(
-        QStringLiteral("Bauphase – %1")
-            .arg(Q(vantor::Bezeichnung(dokument_.GewaehltesDarlehen(), dokument_.Gewaehlt()))));
+    setWindowTitle(QStringLiteral("Bauphase – %1")
+                       .arg(Kerntext(vantor::Bezeichnung(dokument_.GewaehltesDarlehen(),
+                                                         dokument_.Gewaehlt()))));
 
     auto* eingaben = new QGroupBox(QStringLiteral("Auszahlung in Teilen"), this);
     auto* form = new QFormLayout;
@@ -99,7 +92,7 @@ DBauphase::DBauphase(Finanzierungsdokument& dokument, QWidget* parent)
     monate_->setAccessibleName(QStringLiteral("Bauphase"));
     QStringList kopf;
     for (const std::string_view spalte : vantor::kBauphasenspalten) {
-        kopf << Q(spalte);
+        kopf << Kerntext(spalte);
     }
     monate_->setHorizontalHeaderLabels(kopf);
     monate_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -111,7 +104,7 @@ DBauphase::DBauphase(Finanzierungsdokument& dokument, QWidget* parent)
     problem_ = new QLabel(ergebnis);
     problem_->setObjectName(QStringLiteral("Lbl_Bauphasenproblem"));
     problem_->setWordWrap(true);
-    auto* hinweis = new QLabel(Q(vantor::kBauphaseOhnePAngV), ergebnis);
+    auto* hinweis = new QLabel(Kerntext(vantor::kBauphaseOhnePAngV), ergebnis);
     auto* rechts = new QVBoxLayout(ergebnis);
     rechts->addWidget(monate_);
     rechts->addWidget(summen_);
@@ -150,15 +143,17 @@ DBauphase::DBauphase(Finanzierungsdokument& dokument, QWidget* parent)
 
 void DBauphase::Zeige(const vantor::Eingaben& e) {
     const QSignalBlocker sperre(auszahlungen_);
-    zusage_->setText(e.zusage ? Q(vantor::TagesangabeAlsText(*e.zusage)) : QString());
+    zusage_->setText(e.zusage ? Kerntext(vantor::TagesangabeAlsText(*e.zusage)) : QString());
     frei_->setValue(e.bereitstellungszinsfrei);
-    zins_->setText(Q(vantor::BereitstellungszinsText(e.bereitstellungszins)));
+    zins_->setText(Kerntext(vantor::BereitstellungszinsText(e.bereitstellungszins)));
     auszahlungen_->setRowCount(static_cast<int>(e.auszahlungen.size()));
     for (int z = 0; z < auszahlungen_->rowCount(); ++z) {
         const vantor::Teilauszahlung& a = e.auszahlungen[static_cast<std::size_t>(z)];
-        auszahlungen_->setItem(z, 0, new QTableWidgetItem(Q(vantor::TagesangabeAlsText(a.datum))));
+        auszahlungen_->setItem(z, 0,
+                               new QTableWidgetItem(Kerntext(vantor::TagesangabeAlsText(a.datum))));
         auszahlungen_->setItem(
-            z, 1, new QTableWidgetItem(Q(vantor::BetragAlsText(vantor::EuroAlsBetrag(a.betrag)))));
+            z, 1,
+            new QTableWidgetItem(Kerntext(vantor::BetragAlsText(vantor::EuroAlsBetrag(a.betrag)))));
     }
     Rechne();
 }
@@ -171,8 +166,8 @@ void DBauphase::FuelleNachMaBV() {
     auszahlungen_->setRowCount(static_cast<int>(plan.size()));
     for (int z = 0; z < auszahlungen_->rowCount(); ++z) {
         auto* betrag = new QTableWidgetItem(
-            Q(vantor::BetragAlsText(plan[static_cast<std::size_t>(z)].betrag)));
-        betrag->setToolTip(Q(plan[static_cast<std::size_t>(z)].name));
+            Kerntext(vantor::BetragAlsText(plan[static_cast<std::size_t>(z)].betrag)));
+        betrag->setToolTip(Kerntext(plan[static_cast<std::size_t>(z)].name));
         auszahlungen_->setItem(z, 1, betrag);
     }
     Rechne();
@@ -191,7 +186,7 @@ DBauphase::Gelesen DBauphase::Lies() const {
         const auto datum = vantor::LeseTagesangabe(Eingabe(zusage_->text()));
         if (!datum) {
             return fehler(QStringLiteral("Zusage am: erwartet wird %1.")
-                              .arg(Q(vantor::ErlaubteTagesangabe())));
+                              .arg(Kerntext(vantor::ErlaubteTagesangabe())));
         }
         e.zusage = *datum;
     }
@@ -199,7 +194,7 @@ DBauphase::Gelesen DBauphase::Lies() const {
     const auto zins = vantor::LeseBereitstellungszins(Eingabe(zins_->text()));
     if (!zins) {
         return fehler(QStringLiteral("Bereitstellungszins [%/Monat]: erwartet wird %1.")
-                          .arg(Q(vantor::ErlaubterBereitstellungszins())));
+                          .arg(Kerntext(vantor::ErlaubterBereitstellungszins())));
     }
     e.bereitstellungszins = *zins;
     e.auszahlungen.clear();
@@ -220,13 +215,13 @@ DBauphase::Gelesen DBauphase::Lies() const {
             return fehler(
                 QStringLiteral("Auszahlungen, Zeile %1: erwartet wird ein Datum TT.MM.JJJJ und %2.")
                     .arg(z + 1)
-                    .arg(Q(vantor::ErlaubterAuszahlungsbetrag())));
+                    .arg(Kerntext(vantor::ErlaubterAuszahlungsbetrag())));
         }
         e.auszahlungen.push_back({*datum, *betrag});
     }
     if (const auto problem = vantor::PruefeBauphase(e)) {
-        return fehler(QStringLiteral("%1: %2.").arg(Q(vantor::Bauphasenfeld(problem->fehler)),
-                                                    Q(problem->meldung)));
+        return fehler(QStringLiteral("%1: %2.").arg(
+            Kerntext(vantor::Bauphasenfeld(problem->fehler)), Kerntext(problem->meldung)));
     }
     gelesen.gueltig = true;
     return gelesen;
@@ -240,7 +235,7 @@ void DBauphase::Rechne() {
     monate_->setRowCount(static_cast<int>(phase.monate.size()));
     for (int z = 0; z < monate_->rowCount(); ++z) {
         for (int s = 0; s < monate_->columnCount(); ++s) {
-            auto* item = new QTableWidgetItem(Q(vantor::Bauphasenzelle(
+            auto* item = new QTableWidgetItem(Kerntext(vantor::Bauphasenzelle(
                 phase.monate[static_cast<std::size_t>(z)], static_cast<std::size_t>(s))));
             item->setTextAlignment(s == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
@@ -250,8 +245,8 @@ void DBauphase::Rechne() {
     summen_->setText(phase.Leer()
                          ? QString()
                          : QStringLiteral("Bauzeitzinsen: %1 €   Bereitstellungszinsen: %2 €")
-                               .arg(Q(vantor::BetragAlsText(phase.bauzeitzinsen)),
-                                    Q(vantor::BetragAlsText(phase.bereitstellungszinsen))));
+                               .arg(Kerntext(vantor::BetragAlsText(phase.bauzeitzinsen)),
+                                    Kerntext(vantor::BetragAlsText(phase.bereitstellungszinsen))));
 }
 
 void DBauphase::accept() {

@@ -6,12 +6,9 @@
 #include "rechnung/Bauphase.h"
 #include "rechnung/Darlehenspruefung.h"
 #include "rechnung/Vorhabensrechnung.h"
+#include "ui/dokument/Kerntext.h"
 
 namespace {
-
-QString AlsQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const vantor::Tilgungsplan& KeinPlan() {
     static const vantor::Tilgungsplan leer;
@@ -113,9 +110,9 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
         if (const auto bauphase = vantor::PruefeBauphase(darlehen_[i])) {
             return {Art::Fehler,
                     QStringLiteral("%1: Bauphase, %2: %3.")
-                        .arg(AlsQString(vantor::Bezeichnung(darlehen_[i], i)),
-                             AlsQString(std::string(vantor::Bauphasenfeld(bauphase->fehler))),
-                             AlsQString(bauphase->meldung)),
+                        .arg(Kerntext(vantor::Bezeichnung(darlehen_[i], i)),
+                             Kerntext(std::string(vantor::Bauphasenfeld(bauphase->fehler))),
+                             Kerntext(bauphase->meldung)),
                     0};
         }
     }
@@ -126,18 +123,18 @@ Finanzierungsdokument::Rueckmeldung Finanzierungsdokument::Berechne() {
     if (problem) {
         const std::size_t i = problem->darlehen < darlehen_.size() ? problem->darlehen : 0;
         return {Art::Fehler,
-                QStringLiteral("%1: %2.").arg(AlsQString(vantor::Bezeichnung(darlehen_[i], i)),
-                                              AlsQString(problem->meldung)),
+                QStringLiteral("%1: %2.").arg(Kerntext(vantor::Bezeichnung(darlehen_[i], i)),
+                                              Kerntext(problem->meldung)),
                 0};
     }
     if (const auto problem = vantor::PruefeVorhaben(vorhaben_, darlehen_.front())) {
-        return {Art::Fehler, QStringLiteral("Vorhaben: %1.").arg(AlsQString(problem->meldung)), 0};
+        return {Art::Fehler, QStringLiteral("Vorhaben: %1.").arg(Kerntext(problem->meldung)), 0};
     }
     vantor::Rechne(darlehen_, vorhaben_, rechnung_, true, zinsrisiko_);
     if (rechnung_.Abgelehnt()) {
         // The plan on show stays, no longer offered for charts.
         AenderePlan([this] { abgelehnt_ = true; });
-        return {Art::Warnung, AlsQString(rechnung_.Meldung()),
+        return {Art::Warnung, Kerntext(rechnung_.Meldung()),
                 rechnung_.Mehrere() ? 0 : rechnung_.plaene.gesamt.mindestrate};
     }
     AenderePlan([this] {

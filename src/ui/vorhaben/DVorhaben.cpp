@@ -22,19 +22,12 @@
 #include "rechnung/Vorhabenstexte.h"
 #include "rechnung/Zahlformat.h"
 #include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/dokument/Kerntext.h"
 
 namespace {
 
 // Rows as high as the main window's tables, not the 30 pixels of Qt's header.
 constexpr int kZeilenhoehe = 18;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // In the order of kBundeslaender.
 constexpr std::array<const char*, 16> kLandnamen{"Baden-Württemberg",
@@ -56,7 +49,7 @@ constexpr std::array<const char*, 16> kLandnamen{"Baden-Württemberg",
 
 // "Edt_Notar_auslagen" from "notar_auslagen", as the field table names its fields.
 QString Objektname(const char* vorsilbe, std::string_view schluessel) {
-    QString name = Q(schluessel);
+    QString name = Kerntext(schluessel);
     name[0] = name[0].toUpper();
     return QLatin1String(vorsilbe) + name;
 }
@@ -67,7 +60,7 @@ QString Bezeichnung(const vantor::Vorhabensfeld& feld) {
     if (feld.schluessel == "notar") {
         return QStringLiteral("Notar und Grundbuch [%]");
     }
-    return Q(feld.bezeichnung);
+    return Kerntext(feld.bezeichnung);
 }
 
 }  // namespace
@@ -90,7 +83,7 @@ DVorhaben::DVorhaben(Finanzierungsdokument& dokument, const vantor::Regionaleins
             bundesland_->addItem(QStringLiteral("(keines: Steuersatz angeben)"), QString());
             for (std::size_t i = 0; i < kLandnamen.size(); ++i) {
                 bundesland_->addItem(QString::fromUtf8(kLandnamen[i]),
-                                     Q(vantor::kBundeslaender[i]));
+                                     Kerntext(vantor::kBundeslaender[i]));
             }
             form.addRow(Bezeichnung(feld), bundesland_);
             connect(bundesland_, &QComboBox::currentIndexChanged, this, &DVorhaben::Rechne);
@@ -107,7 +100,8 @@ DVorhaben::DVorhaben(Finanzierungsdokument& dokument, const vantor::Regionaleins
         }
         auto* edit = new QLineEdit(&form == kaufForm ? static_cast<QWidget*>(kauf) : haushalt);
         edit->setObjectName(Objektname("Edt_", feld.schluessel));
-        edit->setToolTip(QStringLiteral("erwartet %1").arg(Q(vantor::ErlaubtImVorhaben(feld))));
+        edit->setToolTip(
+            QStringLiteral("erwartet %1").arg(Kerntext(vantor::ErlaubtImVorhaben(feld))));
         felder_.emplace(std::string(feld.schluessel), edit);
         form.addRow(Bezeichnung(feld), edit);
         connect(edit, &QLineEdit::editingFinished, this, &DVorhaben::Rechne);
@@ -216,11 +210,11 @@ void DVorhaben::Zeige(const vantor::Vorhaben& vorhaben) {
     for (const vantor::Vorhabensfeld& feld : vantor::AlleVorhabensfelder()) {
         const auto text = vantor::VorhabenswertAlsText(vorhaben, feld);
         if (const auto f = felder_.find(feld.schluessel); f != felder_.end()) {
-            QString wert = text ? Q(*text) : QString();
+            QString wert = text ? Kerntext(*text) : QString();
             // The command line's point, the regional settings' separator here.
             if (feld.art == vantor::Vorhabensart::Betrag ||
                 feld.art == vantor::Vorhabensart::Satz || feld.art == vantor::Vorhabensart::Notar) {
-                wert.replace(QLatin1Char('.'), Q(region_.dezimaltrenner));
+                wert.replace(QLatin1Char('.'), Kerntext(region_.dezimaltrenner));
             }
             f->second->setText(wert == QLatin1String("gnotkg") ? QString() : wert);
         }
@@ -248,13 +242,14 @@ DVorhaben::Gelesen DVorhaben::Lies() const {
         if (!vantor::SetzeVorhabenswert(vorhaben, feld, text)) {
             return {std::nullopt,
                     QStringLiteral("%1: erwartet %2, nicht „%3“.")
-                        .arg(Bezeichnung(feld), Q(vantor::ErlaubtImVorhaben(feld)), Q(text))};
+                        .arg(Bezeichnung(feld), Kerntext(vantor::ErlaubtImVorhaben(feld)),
+                             Kerntext(text))};
         }
     }
     if (const auto problem = vantor::PruefeVorhaben(vorhaben, dokument_.Darlehen().front())) {
         const vantor::Vorhabensfeld* feld = vantor::VorhabensfeldNamens(problem->schluessel);
         return {std::nullopt,
-                QStringLiteral("%1: %2.").arg(Bezeichnung(*feld), Q(problem->meldung))};
+                QStringLiteral("%1: %2.").arg(Bezeichnung(*feld), Kerntext(problem->meldung))};
     }
     return {vorhaben, QString()};
 }
@@ -272,23 +267,25 @@ void DVorhaben::Rechne() {
     const vantor::Eingaben& erstes = dokument_.Darlehen().front();
     felder_.at("kaufdatum")
         ->setPlaceholderText(
-            Q(vantor::MonatsangabeAlsText(erstes.anfangsMonat, erstes.anfangsJahr)));
+            Kerntext(vantor::MonatsangabeAlsText(erstes.anfangsMonat, erstes.anfangsJahr)));
     vantor::Betrag summe = 0;
     for (const vantor::Eingaben& e : dokument_.Darlehen()) {
         summe += vantor::EuroAlsBetrag(e.vantorsumme);
     }
-    felder_.at("grundschuld")->setPlaceholderText(Q(vantor::BetragAlsText(summe, region_)));
+    felder_.at("grundschuld")->setPlaceholderText(Kerntext(vantor::BetragAlsText(summe, region_)));
     if (!gelesen.vorhaben) {
         return;
     }
     felder_.at("lebenshaltung")
         ->setPlaceholderText(
-            Q(vantor::BetragAlsText(vantor::Lebenshaltung(*gelesen.vorhaben), region_)));
+            Kerntext(vantor::BetragAlsText(vantor::Lebenshaltung(*gelesen.vorhaben), region_)));
     vantor::Rechne(dokument_.Darlehen(), *gelesen.vorhaben, stand_);
     const vantor::Vorhabensstand& s = stand_.vorhaben;
-    const auto betrag = [this](vantor::Betrag b) { return Q(vantor::BetragAlsText(b, region_)); };
+    const auto betrag = [this](vantor::Betrag b) {
+        return Kerntext(vantor::BetragAlsText(b, region_));
+    };
     const auto vorzeichen = [this](vantor::Vorzeichenbetrag b) {
-        return Q(vantor::VorzeichenbetragAlsText(b, region_));
+        return Kerntext(vantor::VorzeichenbetragAlsText(b, region_));
     };
     if (s.kosten) {
         const vantor::Kaufkosten& k = *s.kosten;
@@ -296,9 +293,9 @@ void DVorhaben::Rechne() {
         for (std::size_t i = 0; i < k.posten.size(); ++i) {
             const vantor::Gebuehrenposten& p = k.posten[i];
             const QString zellen[] = {
-                Q(p.name) + (p.notar ? QString() : QStringLiteral(" (Grundbuch)")), Q(p.kv),
-                Q(vantor::DezimalAlsText(p.Faktor(), 1, region_)), betrag(p.wert),
-                betrag(p.gebuehr)};
+                Kerntext(p.name) + (p.notar ? QString() : QStringLiteral(" (Grundbuch)")),
+                Kerntext(p.kv), Kerntext(vantor::DezimalAlsText(p.Faktor(), 1, region_)),
+                betrag(p.wert), betrag(p.gebuehr)};
             for (int spalte = 0; spalte < 5; ++spalte) {
                 auto* zelle = new QTableWidgetItem(zellen[spalte]);
                 if (spalte > 0) {
@@ -319,8 +316,8 @@ void DVorhaben::Rechne() {
         SetzeWert("auszahlungen", betrag(s.deckung->auszahlungen));
         SetzeWert("deckung", vorzeichen(s.deckung->deckung));
         SetzeWert("beleihungsauslauf",
-                  Q(vantor::DezimalAlsText(s.deckung->Beleihungsauslauf(), 2, region_)));
-        luecke_->setText(Q(vantor::Finanzierungsluecke(s, region_)));
+                  Kerntext(vantor::DezimalAlsText(s.deckung->Beleihungsauslauf(), 2, region_)));
+        luecke_->setText(Kerntext(vantor::Finanzierungsluecke(s, region_)));
     }
     if (s.haushalt) {
         const vantor::Haushalt& h = *s.haushalt;
@@ -332,7 +329,7 @@ void DVorhaben::Rechne() {
             const int monat = h.hoechsteBelastung->monat;
             SetzeWert("hoechste_belastung", betrag(h.hoechsteBelastung->betrag));
             SetzeWert("hoechste_belastung_monat",
-                      Q(vantor::MonatsangabeAlsText(monat % 12 + 1, monat / 12)));
+                      Kerntext(vantor::MonatsangabeAlsText(monat % 12 + 1, monat / 12)));
             urteil_->setText(*h.tragbar
                                  ? QStringLiteral("Tragbar: die höchste Belastung bleibt innerhalb "
                                                   "der tragbaren Rate.")

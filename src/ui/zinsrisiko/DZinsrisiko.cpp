@@ -20,19 +20,12 @@
 #include "rechnung/Zinsrisikotexte.h"
 #include "ui/diagrammlader/Diagrammlader.h"
 #include "ui/dokument/Finanzierungsdokument.h"
+#include "ui/dokument/Kerntext.h"
 
 namespace {
 
 // Rows as high as the main window's tables, not the 30 pixels of Qt's header.
 constexpr int kZeilenhoehe = 18;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QString kJahreFeld = QStringLiteral("Getilgt nach [Jahre]");
 const QString kZinsenFeld = QStringLiteral("Anschlusszinsen [%]");
@@ -136,7 +129,7 @@ DZinsrisiko::DZinsrisiko(Finanzierungsdokument& dokument,
     }
     QStringList zinsen;
     for (const double zins : auftrag.zinsen) {
-        zinsen << Q(vantor::ZinsText(zins));
+        zinsen << Kerntext(vantor::ZinsText(zins));
     }
     zinsen_->setText(zinsen.join(QLatin1Char(';')));
 
@@ -221,9 +214,9 @@ void DZinsrisiko::Zeige() {
 
     QString titel;
     if (!liste.empty()) {
-        titel = Q(vantor::Zinsrisikotitel(liste.front().regel));
+        titel = Kerntext(vantor::Zinsrisikotitel(liste.front().regel));
         if (tragbar) {
-            titel += QStringLiteral(". ") + Q(vantor::TragbareRateText(*tragbar, region_));
+            titel += QStringLiteral(". ") + Kerntext(vantor::TragbareRateText(*tragbar, region_));
         }
     }
     titel_->setText(titel);
@@ -251,17 +244,17 @@ void DZinsrisiko::Zeige() {
     const std::size_t spalten = vantor::kZinsrisikospalten.size() + (tragbar ? 1 : 0);
     QStringList koepfe;
     for (const std::string_view kopf : vantor::kZinsrisikospalten) {
-        koepfe << Q(kopf);
+        koepfe << Kerntext(kopf);
     }
     if (tragbar) {
-        koepfe << Q(vantor::kZinsrisikoTragbarSpalte);
+        koepfe << Kerntext(vantor::kZinsrisikoTragbarSpalte);
     }
     for (std::size_t t = 0; t < liste.size(); ++t) {
         const vantor::Zinsrisikotabelle& tabelle = liste[t];
         auto* tafel = new QTableWidget(static_cast<int>(tabelle.zeilen.size()),
                                        static_cast<int>(spalten), tabellen_);
         tafel->setObjectName(QStringLiteral("Grd_Zinsrisiko%1").arg(t + 1));
-        tafel->setAccessibleName(QStringLiteral("Zinsrisiko %1").arg(Q(tabelle.name)));
+        tafel->setAccessibleName(QStringLiteral("Zinsrisiko %1").arg(Kerntext(tabelle.name)));
         tafel->setHorizontalHeaderLabels(koepfe);
         tafel->verticalHeader()->hide();
         tafel->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
@@ -272,8 +265,8 @@ void DZinsrisiko::Zeige() {
             for (std::size_t s = 0; s < spalten; ++s) {
                 const bool urteil = s == vantor::kZinsrisikospalten.size();
                 auto* zelle = new QTableWidgetItem(
-                    Q(urteil ? vantor::Tragbarkeitszelle(zeile, *tragbar, region_)
-                             : vantor::Zinsrisikozelle(zeile, s, region_)));
+                    Kerntext(urteil ? vantor::Tragbarkeitszelle(zeile, *tragbar, region_)
+                                    : vantor::Zinsrisikozelle(zeile, s, region_)));
                 zelle->setTextAlignment(Qt::AlignVCenter |
                                         (s == 0 || urteil ? Qt::AlignLeft : Qt::AlignRight));
                 if (urteil && zelle->text() != QStringLiteral("ja")) {
@@ -283,7 +276,7 @@ void DZinsrisiko::Zeige() {
             }
         }
         tafel->resizeColumnsToContents();
-        tabellen_->addTab(tafel, Q(tabelle.name));
+        tabellen_->addTab(tafel, Kerntext(tabelle.name));
     }
     if (diagramm_ != nullptr) {
         if (Diagrammmodul* modul = Nachgeladen::Diagramme(this)) {
